@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the release configuration into build/ and starts one demo in build/run/.
+# Usage: ./run.sh [simple_heuristic_demo | complex_heuristic_demo | astar_demo | stealth_demo]
+set -eu
+cd "$(dirname "$0")"
+
+program=${1:-astar_demo}
+case "$program" in
+    simple_heuristic_demo|complex_heuristic_demo|astar_demo|stealth_demo) ;;
+    *)
+        echo "run.sh: unknown program '$program'; choose simple_heuristic_demo," \
+             "complex_heuristic_demo, astar_demo or stealth_demo" >&2
+        exit 2 ;;
+esac
+
+scripts/install-deps
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel "$(nproc)"
+
+if [ ! -x "build/bin/$program" ]; then
+    echo "run.sh: build/bin/$program was not built" >&2
+    exit 1
+fi
+cd build/run
+exec "../bin/$program"
