@@ -122,13 +122,14 @@ Canvas closedCell() {
     Canvas c = walkableCell();
     const Rgb dark{20, 50, 170};
     const Rgb light{70, 120, 245};
-    c.frame(1, 1, kCell - 3, kCell - 3, 3, dark);
+    c.frame(1, 1, kCell - 3, kCell - 3, 2, dark);
     c.frame(2, 2, kCell - 5, kCell - 5, 1, light);
-    // Corner wedges inside the frame, whose inner edge spans lo .. hi on both axes.
-    constexpr int lo = 4;
-    constexpr int hi = kCell - 6;
-    for (int k = 0; k < 4; ++k) {
-        const int n = 4 - k;
+    // Corner wedges inside the frame, whose inner edge spans lo .. hi on both axes; small
+    // enough that most of the cell's shade still shows.
+    constexpr int lo = 3;
+    constexpr int hi = kCell - 5;
+    for (int k = 0; k < 3; ++k) {
+        const int n = 3 - k;
         c.fillRect(lo, lo + k, n, 1, dark);
         c.fillRect(hi + 1 - n, lo + k, n, 1, dark);
         c.fillRect(lo, hi - k, n, 1, dark);
