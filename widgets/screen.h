@@ -28,7 +28,7 @@ public:
     void addButton(int x, int y, const char* upFile, const char* downFile, const char* text,
                    int fontSlot, Colour textColour, Colour textBackground,
                    ClickCallback onClick);
-    // Appends any widget; ignored when the array is full. The screen takes ownership.
+    // Appends any widget and takes ownership of it; on a full array the widget is deleted.
     void addWidget(Widget* widget);
 
     void drawAll();

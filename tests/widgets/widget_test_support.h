@@ -1,0 +1,152 @@
+// Shared fixture and pixel helpers of the widget toolkit tests: SDL and SDL_ttf started per
+// test, 32-bit in-memory surfaces, pixel read-back and small BMP files in a scratch folder.
+#pragma once
+
+#include "colour.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace widget_test {
+
+// Debian's fonts-liberation2, the family our own font asset is copied from.
+constexpr const char* kFontPath =
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+using Point = std::pair<int, int>;
+
+// XRGB8888, the format the dummy video driver gives the window.
+inline SDL_Surface* makeSurface(int w, int h) {
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+}
+
+inline Uint32 mapped(SDL_Surface* surface, Colour colour) {
+    return SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
+}
+
+// Reads one pixel of a 32-bit surface.
+inline Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
+    SDL_LockSurface(surface);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    SDL_UnlockSurface(surface);
+    return value;
+}
+
+inline Colour colourAt(SDL_Surface* surface, int x, int y) {
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixelAt(surface, x, y), surface->format, &r, &g, &b);
+    return Colour{r, g, b, 0};
+}
+
+inline bool sameRgb(Colour a, Colour b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// Every pixel of a 32-bit surface that holds exactly the given colour, in row-major order.
+inline std::vector<Point> pixelsOf(SDL_Surface* surface, Colour colour) {
+    std::vector<Point> found;
+    const Uint32 value = mapped(surface, colour);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (pixelAt(surface, x, y) == value) {
+                found.emplace_back(x, y);
+            }
+        }
+    }
+    return found;
+}
+
+inline std::vector<Point> sortedRowMajor(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    return points;
+}
+
+inline std::vector<Point> rectPoints(int x, int y, int w, int h) {
+    std::vector<Point> points;
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            points.emplace_back(column, row);
+        }
+    }
+    return points;
+}
+
+inline std::string describe(const std::vector<Point>& points) {
+    std::string text;
+    for (const Point& p : points) {
+        text += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + ")";
+    }
+    return text;
+}
+
+// SDL video and SDL_ttf for the length of one test; BMP files written by the test are removed
+// at the end.
+class SdlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    }
+
+    void TearDown() override {
+        for (const std::string& file : files_) {
+            std::remove(file.c_str());
+        }
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+    // A path in the scratch folder that no other test process uses at the same time.
+    std::string scratchPath(const std::string& name) {
+        const std::string path =
+            ::testing::TempDir() + "widgets_" + std::to_string(getpid()) + "_" + name;
+        files_.push_back(path);
+        return path;
+    }
+
+    // A 24-bit Windows BMP of one colour, as the asset generator writes them.
+    std::string writeBmp(const std::string& name, int w, int h, Colour colour) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+        SDL_FillRect(picture, nullptr, mapped(picture, colour));
+        const std::string path = scratchPath(name);
+        EXPECT_EQ(SDL_SaveBMP(picture, path.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(picture);
+        return path;
+    }
+
+    std::string missingPath(const std::string& name) {
+        return ::testing::TempDir() + "widgets_" + std::to_string(getpid()) + "_missing_" + name;
+    }
+
+  private:
+    std::vector<std::string> files_;
+};
+
+// Owns a surface for the length of a test.
+class SurfaceHolder {
+  public:
+    explicit SurfaceHolder(SDL_Surface* surface) : surface_(surface) {}
+    ~SurfaceHolder() { SDL_FreeSurface(surface_); }
+    SurfaceHolder(const SurfaceHolder&) = delete;
+    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
+    SDL_Surface* get() const { return surface_; }
+
+  private:
+    SDL_Surface* surface_;
+};
+
+}  // namespace widget_test

@@ -1,0 +1,175 @@
+// The Screen: video mode, background, font slots, and dispatch of drawing, mouse and keys to
+// its widgets.
+#include "screen.h"
+
+#include "draw.h"
+#include "widget.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <new>
+
+namespace {
+
+constexpr int kShiftBits = KMOD_LSHIFT | KMOD_RSHIFT;
+
+}  // namespace
+
+Screen::Screen(int width, int height, int widgetCapacity, Colour background)
+    : surface(nullptr),
+      background(background),
+      widgets(nullptr),
+      fonts{},
+      widgetCount(0),
+      widgetCapacity(widgetCapacity < 0 ? 0 : widgetCapacity),
+      focusIndex(-1) {
+    // Key repeat is set up before the video mode.
+    SDL_EnableKeyRepeat(500, 30);
+    // Null when the mode cannot be set; everything then draws nothing.
+    surface = SDL_SetVideoMode(width, height, 0, SDL_ANYFORMAT);
+    widgets = new Widget*[this->widgetCapacity]();
+}
+
+Screen::~Screen() {
+    for (int i = 0; i < widgetCount; ++i) {
+        delete widgets[i];
+    }
+    delete[] widgets;
+    for (TTF_Font*& font : fonts) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+            font = nullptr;
+        }
+    }
+}
+
+void Screen::setFont(const char* fileName, int slot, int pointSize, int style) {
+    if (slot < 0 || slot >= kFontSlotCount) {
+        return;
+    }
+    if (fonts[slot] != nullptr) {
+        TTF_CloseFont(fonts[slot]);
+        fonts[slot] = nullptr;
+    }
+    fonts[slot] = TTF_OpenFont(fileName, pointSize);
+    if (fonts[slot] != nullptr) {
+        TTF_SetFontStyle(fonts[slot], style);
+    }
+}
+
+void Screen::addButton(int x, int y, const char* upFile, const char* downFile, const char* text,
+                       int fontSlot, Colour textColour, Colour textBackground,
+                       ClickCallback onClick) {
+    if (widgetCount >= widgetCapacity) {
+        return;
+    }
+    // A slot outside the table gives the same as an empty one: a button without a label.
+    TTF_Font* font = fontSlot >= 0 && fontSlot < kFontSlotCount ? fonts[fontSlot] : nullptr;
+    // Without memory for the button the entry stays empty but is still counted; every loop
+    // skips empty entries.
+    widgets[widgetCount] = new (std::nothrow)
+        Button(upFile, downFile, x, y, text, textColour, textBackground, font, onClick);
+    ++widgetCount;
+}
+
+void Screen::addWidget(Widget* widget) {
+    if (widgetCount >= widgetCapacity) {
+        // Ownership was handed over, so a widget that finds no room is not leaked.
+        delete widget;
+        return;
+    }
+    widgets[widgetCount] = widget;
+    ++widgetCount;
+}
+
+void Screen::drawAll() {
+    if (surface != nullptr) {
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGB(surface->format, background.r, background.g, background.b));
+    }
+    // Array order: later widgets cover earlier ones.
+    for (int i = 0; i < widgetCount; ++i) {
+        Widget* widget = widgets[i];
+        if (widget != nullptr && widget->visible != 0) {
+            widget->draw(surface);
+        }
+    }
+}
+
+void Screen::present() {
+    if (surface != nullptr) {
+        SDL_UpdateRect(surface, 0, 0, 0, 0);
+    }
+}
+
+void Screen::mouseDown(int x, int y) {
+    // Every visible widget under the point is pressed, not just the topmost.
+    for (int i = 0; i < widgetCount; ++i) {
+        Widget* widget = widgets[i];
+        if (widget != nullptr && widget->hitTest(x, y) && widget->visible != 0) {
+            widget->press();
+        }
+    }
+}
+
+void Screen::mouseUp(int x, int y) {
+    // Each widget gets its test, release, focus step and reset before the next is looked at;
+    // the reset of every widget is what brings a button pressed elsewhere back to rest.
+    for (int i = 0; i < widgetCount; ++i) {
+        Widget* widget = widgets[i];
+        if (widget == nullptr) {
+            continue;
+        }
+        if (widget->hitTest(x, y) && widget->visible != 0) {
+            widget->release();
+            if (widget->acceptsFocus()) {
+                if (focusIndex != -1) {
+                    widgets[focusIndex]->setFocus(false);
+                }
+                focusIndex = i;
+                widget->setFocus(true);
+            }
+        }
+        widget->reset();
+    }
+}
+
+void Screen::keyDown(int sym, int mod, int unicode) {
+    if (sym == SDLK_TAB && focusIndex != -1) {
+        widgets[focusIndex]->setFocus(false);
+        const int direction = (mod & kShiftBits) != 0 ? -1 : 1;
+        // The holder accepted the focus when it took it and is examined last, so the search
+        // ends on it at the latest; the count bounds the loop all the same. Empty entries do
+        // not accept the focus.
+        for (int examined = 0; examined < widgetCount; ++examined) {
+            focusIndex += direction;
+            if (focusIndex < 0) {
+                focusIndex = widgetCount - 1;
+            } else if (focusIndex >= widgetCount) {
+                focusIndex = 0;
+            }
+            Widget* candidate = widgets[focusIndex];
+            if (candidate != nullptr && candidate->acceptsFocus()) {
+                break;
+            }
+        }
+        widgets[focusIndex]->setFocus(true);
+    }
+    // Tab itself goes on to the widget that has just taken the focus.
+    if (focusIndex != -1) {
+        widgets[focusIndex]->keyDown(sym, mod, unicode);
+    }
+}
+
+int Screen::fillRect(int x, int y, int w, int h, Colour colour) {
+    return ::fillRect(surface, x, y, w, h, colour);
+}
+
+int Screen::blit(SDL_Surface* bitmap, int x, int y) {
+    return ::blit(bitmap, surface, x, y);
+}
+
+void Screen::drawLine(int x1, int y1, int x2, int y2, Colour colour) {
+    ::drawLine(surface, x1, y1, x2, y2, colour);
+}
