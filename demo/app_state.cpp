@@ -1,0 +1,8 @@
+// Storage of the application state.
+#include "app_state.h"
+
+AppState appState;
+
+void resetAppState() {
+    appState = AppState{};
+}

@@ -1,0 +1,190 @@
+// The start-up steps in their order, each that can fail checked and reported in one line.
+#include "demo_startup.h"
+
+#include "app_state.h"
+#include "button.h"
+#include "button_actions.h"
+#include "demo_grid.h"
+#include "demo_view.h"
+#include "fatal_error.h"
+#include "screen.h"
+#include "search_variant.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr int kWidgetCapacity = 32;
+constexpr const char* kFontFile = "arial.ttf";
+constexpr int kFontSlot = 0;
+constexpr int kFontPoints = 18;
+constexpr const char* kButtonUpFile = "gbup.bmp";
+constexpr const char* kButtonDownFile = "gbdown.bmp";
+constexpr int kButtonY = 536;
+
+struct ButtonRow {
+    int x;
+    const char* label;
+    ClickCallback action;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {0, "Go!", onGo},
+    {128, "Slower", onSlower},
+    {256, "Faster", onFaster},
+    {384, "Clear", onClear},
+};
+
+struct BitmapRow {
+    const char* file;
+    SDL_Surface* CellBitmaps::*slot;
+};
+
+// Loaded in this order, then keyed in the same order.
+constexpr BitmapRow kCellBitmapFiles[] = {
+    {"boxblack.bmp", &CellBitmaps::walkable}, {"boxgreen.bmp", &CellBitmaps::open},
+    {"boxblue.bmp", &CellBitmaps::closed},    {"boxwall.bmp", &CellBitmaps::wall},
+    {"start.bmp", &CellBitmaps::start},       {"goal.bmp", &CellBitmaps::goal},
+};
+
+bool ttfStarted = false;
+
+// The one line a failed start-up writes. SDL_ttf reports through SDL's error string too.
+bool fail(const char* programName, const char* cause) {
+    std::fprintf(stderr, "%s: %s: %s\n", programName, cause, SDL_GetError());
+    shutdownDemo();
+    return false;
+}
+
+bool failToLoad(const char* programName, const char* file) {
+    std::fprintf(stderr, "%s: cannot load '%s' from the working directory: %s\n", programName, file,
+                 SDL_GetError());
+    shutdownDemo();
+    return false;
+}
+
+// SDL_LoadBMP spelt out: a file that cannot be opened is reported with the reason the open
+// gave, which the reader would otherwise overwrite with one of its own.
+SDL_Surface* loadBitmap(const char* file) {
+    SDL_RWops* stream = SDL_RWFromFile(file, "rb");
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    // The reader closes the stream.
+    return SDL_LoadBMP_RW(stream, 1);
+}
+
+// The buttons go on without telling whether their bitmaps loaded, and their error text is
+// overwritten by what they do next; reading each file once here names the real cause.
+bool checkBitmapFile(const char* file) {
+    SDL_Surface* bitmap = loadBitmap(file);
+    if (bitmap == nullptr) {
+        return false;
+    }
+    SDL_FreeSurface(bitmap);
+    return true;
+}
+
+bool addButtons(const char* programName) {
+    const char* const buttonFiles[] = {kButtonUpFile, kButtonDownFile};
+    for (const char* file : buttonFiles) {
+        if (!checkBitmapFile(file)) {
+            return failToLoad(programName, file);
+        }
+    }
+    for (const ButtonRow& row : kButtons) {
+        const int index = demoScreen->widgetCount;
+        demoScreen->addButton(row.x, kButtonY, kButtonUpFile, kButtonDownFile, row.label, kFontSlot,
+                              kBlack, kWhite, row.action);
+        // The Screen stores an empty entry when a Button cannot be allocated.
+        const Button* button = static_cast<const Button*>(demoScreen->widgets[index]);
+        if (button == nullptr) {
+            fatalOutOfMemory("a button");
+        }
+        if (button->upImage == nullptr) {
+            return failToLoad(programName, kButtonUpFile);
+        }
+        if (button->downImage == nullptr) {
+            return failToLoad(programName, kButtonDownFile);
+        }
+        if (button->label == nullptr) {
+            std::fprintf(stderr, "%s: cannot render the button label '%s' with '%s': %s\n",
+                         programName, row.label, kFontFile, SDL_GetError());
+            shutdownDemo();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadCellBitmaps(const char* programName) {
+    for (const BitmapRow& row : kCellBitmapFiles) {
+        SDL_Surface* bitmap = loadBitmap(row.file);
+        if (bitmap == nullptr) {
+            return failToLoad(programName, row.file);
+        }
+        cellBitmaps.*row.slot = bitmap;
+    }
+    // White pixels let the cell's grey show through.
+    for (const BitmapRow& row : kCellBitmapFiles) {
+        SDL_Surface* bitmap = cellBitmaps.*row.slot;
+        SDL_SetColorKey(bitmap, SDL_SRCCOLORKEY, SDL_MapRGB(bitmap->format, 255, 255, 255));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool startDemo(const char* programName) {
+    resetAppState();
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        return fail(programName, "cannot start SDL");
+    }
+    SDL_EnableUNICODE(1);
+    SDL_WM_SetCaption(kWindowCaption, nullptr);
+    if (TTF_Init() != 0) {
+        return fail(programName, "cannot start SDL_ttf");
+    }
+    ttfStarted = true;
+    demoScreen = new (std::nothrow) Screen(kWindowWidth, kWindowHeight, kWidgetCapacity, kWhite);
+    if (demoScreen == nullptr) {
+        fatalOutOfMemory("the screen");
+    }
+    if (demoScreen->surface == nullptr) {
+        return fail(programName, "cannot set the 800 x 600 video mode");
+    }
+    demoScreen->setFont(kFontFile, kFontSlot, kFontPoints, TTF_STYLE_NORMAL);
+    if (demoScreen->fonts[kFontSlot] == nullptr) {
+        return failToLoad(programName, kFontFile);
+    }
+    if (!addButtons(programName) || !loadCellBitmaps(programName)) {
+        return false;
+    }
+    resetTerrain();
+    resetSearchState(demoGrid);
+    std::atexit(SDL_Quit);
+    demoScreen->drawAll();
+    return true;
+}
+
+void shutdownDemo() {
+    for (const BitmapRow& row : kCellBitmapFiles) {
+        SDL_FreeSurface(cellBitmaps.*row.slot);
+        cellBitmaps.*row.slot = nullptr;
+    }
+    // The Screen closes its fonts, so it goes before SDL_ttf stops.
+    delete demoScreen;
+    demoScreen = nullptr;
+    if (ttfStarted) {
+        TTF_Quit();
+        ttfStarted = false;
+    }
+    SDL_Quit();
+}

@@ -1,0 +1,214 @@
+// Shared helpers of the demo shell's tests: distinct asset bitmaps in a scratch working
+// directory, a stepped clock, pixel read-back, and the reset of the program-wide state.
+#pragma once
+
+#include "app_state.h"
+#include "colour.h"
+#include "demo_grid.h"
+#include "step_log.h"
+#include "tick_source.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace demo_test {
+
+// Each cell bitmap is one colour of its own with a white (keyed) 8 x 8 block in its top left
+// corner, so a pixel of the block shows what lies under the bitmap and a pixel elsewhere tells
+// which bitmap was drawn.
+constexpr Colour kWalkableColour{200, 100, 0, 0};
+constexpr Colour kOpenColour{0, 200, 0, 0};
+constexpr Colour kClosedColour{0, 0, 200, 0};
+constexpr Colour kWallColour{100, 50, 0, 0};
+constexpr Colour kStartColour{200, 0, 200, 0};
+constexpr Colour kGoalColour{0, 200, 200, 0};
+constexpr Colour kButtonUpColour{50, 100, 150, 0};
+constexpr Colour kButtonDownColour{150, 100, 50, 0};
+constexpr int kKeyedBlock = 8;
+
+// Offsets inside a cell: one in the keyed block, one on the bitmap's own colour away from the
+// centre lines.
+constexpr int kUnderOffset = 2;
+constexpr int kBitmapOffset = 20;
+
+struct AssetFile {
+    const char* name;
+    int width;
+    int height;
+    Colour colour;
+    bool keyedBlock;
+};
+
+constexpr AssetFile kBitmapFiles[] = {
+    {"gbup.bmp", 128, 64, kButtonUpColour, false},
+    {"gbdown.bmp", 128, 64, kButtonDownColour, false},
+    {"boxblack.bmp", 24, 24, kWalkableColour, true},
+    {"boxgreen.bmp", 24, 24, kOpenColour, true},
+    {"boxblue.bmp", 24, 24, kClosedColour, true},
+    {"boxwall.bmp", 24, 24, kWallColour, true},
+    {"start.bmp", 24, 24, kStartColour, true},
+    {"goal.bmp", 24, 24, kGoalColour, true},
+};
+
+inline bool sameRgb(Colour a, Colour b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+inline std::string describe(Colour c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+inline Colour grey(int g) {
+    const auto v = static_cast<std::uint8_t>(g);
+    return Colour{v, v, v, 0};
+}
+
+// A 24-bit surface of one colour, optionally with the white block; the caller frees it.
+inline SDL_Surface* makeBitmap(int width, int height, Colour colour, bool keyedBlock) {
+    SDL_Surface* bitmap = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x00FF0000,
+                                               0x0000FF00, 0x000000FF, 0);
+    SDL_FillRect(bitmap, nullptr, SDL_MapRGB(bitmap->format, colour.r, colour.g, colour.b));
+    if (keyedBlock) {
+        SDL_Rect block{0, 0, kKeyedBlock, kKeyedBlock};
+        SDL_FillRect(bitmap, &block, SDL_MapRGB(bitmap->format, 255, 255, 255));
+    }
+    return bitmap;
+}
+
+inline Colour colourAt(SDL_Surface* surface, int x, int y) {
+    SDL_LockSurface(surface);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    SDL_UnlockSurface(surface);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return Colour{r, g, b, 0};
+}
+
+// A scratch working directory holding the nine assets: the bitmaps above and a copy of the
+// font. The test's own directory comes back when it ends.
+class AssetDirectory {
+  public:
+    AssetDirectory() {
+        char* cwd = getcwd(nullptr, 0);
+        previous_ = cwd != nullptr ? cwd : ".";
+        std::free(cwd);
+        std::string pattern = ::testing::TempDir() + "demo_assets_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data()) != nullptr) {
+            path_ = buffer.data();
+        }
+        EXPECT_FALSE(path_.empty()) << "no scratch directory";
+        EXPECT_EQ(chdir(path_.c_str()), 0);
+        for (const AssetFile& file : kBitmapFiles) {
+            writeBitmap(file);
+        }
+        copyFont();
+    }
+
+    ~AssetDirectory() {
+        for (const AssetFile& file : kBitmapFiles) {
+            std::remove(file.name);
+        }
+        for (const char* extra : {"arial.ttf", "broken"}) {
+            std::remove(extra);
+        }
+        if (chdir(previous_.c_str()) != 0) {
+            ADD_FAILURE() << "cannot return to " << previous_;
+        }
+        rmdir(path_.c_str());
+    }
+
+    AssetDirectory(const AssetDirectory&) = delete;
+    AssetDirectory& operator=(const AssetDirectory&) = delete;
+
+    static void writeBitmap(const AssetFile& file) {
+        SDL_Surface* bitmap = makeBitmap(file.width, file.height, file.colour, file.keyedBlock);
+        EXPECT_EQ(SDL_SaveBMP(bitmap, file.name), 0) << SDL_GetError();
+        SDL_FreeSurface(bitmap);
+    }
+
+    static void copyFont() {
+        std::FILE* in = std::fopen(PATHDEMO_TEST_FONT_FILE, "rb");
+        ASSERT_NE(in, nullptr) << PATHDEMO_TEST_FONT_FILE;
+        std::FILE* out = std::fopen("arial.ttf", "wb");
+        ASSERT_NE(out, nullptr);
+        char block[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
+            std::fwrite(block, 1, n, out);
+        }
+        std::fclose(in);
+        std::fclose(out);
+    }
+
+    // Cuts a file down to its first length bytes.
+    static void truncateFile(const char* name, long length) {
+        ASSERT_EQ(truncate(name, length), 0) << name;
+    }
+
+    static void writeText(const char* name, const char* text) {
+        std::FILE* out = std::fopen(name, "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs(text, out);
+        std::fclose(out);
+    }
+
+  private:
+    std::string previous_;
+    std::string path_;
+};
+
+// A clock that the test moves by hand; each reading may advance it by a fixed amount, so a test
+// can tell which of two readings was kept.
+struct SteppedClock {
+    static std::uint32_t now;
+    static std::uint32_t advancePerRead;
+    static int reads;
+    static std::uint32_t read() {
+        ++reads;
+        const std::uint32_t value = now;
+        now += advancePerRead;
+        return value;
+    }
+    static void install(std::uint32_t start) {
+        now = start;
+        advancePerRead = 0;
+        reads = 0;
+        tickSource = read;
+    }
+};
+
+inline std::uint32_t SteppedClock::now = 0;
+inline std::uint32_t SteppedClock::advancePerRead = 0;
+inline int SteppedClock::reads = 0;
+
+inline void drainStepLog() {
+    while (stepLog.count != 0) {
+        stepLog.popFront();
+    }
+}
+
+// Everything program-wide back to what a fresh program has after start-up's resets.
+inline void resetProgramState() {
+    resetAppState();
+    drainStepLog();
+    resetTerrain();
+    resetSearchState(demoGrid);
+    tickSource = SDL_GetTicks;
+}
+
+}  // namespace demo_test
