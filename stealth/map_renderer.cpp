@@ -1,0 +1,41 @@
+// The stealth map's terrain colours and the drawing of one frame.
+#include "map_renderer.h"
+
+#include "draw.h"
+#include "grid.h"
+#include "stealth_state.h"
+#include "terrain_map.h"
+
+Colour terrainPalette[kTerrainPaletteSize] = {kBlack};
+
+void fillTerrainPalette() {
+    terrainPalette[1] = Colour{11, 81, 19, 0};     // level 4, key "0"
+    terrainPalette[2] = Colour{33, 155, 44, 0};    // level 8, key "1"
+    terrainPalette[3] = Colour{114, 218, 124, 0};  // level 12, key "2"
+    terrainPalette[4] = Colour{119, 84, 59, 0};    // level 16, key "3"
+    terrainPalette[5] = Colour{128, 128, 128, 0};  // level 20, key "4"
+    terrainPalette[6] = Colour{0, 0, 0, 0};        // level 24, walls
+}
+
+Colour terrainColour(float terrainCost) {
+    // Test the float range before converting: converting NaN, an infinity or a value whose
+    // quarter does not fit an int is undefined. The negated test also catches NaN.
+    if (!(terrainCost > -4.0f && terrainCost < 28.0f)) {
+        return kBadTerrainColour;
+    }
+    return terrainPalette[static_cast<int>(terrainCost * 0.25f)];
+}
+
+void drawMap() {
+    for (std::int32_t y = 0; y < terrainMap.height; ++y) {
+        for (std::int32_t x = 0; x < terrainMap.width; ++x) {
+            fillRect(videoSurface, x * kMapCellSize, y * kMapCellSize, kMapCellSize, kMapCellSize,
+                     terrainColour(terrainMap.at(x, y).terrainCost));
+        }
+    }
+    // The agent goes last, so it covers the goal when both are on one cell.
+    fillRect(videoSurface, goalX * kMapCellSize, goalY * kMapCellSize, kMapCellSize, kMapCellSize,
+             kBlue);
+    fillRect(videoSurface, agentX * kMapCellSize, agentY * kMapCellSize, kMapCellSize, kMapCellSize,
+             kRed);
+}

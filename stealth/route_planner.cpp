@@ -1,0 +1,113 @@
+// A* over the terrain map with an open list kept for the whole run, and the route it yields.
+#include "route_planner.h"
+
+#include "binary_heap.h"
+#include "grid.h"
+#include "heap_entry.h"
+#include "heuristics.h"
+#include "stealth_state.h"
+#include "terrain_map.h"
+
+LinkedList<std::int32_t> routeX;
+LinkedList<std::int32_t> routeY;
+
+namespace {
+
+const BinaryHeap<HeapEntry>* heapInUse = nullptr;
+
+// Both lists are always the same length; the route is their nodes read in step.
+void emptyRoute() {
+    while (routeX.count > 0 || routeY.count > 0) {
+        routeX.popBack();
+        routeY.popBack();
+    }
+}
+
+}  // namespace
+
+void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+               std::int32_t goalY) {
+    // Built on the first planning only; its destructor, which releases the storage, is
+    // registered to run at exit right then, so a run that never plans has nothing to release.
+    // Between plannings it is emptied, never reallocated.
+    static BinaryHeap<HeapEntry> plannerHeap(1024, compareHeapEntries);
+    heapInUse = &plannerHeap;
+
+    plannerHeap.clear();
+    resetForPlanning(grid);
+    if (!grid.contains(startX, startY)) {
+        return;
+    }
+    // Alone in the heap until it is popped, the start's key is never compared.
+    plannerHeap.push(HeapEntry{startX, startY, 0.0f});
+
+    while (plannerHeap.count > 0) {
+        const HeapEntry entry = plannerHeap.pop();
+        Cell& current = grid.at(entry.x, entry.y);
+        // No decrease-key: an older entry of a cell already expanded is dropped here.
+        if (current.closed != 0) {
+            continue;
+        }
+        current.closed = 1;
+        if (entry.x == goalX && entry.y == goalY) {
+            return;
+        }
+        for (std::int32_t d = 0; d < kDirectionCount; ++d) {
+            const std::int32_t nx = entry.x + kNeighbourOffsets[d].dx;
+            const std::int32_t ny = entry.y + kNeighbourOffsets[d].dy;
+            if (!grid.contains(nx, ny)) {
+                continue;
+            }
+            Cell& neighbour = grid.at(nx, ny);
+            // Only exactly 1 is ground; a diagonal between two walls is allowed on purpose.
+            if (neighbour.walkable != 1 || neighbour.closed != 0) {
+                continue;
+            }
+            const double newCost =
+                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
+                static_cast<double>(current.pathCost);
+            // A stored cost may have been rounded up, so a later route of the same exact
+            // cost can compare cheaper here and take the parent link over; that is intended.
+            // An equal cost keeps the earlier parent.
+            if (neighbour.parentX == -1 || newCost < static_cast<double>(neighbour.pathCost)) {
+                const float storedCost = static_cast<float>(newCost);
+                neighbour.parentX = entry.x;
+                neighbour.parentY = entry.y;
+                neighbour.pathCost = storedCost;
+                const float key =
+                    static_cast<float>(static_cast<double>(storedCost) +
+                                       euclideanHeuristic(entry.x, entry.y, goalX, goalY, d));
+                plannerHeap.push(HeapEntry{nx, ny, key});
+            }
+        }
+    }
+}
+
+void buildRoute() {
+    emptyRoute();
+    // Space before "s": there is no start to plan from.
+    if (!terrainMap.contains(agentX, agentY)) {
+        return;
+    }
+    planRoute(terrainMap, agentX, agentY, goalX, goalY);
+
+    std::int32_t cx = goalX;
+    std::int32_t cy = goalY;
+    // The goal comes from the pointer and so lies on the map or is (-1, -1); the parent links
+    // the planning wrote lead only to map cells or to -1.
+    while (cx != -1 && cy != -1 && terrainMap.contains(cx, cy)) {
+        routeX.pushBack(cx);
+        routeY.pushBack(cy);
+        const Cell& cell = terrainMap.at(cx, cy);
+        cx = cell.parentX;
+        cy = cell.parentY;
+    }
+    // The last cell appended is the agent's own when the goal was reached, the goal itself
+    // when it was not: either way it is not part of the route.
+    routeX.popBack();
+    routeY.popBack();
+}
+
+const BinaryHeap<HeapEntry>* plannerHeapInUse() {
+    return heapInUse;
+}

@@ -1,0 +1,213 @@
+// The stealth demo's loop: input edits the map and places the agent and the goal, Space plans
+// a route, and the agent walks it one cell per step interval.
+#include "stealth_game.h"
+
+#include "grid.h"
+#include "map_renderer.h"
+#include "route_planner.h"
+#include "stealth_state.h"
+#include "terrain_map.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+TickSource stealthTicks = SDL_GetTicks;
+
+namespace {
+
+void readMouseState(int& x, int& y) {
+    SDL_GetMouseState(&x, &y);
+}
+
+constexpr const char* kCaption = "Stealth Game Demonstration";
+
+void paintCellUnderPointer() {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    if (!pointerCell(x, y)) {
+        return;
+    }
+    Cell& cell = terrainMap.at(x, y);
+    cell.walkable = wallMode ? 0 : 1;
+    cell.terrainCost = brush;
+}
+
+void handleMouseDown() {
+    mouseHeld = true;
+    // The stroke's kind is fixed here, from the brush of this moment, in edit mode or not:
+    // a digit typed during the drag changes the level painted but not wall or ground.
+    wallMode = brush == kWallLevel;
+}
+
+void handleMouseUp() {
+    mouseHeld = false;
+    if (editMode) {
+        paintCellUnderPointer();
+    }
+}
+
+void handleMouseMotion() {
+    if (mouseHeld && editMode) {
+        paintCellUnderPointer();
+    }
+}
+
+// Places the agent or the goal on the cell under the pointer; with the pointer off the window
+// nothing is placed and the walk goes on.
+void placeAtPointer(std::int32_t& x, std::int32_t& y) {
+    std::int32_t cellX = 0;
+    std::int32_t cellY = 0;
+    if (!pointerCell(cellX, cellY)) {
+        return;
+    }
+    walking = false;
+    x = cellX;
+    y = cellY;
+}
+
+void handleKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        // Ends the loop when it is polled in a later pass, exactly as closing the window does.
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    // Only the typed character counts, so upper case and shifted digits do nothing.
+    const Uint16 typed = key.keysym.unicode;
+    if (typed >= '0' && typed <= '5') {
+        brush = static_cast<float>(typed - '0' + 1) * 4.0f;
+    }
+    switch (typed) {
+        case 'd':
+            editMode = !editMode;
+            break;
+        case 's':
+            placeAtPointer(agentX, agentY);
+            break;
+        case 'g':
+            placeAtPointer(goalX, goalY);
+            break;
+        case ' ':
+            walking = true;
+            buildRoute();
+            // The first step is due one interval after the planning has finished.
+            lastStepTime = stealthTicks();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+PointerSource stealthPointer = readMouseState;
+
+void resetStealthGame() {
+    resetStealthState();
+    while (routeX.count > 0 || routeY.count > 0) {
+        routeX.popBack();
+        routeY.popBack();
+    }
+    stealthTicks = SDL_GetTicks;
+    stealthPointer = readMouseState;
+}
+
+bool startStealthGame() {
+    resetStealthGame();
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: cannot initialise SDL: %s\n", program_invocation_short_name,
+                     SDL_GetError());
+        return false;
+    }
+    SDL_EnableUNICODE(1);
+    SDL_WM_SetCaption(kCaption, nullptr);
+    videoSurface = SDL_SetVideoMode(kWindowWidth, kWindowHeight, 0, SDL_ANYFORMAT);
+    if (videoSurface == nullptr) {
+        std::fprintf(stderr, "%s: cannot open the %dx%d window: %s\n",
+                     program_invocation_short_name, kWindowWidth, kWindowHeight, SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    fillTerrainPalette();
+    loadMap();
+    // Tests start the game more than once in a process; SDL_Quit needs registering only once.
+    static bool quitRegistered = false;
+    if (!quitRegistered) {
+        std::atexit(SDL_Quit);
+        quitRegistered = true;
+    }
+    // Key repeat stays off: one key press is one action.
+    return true;
+}
+
+bool pointerCell(std::int32_t& x, std::int32_t& y) {
+    int pointerX = 0;
+    int pointerY = 0;
+    stealthPointer(pointerX, pointerY);
+    if (pointerX < 0 || pointerX >= kWindowWidth || pointerY < 0 || pointerY >= kWindowHeight) {
+        return false;
+    }
+    x = pointerX / kMapCellSize;
+    y = pointerY / kMapCellSize;
+    return true;
+}
+
+void handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            handleMouseDown();
+            break;
+        case SDL_MOUSEBUTTONUP:
+            handleMouseUp();
+            break;
+        case SDL_MOUSEMOTION:
+            handleMouseMotion();
+            break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key);
+            break;
+        default:
+            break;
+    }
+}
+
+void advanceWalk() {
+    // Unsigned difference, so the pace survives the tick counter wrapping round.
+    const std::uint32_t elapsed = stealthTicks() - lastStepTime;
+    if (elapsed < kStepInterval || !walking) {
+        return;
+    }
+    lastStepTime = stealthTicks();
+    // The lists always have the same length; routeX alone says whether the route is used up.
+    if (routeX.count == 0) {
+        walking = false;
+        return;
+    }
+    agentX = routeX.tail->value;
+    agentY = routeY.tail->value;
+    routeX.popBack();
+    routeY.popBack();
+}
+
+bool runStealthFrame() {
+    SDL_Event event;
+    if (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        handleEvent(event);
+    }
+    advanceWalk();
+    drawMap();
+    SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
+    return true;
+}
+
+void runStealthLoop() {
+    while (runStealthFrame()) {
+    }
+    saveMap();
+}

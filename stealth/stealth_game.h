@@ -1,0 +1,45 @@
+// The stealth demo's start-up, its one loop pass, and the handling of mouse and keys.
+#pragma once
+
+#include <cstdint>
+
+union SDL_Event;
+
+// The tick count in ms: SDL_GetTicks in the program, a stepped clock in tests.
+using TickSource = std::uint32_t (*)();
+extern TickSource stealthTicks;
+
+// The pointer's window position: SDL_GetMouseState in the program; tests may put their own.
+using PointerSource = void (*)(int& x, int& y);
+extern PointerSource stealthPointer;
+
+// The agent moves one cell per this many ms at most.
+constexpr std::uint32_t kStepInterval = 500;
+
+// Puts the program state, the route lists, the tick and the pointer sources back to how the
+// program starts. Start-up calls it first; tests call it to begin afresh.
+void resetStealthGame();
+
+// Starts SDL, opens the window, fills the palette and loads "map". On a failure of SDL or of
+// the video mode it writes one line naming the cause on stderr and gives false; the caller
+// then ends with status 1.
+bool startStealthGame();
+
+// One pass of the loop: at most one event, a walk step when one is due, the frame drawn and
+// shown. Gives false when the pass polled a quit event, which ends the loop at once.
+bool runStealthFrame();
+
+// Runs passes until a quit event, then saves the map.
+void runStealthLoop();
+
+// The cell under the pointer, read from SDL's mouse state. False, with x and y left alone,
+// when the pointer lies outside the window, since then no cell is under it: while a drag
+// holds the mouse, SDL reports positions up to and including x = 800 and y = 600.
+bool pointerCell(std::int32_t& x, std::int32_t& y);
+
+// What one polled event does to the map and the state; a quit event is the loop's, not this.
+void handleEvent(const SDL_Event& event);
+
+// The walk: when a step is due and the agent is walking, it moves onto the route's next cell,
+// or stops walking when the route is used up.
+void advanceWalk();

@@ -1,0 +1,13 @@
+// stealth_demo: paint a terrain map, place an agent and a goal, and watch the agent walk its
+// A* route; the map lives in the file "map" of the working directory.
+#include "stealth_game.h"
+
+#include <SDL.h>
+
+int main(int /*argc*/, char* /*argv*/[]) {
+    if (!startStealthGame()) {
+        return 1;
+    }
+    runStealthLoop();
+    return 0;
+}
