@@ -64,6 +64,14 @@ constexpr float kStepCosts[kDirectionCount] = {
     1.0f, 1.0f, 1.0f, 1.0f, 1.414214f, 1.414214f, 1.414214f, 1.414214f,
 };
 
+// The cost of a route that enters `entered` from `from` in direction d: the entered cell's
+// weight times the step factor, plus the cost of the route so far. Formed in double from the
+// 32-bit values; the searches compare it in double and store it rounded to 32 bits.
+inline double costOfStep(const Cell& from, const Cell& entered, int d) {
+    return static_cast<double>(entered.terrainCost) * static_cast<double>(kStepCosts[d]) +
+           static_cast<double>(from.pathCost);
+}
+
 // Clears the search bookkeeping of every cell: closed, open, pathCost and the parent link.
 // Walls and terrain stay.
 void resetSearchState(Grid& grid);

@@ -64,10 +64,7 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
                 continue;
             }
 
-            // Formed in double from the 32-bit values, compared in double, stored as float.
-            const double newCost =
-                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
-                static_cast<double>(current.pathCost);
+            const double newCost = costOfStep(current, neighbour, d);
 
             if (neighbour.parentX == -1) {
                 neighbour.parentX = x;

@@ -63,9 +63,7 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
             }
-            const double newCost =
-                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
-                static_cast<double>(current.pathCost);
+            const double newCost = costOfStep(current, neighbour, d);
             // A stored cost may have been rounded up, so a later route of the same exact
             // cost can compare cheaper here and take the parent link over; that is intended.
             // An equal cost keeps the earlier parent.
