@@ -1,0 +1,251 @@
+// The cost of one main-loop pass on SDL's dummy video driver: the pathfinding demos' pass
+// (present, event poll, playback, drawAll, drawGrid) with every cell linked and a path through
+// all 640 cells, the stealth demo's drawMap of a full map, and each layer on its own.
+#include "bench_grids.h"
+
+#include "app_state.h"
+#include "demo_app.h"
+#include "demo_grid.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "grid.h"
+#include "grid_renderer.h"
+#include "map_renderer.h"
+#include "screen.h"
+#include "stealth_state.h"
+#include "terrain_map.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#ifndef PATHDEMO_RUN_DIR
+#error "PATHDEMO_RUN_DIR names the folder that holds the demos' assets"
+#endif
+
+namespace {
+
+// Serpentine order: even rows left to right, odd rows right to left.
+void serpentineCell(std::int32_t index, std::int32_t* x, std::int32_t* y) {
+    *y = index / kGridWidth;
+    const std::int32_t along = index % kGridWidth;
+    *x = (*y % 2 == 0) ? along : kGridWidth - 1 - along;
+}
+
+// The heaviest picture the demos draw: painted terrain, every cell closed (some open), each
+// cell linked to the one before it in serpentine order, and the path shown from the last cell
+// back to the first, 639 steps of three lines each.
+void setUpDemoFrame() {
+    fillDemoTerrain(demoGrid, 0xF4A3E, 0);
+    const std::int32_t cells = kGridWidth * kGridHeight;
+    for (std::int32_t i = 0; i < cells; ++i) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        serpentineCell(i, &x, &y);
+        Cell& cell = demoGrid.at(x, y);
+        cell.closed = 1;
+        cell.open = (x + y) % 5 == 0 ? 1 : 0;
+        if (i > 0) {
+            serpentineCell(i - 1, &cell.parentX, &cell.parentY);
+        }
+    }
+    resetAppState();
+    serpentineCell(0, &appState.startX, &appState.startY);
+    serpentineCell(cells - 1, &appState.goalX, &appState.goalY);
+    appState.pathShown = 1;
+    appState.searchRunning = 0;
+    appState.brush = 5.0f;
+}
+
+void setLinks(bool linked) {
+    const std::int32_t cells = kGridWidth * kGridHeight;
+    for (std::int32_t i = 0; i < cells; ++i) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        serpentineCell(i, &x, &y);
+        Cell& cell = demoGrid.at(x, y);
+        if (linked && i > 0) {
+            serpentineCell(i - 1, &cell.parentX, &cell.parentY);
+        } else {
+            cell.parentX = -1;
+            cell.parentY = -1;
+        }
+    }
+}
+
+void setUpStealthFrame() {
+    fillTerrainPalette();
+    videoSurface = demoScreen->surface;
+    fillSixLevels(terrainMap, 0x57EA17);
+    resetStealthState();
+    agentX = 10;
+    agentY = 10;
+    goalX = 90;
+    goalY = 65;
+}
+
+void benchDemoPass(benchmark::State& state) {
+    setUpDemoFrame();
+    for (auto _ : state) {
+        if (!runFrame()) {
+            state.SkipWithError("the pass saw a quit event");
+            break;
+        }
+    }
+}
+
+void benchPresent(benchmark::State& state) {
+    for (auto _ : state) {
+        demoScreen->present();
+    }
+}
+
+void benchDrawAll(benchmark::State& state) {
+    for (auto _ : state) {
+        demoScreen->drawAll();
+    }
+}
+
+// drawGrid with fewer layers present; the differences between these give each layer's share.
+void benchDrawGrid(benchmark::State& state, bool links, bool path) {
+    setUpDemoFrame();
+    setLinks(links);
+    appState.pathShown = path ? 1 : 0;
+    for (auto _ : state) {
+        drawGrid();
+    }
+    setUpDemoFrame();
+}
+
+void benchPoll(benchmark::State& state) {
+    for (auto _ : state) {
+        SDL_Event event;
+        benchmark::DoNotOptimize(SDL_PollEvent(&event));
+    }
+}
+
+// The two halves of the cell layer on their own: 640 shade fills, and 640 overlay blits.
+void benchCellFills(benchmark::State& state) {
+    for (auto _ : state) {
+        for (std::int32_t y = 0; y < kGridHeight; ++y) {
+            for (std::int32_t x = 0; x < kGridWidth; ++x) {
+                demoScreen->fillRect(x * kCellSize, y * kCellSize, kCellSize, kCellSize,
+                                     terrainShade(demoGrid.at(x, y).terrainCost));
+            }
+        }
+    }
+}
+
+// 640 fills of side x side pixels in one colour: how SDL's fill cost depends on the row width.
+void benchFillSide(benchmark::State& state, int side) {
+    const Colour grey{143, 143, 143, 0};
+    for (auto _ : state) {
+        for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
+            demoScreen->fillRect((i % kGridWidth) * side % 800, (i / kGridWidth) * side % 600, side,
+                                 side, grey);
+        }
+    }
+    state.counters["pixels"] = static_cast<double>(kGridWidth * kGridHeight * side * side);
+}
+
+void blitCells(SDL_Surface* bitmap) {
+    for (std::int32_t y = 0; y < kGridHeight; ++y) {
+        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+            demoScreen->blit(bitmap, x * kCellSize, y * kCellSize);
+        }
+    }
+}
+
+void benchCellBlits(benchmark::State& state) {
+    for (auto _ : state) {
+        blitCells(cellBitmaps.closed);
+    }
+}
+
+// The same blits from a copy converted to the video surface's format, which the demos do not
+// do: shows how much of the blit time is the per-pixel format conversion.
+void benchCellBlitsDisplayFormat(benchmark::State& state) {
+    SDL_Surface* converted = SDL_DisplayFormat(cellBitmaps.closed);
+    if (converted == nullptr) {
+        state.SkipWithError("SDL_DisplayFormat failed");
+        return;
+    }
+    for (auto _ : state) {
+        blitCells(converted);
+    }
+    SDL_FreeSurface(converted);
+}
+
+void benchDrawMap(benchmark::State& state) {
+    setUpStealthFrame();
+    for (auto _ : state) {
+        drawMap();
+    }
+}
+
+// The stealth loop's pass without the walk step: one poll, drawMap, show the whole surface.
+void benchStealthPass(benchmark::State& state) {
+    setUpStealthFrame();
+    for (auto _ : state) {
+        SDL_Event event;
+        benchmark::DoNotOptimize(SDL_PollEvent(&event));
+        drawMap();
+        SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // Headless, and in the folder the programs read their assets from.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (chdir(PATHDEMO_RUN_DIR) != 0) {
+        std::fprintf(stderr, "frame_bench: cannot enter %s\n", PATHDEMO_RUN_DIR);
+        return 1;
+    }
+    if (!startDemo("frame_bench")) {
+        return 1;
+    }
+    const SDL_Surface* surface = demoScreen->surface;
+    const SDL_Surface* overlay = cellBitmaps.closed;
+    char format[128];
+    std::snprintf(format, sizeof format, "%dx%d, %d bits per pixel; cell bitmaps %d bits per pixel",
+                  surface->w, surface->h, surface->format->BitsPerPixel,
+                  overlay != nullptr ? overlay->format->BitsPerPixel : 0);
+    benchmark::AddCustomContext("video_surface", format);
+
+    benchmark::RegisterBenchmark("frame/demo_pass", benchDemoPass)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/present", benchPresent)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/poll", benchPoll)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/drawAll", benchDrawAll)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/cell_fills", benchCellFills)->Unit(benchmark::kMicrosecond);
+    for (int side : {8, 16, 24, 32}) {
+        benchmark::RegisterBenchmark(("frame/fill_side/" + std::to_string(side)).c_str(),
+                                     benchFillSide, side)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("frame/cell_blits", benchCellBlits)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/cell_blits_display_format", benchCellBlitsDisplayFormat)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/drawGrid_cells", benchDrawGrid, false, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/drawGrid_links", benchDrawGrid, true, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/drawGrid_full", benchDrawGrid, true, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/stealth_pass", benchStealthPass)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/drawMap", benchDrawMap)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,224 @@
+// BinaryHeap<HeapEntry> against std::priority_queue with the same order (smallest key first) on
+// the same fixed key sequences: random keys, keys with many ties, and a search-like interleaving.
+#include "alloc_counter.h"
+#include "bench_grids.h"
+
+#include "binary_heap.h"
+#include "heap_entry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <queue>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Same ordering as compareHeapEntries: the smaller key on top.
+struct LaterKey {
+    bool operator()(const HeapEntry& a, const HeapEntry& b) const { return a.key > b.key; }
+};
+using StdQueue = std::priority_queue<HeapEntry, std::vector<HeapEntry>, LaterKey>;
+
+// Both users of the heap construct it with room for 1024 entries.
+constexpr std::int32_t kInitialSize = 1024;
+
+enum class Pattern { Random, Ties, Search };
+
+const char* patternName(Pattern pattern) {
+    switch (pattern) {
+        case Pattern::Random:
+            return "random";
+        case Pattern::Ties:
+            return "ties";
+        case Pattern::Search:
+            return "search";
+    }
+    return "?";
+}
+
+// Random: uniform keys in [0, 1000). Ties: four distinct keys. Search: increments in [1, 9),
+// added to the key just popped, as an A* open list sees them.
+std::vector<float> makeKeys(Pattern pattern, std::int32_t n) {
+    BenchRandom random(0x5EED0000u + static_cast<std::uint32_t>(pattern) * 7919u +
+                       static_cast<std::uint32_t>(n));
+    std::vector<float> keys(static_cast<std::size_t>(n) * 2);
+    for (float& key : keys) {
+        switch (pattern) {
+            case Pattern::Random:
+                key = random.unit() * 1000.0f;
+                break;
+            case Pattern::Ties:
+                key = static_cast<float>(random.below(4));
+                break;
+            case Pattern::Search:
+                key = 1.0f + random.unit() * 8.0f;
+                break;
+        }
+    }
+    return keys;
+}
+
+// Pushes n keys then pops all, or, for the search pattern, pops one and pushes two (each the
+// popped key plus an increment) n times from a single entry, then pops the rest. Calls emit
+// with each popped key; returns the number of pushes.
+template <typename Push, typename Pop, typename Size, typename Emit>
+std::int64_t runPattern(Pattern pattern, const std::vector<float>& keys, std::int32_t n, Push push,
+                        Pop pop, Size size, Emit emit) {
+    std::int64_t pushes = 0;
+    if (pattern != Pattern::Search) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            push(HeapEntry{i, 0, keys[static_cast<std::size_t>(i)]});
+        }
+        pushes = n;
+    } else {
+        push(HeapEntry{0, 0, 0.0f});
+        pushes = 1;
+        std::size_t next = 0;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const HeapEntry top = pop();
+            emit(top.key);
+            push(HeapEntry{i, 1, top.key + keys[next++]});
+            push(HeapEntry{i, 2, top.key + keys[next++]});
+            pushes += 2;
+        }
+    }
+    while (size() > 0) {
+        emit(pop().key);
+    }
+    return pushes;
+}
+
+std::int64_t runBinaryHeap(BinaryHeap<HeapEntry>& heap, Pattern pattern,
+                           const std::vector<float>& keys, std::int32_t n,
+                           std::vector<float>* popped) {
+    float sink = 0.0f;
+    const std::int64_t pushes = runPattern(
+        pattern, keys, n, [&](const HeapEntry& e) { heap.push(e); }, [&] { return heap.pop(); },
+        [&] { return heap.count; },
+        [&](float key) {
+            sink += key;
+            if (popped != nullptr) {
+                popped->push_back(key);
+            }
+        });
+    benchmark::DoNotOptimize(sink);
+    return pushes;
+}
+
+std::int64_t runStdQueue(StdQueue& queue, Pattern pattern, const std::vector<float>& keys,
+                         std::int32_t n, std::vector<float>* popped) {
+    float sink = 0.0f;
+    const std::int64_t pushes = runPattern(
+        pattern, keys, n, [&](const HeapEntry& e) { queue.push(e); },
+        [&] {
+            const HeapEntry top = queue.top();
+            queue.pop();
+            return top;
+        },
+        [&] { return static_cast<std::int32_t>(queue.size()); },
+        [&](float key) {
+            sink += key;
+            if (popped != nullptr) {
+                popped->push_back(key);
+            }
+        });
+    benchmark::DoNotOptimize(sink);
+    return pushes;
+}
+
+void benchBinaryHeap(benchmark::State& state, Pattern pattern, std::int32_t n) {
+    const std::vector<float> keys = makeKeys(pattern, n);
+    BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
+    // The first run grows the heap; later runs reuse its storage, as the planner's heap does.
+    runBinaryHeap(heap, pattern, keys, n, nullptr);
+    std::int64_t steadyAllocations = 0;
+    {
+        AllocationScope scope;
+        runBinaryHeap(heap, pattern, keys, n, nullptr);
+        steadyAllocations = scope.stop().total;
+    }
+    std::int64_t pushes = 0;
+    for (auto _ : state) {
+        pushes = runBinaryHeap(heap, pattern, keys, n, nullptr);
+    }
+    state.counters["pushes"] = static_cast<double>(pushes);
+    state.counters["allocs_per_run"] = static_cast<double>(steadyAllocations);
+    state.SetItemsProcessed(state.iterations() * pushes);
+}
+
+void benchStdQueue(benchmark::State& state, Pattern pattern, std::int32_t n) {
+    const std::vector<float> keys = makeKeys(pattern, n);
+    StdQueue queue;
+    runStdQueue(queue, pattern, keys, n, nullptr);
+    std::int64_t steadyAllocations = 0;
+    {
+        AllocationScope scope;
+        runStdQueue(queue, pattern, keys, n, nullptr);
+        steadyAllocations = scope.stop().total;
+    }
+    std::int64_t pushes = 0;
+    for (auto _ : state) {
+        pushes = runStdQueue(queue, pattern, keys, n, nullptr);
+    }
+    state.counters["pushes"] = static_cast<double>(pushes);
+    state.counters["allocs_per_run"] = static_cast<double>(steadyAllocations);
+    state.SetItemsProcessed(state.iterations() * pushes);
+}
+
+const Pattern kPatterns[] = {Pattern::Random, Pattern::Ties, Pattern::Search};
+const std::int32_t kSizes[] = {1024, 65536, 1048576};
+
+// Both queues must hand out the same key sequence; ties may differ only in which cell comes out.
+bool checkSameOrder() {
+    bool same = true;
+    for (Pattern pattern : kPatterns) {
+        for (std::int32_t n : kSizes) {
+            const std::vector<float> keys = makeKeys(pattern, n);
+            BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
+            StdQueue queue;
+            std::vector<float> fromHeap;
+            std::vector<float> fromQueue;
+            runBinaryHeap(heap, pattern, keys, n, &fromHeap);
+            runStdQueue(queue, pattern, keys, n, &fromQueue);
+            if (fromHeap != fromQueue) {
+                std::fprintf(stderr,
+                             "*** ORDER MISMATCH: %s/%d: BinaryHeap and "
+                             "std::priority_queue pop different key sequences ***\n",
+                             patternName(pattern), n);
+                same = false;
+            }
+        }
+    }
+    return same;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!checkSameOrder()) {
+        return 1;
+    }
+    std::fprintf(stderr, "heap_bench: both queues pop the same key sequences\n");
+    for (Pattern pattern : kPatterns) {
+        for (std::int32_t n : kSizes) {
+            const std::string suffix =
+                std::string("/") + patternName(pattern) + "/" + std::to_string(n);
+            benchmark::RegisterBenchmark(("heap/BinaryHeap" + suffix).c_str(), benchBinaryHeap,
+                                         pattern, n)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("heap/priority_queue" + suffix).c_str(), benchStdQueue,
+                                         pattern, n)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    benchmark::AddCustomContext("check", "BinaryHeap and std::priority_queue pop equal keys");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
