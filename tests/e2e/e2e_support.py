@@ -1,0 +1,333 @@
+"""Shared helpers of the real-window tests and of scripts/screenshots: an Xvfb server of its own,
+a program started in a scratch copy of the run folder, xdotool input and screenshots read with
+Pillow."""
+
+import argparse
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+# Pause between a pointer move and the press or key that must see it: SDL reads the pointer
+# only after it has drained the X events that are already waiting.
+SETTLE = 0.05
+# Every wait polls; this only bounds how long a broken program can keep a test waiting.
+DEFAULT_TIMEOUT = 15.0
+POLL = 0.02
+
+WINDOW_SIZE = (800, 600)
+REQUIRED_TOOLS = ("Xvfb", "xdotool", "import", "xdpyinfo")
+
+
+class TestFailure(Exception):
+    pass
+
+
+def require_tools():
+    missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+    if missing:
+        raise TestFailure("missing tools: %s (scripts/install-deps installs xvfb, xdotool, "
+                          "x11-utils and imagemagick)" % ", ".join(missing))
+
+
+class Checks:
+    """Collects failed expectations so that one run reports all of them, with the
+    screenshots that show them kept beside the test's output."""
+
+    def __init__(self, artefacts=None):
+        self.failures = []
+        self.artefacts = artefacts
+        self.kept = {}
+
+    def expect(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+        return condition
+
+    def equal(self, actual, expected, what):
+        return self.expect(actual == expected, "%s: expected %r, got %r" % (what, expected, actual))
+
+    def keep(self, image, name):
+        """A screenshot to write out if the run fails."""
+        if image is not None:
+            self.kept[name] = image
+
+    def finish(self):
+        if not self.failures:
+            print("all expectations met")
+            return 0
+        print("%d failed expectation(s):" % len(self.failures))
+        for failure in self.failures:
+            print("  - " + failure)
+        if self.artefacts is not None and self.kept:
+            os.makedirs(self.artefacts, exist_ok=True)
+            for name, image in self.kept.items():
+                path = os.path.join(self.artefacts, name + ".png")
+                image.save(path)
+                print("screenshot: " + path)
+        return 1
+
+
+def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="condition", interval=POLL):
+    """Polls predicate until it returns something true; returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class XServer:
+    """An Xvfb server on a display of its own, ended when the block ends."""
+
+    def __init__(self):
+        self.display = None
+        self.process = None
+
+    def __enter__(self):
+        require_tools()
+        rng = random.Random(os.getpid() * 7919 + time.time_ns())
+        for _ in range(40):
+            number = rng.randint(100, 4000)
+            if (os.path.exists("/tmp/.X11-unix/X%d" % number)
+                    or os.path.exists("/tmp/.X%d-lock" % number)):
+                continue
+            if self._try_start(number):
+                return self
+        raise TestFailure("could not start Xvfb on any free display")
+
+    def _try_start(self, number):
+        self.process = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10.0
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                # Another server took the display first: try the next one.
+                self.process = None
+                return False
+            # The lock names the server that owns the display; it must be ours, not one that
+            # a test running beside us started a moment earlier.
+            if (self._lock_owner(number) == self.process.pid
+                    and os.path.exists("/tmp/.X11-unix/X%d" % number)):
+                env = dict(os.environ, DISPLAY=":%d" % number)
+                probe = subprocess.run(["xdpyinfo"], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, timeout=10)
+                if probe.returncode == 0:
+                    self.display = ":%d" % number
+                    return True
+            time.sleep(POLL)
+        self._stop()
+        return False
+
+    @staticmethod
+    def _lock_owner(number):
+        try:
+            with open("/tmp/.X%d-lock" % number) as lock:
+                return int(lock.read().strip() or "0")
+        except (OSError, ValueError):
+            return None
+
+    def env(self, base=None):
+        env = dict(os.environ if base is None else base)
+        env["DISPLAY"] = self.display
+        # A real window: the dummy driver of the headless tests must not leak in.
+        env.pop("SDL_VIDEODRIVER", None)
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        return env
+
+    def _stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+    def __exit__(self, *exc):
+        self._stop()
+        return False
+
+
+def copy_run_folder(run_dir, parent, name="run"):
+    """A fresh working directory holding the assets, as build/run/ does, and no map: a
+    stealth_demo run there may have left one."""
+    target = os.path.join(parent, name)
+    shutil.copytree(run_dir, target)
+    if os.path.exists(os.path.join(target, "map")):
+        os.remove(os.path.join(target, "map"))
+    return target
+
+
+class Program:
+    """One started program; ended on leaving the block if it is still running."""
+
+    def __init__(self, server, argv, cwd, env=None):
+        self.argv = list(argv)
+        self.cwd = cwd
+        self.env = server.env(env)
+        self.process = None
+
+    def __enter__(self):
+        self.stdout = tempfile.TemporaryFile()
+        self.stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(self.argv, cwd=self.cwd, env=self.env,
+                                        stdin=subprocess.DEVNULL,
+                                        stdout=self.stdout, stderr=self.stderr)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        return False
+
+    def find_window(self, caption, timeout=DEFAULT_TIMEOUT):
+        """Waits until the window with exactly this caption is mapped; input sent before that
+        is lost. Gives up early when the program has ended."""
+        pattern = "^" + regex_escape(caption) + "$"
+        deadline = time.monotonic() + timeout
+        while True:
+            if self.process.poll() is not None:
+                raise TestFailure("%s %s before its window %r showed; stderr: %s"
+                                  % (self.argv[0], self.describe_exit(), caption,
+                                     self.stderr_text().strip()))
+            if time.monotonic() > deadline:
+                raise TestFailure("no visible window named %r within %.0f s"
+                                  % (caption, timeout))
+            try:
+                result = subprocess.run(
+                    ["xdotool", "search", "--sync", "--onlyvisible", "--name", pattern],
+                    env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                    timeout=1.0, text=True)
+            except subprocess.TimeoutExpired:
+                continue
+            ids = result.stdout.split()
+            if result.returncode == 0 and ids:
+                return Window(self, int(ids[0]))
+
+    def describe_exit(self):
+        code = self.process.poll()
+        return "still running" if code is None else "exited with %d" % code
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("%s did not end within %.0f s" % (self.argv[0], timeout))
+
+    def stderr_text(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode("utf-8", "replace")
+
+    def stdout_text(self):
+        self.stdout.seek(0)
+        return self.stdout.read().decode("utf-8", "replace")
+
+
+def regex_escape(text):
+    """Escapes text for the extended regular expressions of xdotool search."""
+    return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in text)
+
+
+class Window:
+    """Input to one program's window and screenshots of it, all through the X server."""
+
+    def __init__(self, program, wid):
+        self.program = program
+        self.wid = wid
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.program.env,
+                       check=True, stdout=subprocess.DEVNULL, timeout=10)
+
+    def name(self):
+        result = subprocess.run(["xdotool", "getwindowname", str(self.wid)],
+                                env=self.program.env, stdout=subprocess.PIPE, text=True,
+                                check=True, timeout=10)
+        return result.stdout.rstrip("\n")
+
+    def move(self, x, y):
+        # The window is centred on the screen: positions are always given relative to it.
+        self._xdotool("mousemove", "--window", self.wid, x, y)
+        time.sleep(SETTLE)
+
+    def press(self, button=1):
+        self._xdotool("mousedown", button)
+        time.sleep(SETTLE)
+
+    def release(self, button=1):
+        self._xdotool("mouseup", button)
+        time.sleep(SETTLE)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.press(button)
+        self.release(button)
+
+    def drag(self, points, button=1):
+        """Presses at the first point, moves through the others one by one, releases. As a
+        hand does, it moves a little before leaving the first point: a press alone paints
+        nothing, motion and the release do."""
+        x, y = points[0]
+        self.move(x, y)
+        self.press(button)
+        self.move(x + 1, y + 1)
+        for point in points[1:]:
+            self.move(*point)
+        self.release(button)
+
+    def key(self, name):
+        """Types one key (xdotool key name: 's', '9', 'space', 'Escape')."""
+        self._xdotool("key", name)
+        time.sleep(SETTLE)
+
+    def key_at(self, x, y, name):
+        self.move(x, y)
+        self.key(name)
+
+    def screenshot(self):
+        """The window's pixels as an RGB image (ImageMagick's import, raw RGB bytes)."""
+        result = subprocess.run(["import", "-window", str(self.wid), "-depth", "8", "rgb:-"],
+                                env=self.program.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=10)
+        width, height = WINDOW_SIZE
+        if result.returncode != 0 or len(result.stdout) != width * height * 3:
+            raise TestFailure("screenshot of window %d failed (%d bytes): %s"
+                              % (self.wid, len(result.stdout),
+                                 result.stderr.decode("utf-8", "replace").strip()))
+        return Image.frombytes("RGB", WINDOW_SIZE, result.stdout)
+
+
+def parse_common_arguments(description, extra=None, needs_run_dir=True):
+    """--run-dir and --artefacts for the tests; extra(parser) adds a test's own."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--run-dir", required=needs_run_dir,
+                        help="folder holding the nine asset files")
+    parser.add_argument("--artefacts", default=None,
+                        help="folder for screenshots kept when an expectation fails")
+    if extra is not None:
+        extra(parser)
+    return parser.parse_args()
+
+
+def main_wrapper(body):
+    """Runs a test body; a TestFailure or any other error fails the test with its message."""
+    try:
+        code = body()
+    except TestFailure as failure:
+        print("FAILED: %s" % failure)
+        code = 1
+    sys.stdout.flush()
+    sys.exit(code)
+
