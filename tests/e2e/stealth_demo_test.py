@@ -185,6 +185,7 @@ def run(args):
                 window.key("Escape")
                 checks.equal(program.wait_exit(), 0, "exit status after Escape")
                 checks.equal(program.stdout_text(), "", "standard output")
+                checks.equal(program.stderr_text(), "", "standard error: a missing map is no failure")
 
             checks.expect(os.path.exists(map_path), "Escape saved no map")
             data, records = sd.read_map(map_path)
