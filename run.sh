@@ -14,7 +14,8 @@ case "$program" in
 esac
 
 scripts/install-deps
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# The tests have their own configuration (./test.sh); the demos need none of them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPATHDEMO_BUILD_TESTS=OFF
 cmake --build build --parallel "$(nproc)"
 
 if [ ! -x "build/bin/$program" ]; then
