@@ -8,6 +8,7 @@
 #include "demo_view.h"
 #include "fatal_error.h"
 #include "screen.h"
+#include "sdl_exit.h"
 #include "search_variant.h"
 
 #include <SDL.h>
@@ -169,7 +170,7 @@ bool startDemo(const char* programName) {
     }
     resetTerrain();
     resetSearchState(demoGrid);
-    std::atexit(SDL_Quit);
+    quitSdlAtExit();
     demoScreen->drawAll();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "map_renderer.h"
 #include "route_planner.h"
+#include "sdl_exit.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -133,12 +134,7 @@ bool startStealthGame() {
     }
     fillTerrainPalette();
     loadMap();
-    // Tests start the game more than once in a process; SDL_Quit needs registering only once.
-    static bool quitRegistered = false;
-    if (!quitRegistered) {
-        std::atexit(SDL_Quit);
-        quitRegistered = true;
-    }
+    quitSdlAtExit();
     // Key repeat stays off: one key press is one action.
     return true;
 }

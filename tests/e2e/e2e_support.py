@@ -154,6 +154,10 @@ class XServer:
                 self.process.wait()
         self.process = None
 
+    def stop(self):
+        """Ends the server while its clients still run, as a display that goes away does."""
+        self._stop()
+
     def __exit__(self, *exc):
         self._stop()
         return False
