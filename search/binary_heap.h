@@ -70,36 +70,43 @@ private:
     }
 
     // Moves a hole up; the held element rises only past parents it strictly precedes.
+    // The array and the bound are held in locals: the comparator is reached through a
+    // pointer, so the compiler could not otherwise keep them in registers across its calls.
     void siftUp(std::int32_t i) {
-        const T moving = entries[i];
+        T* const slots = entries;
+        const Compare precedes = compare;
+        const T moving = slots[i];
         std::int32_t parent = i / 2;
         while (parent > 0) {
-            if (compare(moving, entries[parent]) <= 0) {
+            if (precedes(moving, slots[parent]) <= 0) {
                 break;
             }
-            entries[i] = entries[parent];
+            slots[i] = slots[parent];
             i = parent;
             parent = i / 2;
         }
-        entries[i] = moving;
+        slots[i] = moving;
     }
 
     // Moves a hole down over slots 1 to count - 1; of two equal children the left is taken.
     void siftDown(std::int32_t i) {
-        const T moving = entries[i];
+        T* const slots = entries;
+        const Compare precedes = compare;
+        const std::int32_t end = count;
+        const T moving = slots[i];
         std::int32_t child = 2 * i;
-        while (child < count) {
-            if (child < count - 1 && compare(entries[child], entries[child + 1]) < 0) {
+        while (child < end) {
+            if (child < end - 1 && precedes(slots[child], slots[child + 1]) < 0) {
                 ++child;
             }
-            if (compare(moving, entries[child]) >= 0) {
+            if (precedes(moving, slots[child]) >= 0) {
                 break;
             }
-            entries[i] = entries[child];
+            slots[i] = slots[child];
             i = child;
             child = 2 * i;
         }
-        entries[i] = moving;
+        slots[i] = moving;
     }
 
     // Leaves the heap unchanged when the allocation fails.
