@@ -9,10 +9,10 @@
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -38,14 +39,12 @@ int failure(const std::string& what) {
 }
 
 double monotonicSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count();
 }
 
 void pause10ms() {
-    const timespec interval{0, 10 * 1000 * 1000};
-    nanosleep(&interval, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // Whether the process catches SIGTERM: bit 14 of SigCgt in /proc/PID/status.
