@@ -22,7 +22,7 @@ constexpr Rgb kKey{255, 255, 255};
 
 // A plain RGB picture in memory; drawing outside it is ignored.
 class Canvas {
-  public:
+public:
     Canvas(int width, int height, Rgb fill)
         : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), fill) {}
 
@@ -78,7 +78,7 @@ class Canvas {
         }
     }
 
-  private:
+private:
     int width_;
     int height_;
     std::vector<Rgb> pixels_;

@@ -17,7 +17,7 @@ struct AllocationTally {
 
 // Counts every allocation from construction to destruction (or stop()). Not nested, one thread.
 class AllocationScope {
-  public:
+public:
     AllocationScope();
     ~AllocationScope();
     AllocationScope(const AllocationScope&) = delete;

@@ -8,7 +8,7 @@ class Grid;
 
 // splitmix64; the standard distributions differ between libraries, this does not.
 class BenchRandom {
-  public:
+public:
     explicit BenchRandom(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
     // Uniform in 0 ... bound - 1 (bound > 0); the small modulo bias does not matter here.
@@ -16,7 +16,7 @@ class BenchRandom {
     // Uniform in [0, 1) with 24 random bits.
     float unit() { return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f); }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

@@ -26,7 +26,7 @@ using Vertex = boost::graph_traits<Graph>::vertex_descriptor;
 struct FoundGoal {};
 
 class DistanceToGoal : public boost::astar_heuristic<Graph, double> {
-  public:
+public:
     DistanceToGoal(std::int32_t width, std::int32_t goalX, std::int32_t goalY)
         : width_(width), goalX_(goalX), goalY_(goalY) {}
     double operator()(Vertex v) const {
@@ -35,7 +35,7 @@ class DistanceToGoal : public boost::astar_heuristic<Graph, double> {
         return euclideanDistance(x, y, goalX_, goalY_);
     }
 
-  private:
+private:
     std::int32_t width_;
     std::int32_t goalX_;
     std::int32_t goalY_;
@@ -43,7 +43,7 @@ class DistanceToGoal : public boost::astar_heuristic<Graph, double> {
 
 // Stops the search when the goal is taken from the open list, as the planner does.
 class StopAtGoal : public boost::default_astar_visitor {
-  public:
+public:
     StopAtGoal(Vertex goal, std::int64_t* expanded) : goal_(goal), expanded_(expanded) {}
     void examine_vertex(Vertex u, const Graph&) {
         ++*expanded_;
@@ -52,7 +52,7 @@ class StopAtGoal : public boost::default_astar_visitor {
         }
     }
 
-  private:
+private:
     Vertex goal_;
     std::int64_t* expanded_;
 };

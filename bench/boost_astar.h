@@ -10,7 +10,7 @@
 class Grid;
 
 class BoostGridAStar {
-  public:
+public:
     // Builds the graph from the grid's walkable cells; later changes to the grid are not seen.
     explicit BoostGridAStar(const Grid& grid);
     ~BoostGridAStar();
@@ -22,7 +22,7 @@ class BoostGridAStar {
     // Vertices examined by the last search, the goal included.
     std::int64_t expanded() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

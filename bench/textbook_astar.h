@@ -12,14 +12,14 @@
 class Grid;
 
 class TextbookAStar {
-  public:
+public:
     // Cost of the cheapest path from the start to the goal over the grid's eight-neighbour
     // moves, or a negative value when the goal cannot be reached.
     double search(const Grid& grid, const Query& query);
     // Cells expanded by the last search, the goal included.
     std::int64_t expanded() const { return expanded_; }
 
-  private:
+private:
     struct OpenEntry {
         double estimate;
         std::int32_t cell;

@@ -8,10 +8,10 @@
 // One square of the map. The field order and widths are the stored record of the map file,
 // so the layout is checked at compile time below.
 struct Cell {
-    std::uint8_t closed;    // the search has expanded this cell
-    std::uint8_t open;      // shown as being on the open list
-    float pathCost;         // cost of the best known route from the start
-    std::int32_t parentX;   // cell this one was reached from; -1 = none
+    std::uint8_t closed;   // the search has expanded this cell
+    std::uint8_t open;     // shown as being on the open list
+    float pathCost;        // cost of the best known route from the start
+    std::int32_t parentX;  // cell this one was reached from; -1 = none
     std::int32_t parentY;
     std::uint8_t walkable;  // 1 = passable ground; anything else is a wall to the searches
     float terrainCost;      // weight of entering this cell

@@ -12,8 +12,8 @@ double euclideanDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     return std::sqrt(static_cast<double>(dy * dy) + static_cast<double>(dx * dx));
 }
 
-double euclideanHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX,
-                          std::int32_t goalY, std::int32_t d) {
+double euclideanHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
+                          std::int32_t d) {
     const NeighbourOffset step = kNeighbourOffsets[d];
     return euclideanDistance(x + step.dx, y + step.dy, goalX, goalY);
 }
@@ -37,8 +37,8 @@ float axisScore(std::int32_t from, std::int32_t step, std::int32_t goal) {
 
 }  // namespace
 
-float directionSignHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX,
-                             std::int32_t goalY, std::int32_t d) {
+float directionSignHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
+                             std::int32_t d) {
     const NeighbourOffset step = kNeighbourOffsets[d];
     return axisScore(x, step.dx, goalX) + axisScore(y, step.dy, goalY);
 }

@@ -7,11 +7,11 @@
 double euclideanDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
 // Distance from the neighbour of (x, y) in direction d, not from (x, y), to the goal.
-double euclideanHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX,
-                          std::int32_t goalY, std::int32_t d);
+double euclideanHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
+                          std::int32_t d);
 
 // Scores the step from (x, y) in direction d by whether it closes in on the goal on each axis:
 // -1 per axis that gets closer, +1 per axis that gets farther (or leaves the goal's line),
 // giving -2 ... 2. Distance plays no part.
-float directionSignHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX,
-                             std::int32_t goalY, std::int32_t d);
+float directionSignHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
+                             std::int32_t d);

@@ -26,8 +26,7 @@ public:
     void setFont(const char* fileName, int slot, int pointSize, int style);
     // Ignored when the widget array is full: no button is made and no file is read.
     void addButton(int x, int y, const char* upFile, const char* downFile, const char* text,
-                   int fontSlot, Colour textColour, Colour textBackground,
-                   ClickCallback onClick);
+                   int fontSlot, Colour textColour, Colour textBackground, ClickCallback onClick);
     // Appends any widget and takes ownership of it; on a full array the widget is deleted.
     void addWidget(Widget* widget);
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string assetPath(const char* name) { return std::string(PATHDEMO_ASSET_DIR) + "/" + name; }
+std::string assetPath(const char* name) {
+    return std::string(PATHDEMO_ASSET_DIR) + "/" + name;
+}
 
 Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
@@ -36,10 +38,10 @@ struct BitmapCase {
 
 TEST(AssetFiles, BitmapsLoadAtTheirLayoutSizesWithoutAlpha) {
     const std::vector<BitmapCase> cases = {
-        {"gbup.bmp", 128, 64, false},    {"gbdown.bmp", 128, 64, false},
-        {"boxblack.bmp", 24, 24, true},  {"boxgreen.bmp", 24, 24, true},
-        {"boxblue.bmp", 24, 24, true},   {"boxwall.bmp", 24, 24, false},
-        {"start.bmp", 24, 24, false},    {"goal.bmp", 24, 24, false},
+        {"gbup.bmp", 128, 64, false},   {"gbdown.bmp", 128, 64, false},
+        {"boxblack.bmp", 24, 24, true}, {"boxgreen.bmp", 24, 24, true},
+        {"boxblue.bmp", 24, 24, true},  {"boxwall.bmp", 24, 24, false},
+        {"start.bmp", 24, 24, false},   {"goal.bmp", 24, 24, false},
     };
     for (const BitmapCase& c : cases) {
         SDL_Surface* bitmap = SDL_LoadBMP(assetPath(c.name).c_str());

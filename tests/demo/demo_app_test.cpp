@@ -37,7 +37,7 @@ constexpr int kButtonRowY = 560;
 
 // A widget that takes the keyboard focus and remembers the keys the Screen gives it.
 class KeySpy : public Widget {
-  public:
+public:
     struct Key {
         int sym;
         int mod;
@@ -59,7 +59,7 @@ class KeySpy : public Widget {
     bool acceptsFocus() override { return true; }
     void setFocus(bool) override {}
 
-  private:
+private:
     std::vector<Key>* keys_;
 };
 
@@ -68,7 +68,7 @@ int centre(int cell) {
 }
 
 class DemoApp : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
@@ -222,7 +222,7 @@ class DemoApp : public ::testing::Test {
         click(650, 510);
     }
 
-  private:
+private:
     std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 

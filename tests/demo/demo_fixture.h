@@ -100,7 +100,7 @@ inline Colour colourAt(SDL_Surface* surface, int x, int y) {
 // A scratch working directory holding the nine assets: the bitmaps above and a copy of the
 // font. The test's own directory comes back when it ends.
 class AssetDirectory {
-  public:
+public:
     AssetDirectory() {
         char* cwd = getcwd(nullptr, 0);
         previous_ = cwd != nullptr ? cwd : ".";
@@ -167,7 +167,7 @@ class AssetDirectory {
         std::fclose(out);
     }
 
-  private:
+private:
     std::string previous_;
     std::string path_;
 };

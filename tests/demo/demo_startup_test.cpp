@@ -69,7 +69,7 @@ Outcome start() {
 }
 
 class DemoStartup : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
@@ -89,7 +89,7 @@ class DemoStartup : public ::testing::Test {
         EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << what;
     }
 
-  private:
+private:
     std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 

@@ -27,7 +27,7 @@ using demo_test::sameRgb;
 // A Screen on the dummy video driver and the six distinct cell bitmaps, keyed white as start-up
 // keys them.
 class GridRenderer : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         demo_test::resetProgramState();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();

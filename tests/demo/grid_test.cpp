@@ -69,8 +69,8 @@ TEST(Grid, StepTablesListOrthogonalsThenDiagonals) {
 TEST(Grid, ResetSearchStateClearsBookkeepingAndKeepsTerrain) {
     Grid grid(4, 3);
     for (int i = 0; i < 12; ++i) {
-        grid.cells[i] = Cell{1, 1, 9.5f, 2, 2, static_cast<std::uint8_t>(i % 2),
-                             static_cast<float>(i)};
+        grid.cells[i] =
+            Cell{1, 1, 9.5f, 2, 2, static_cast<std::uint8_t>(i % 2), static_cast<float>(i)};
     }
     resetSearchState(grid);
     for (int i = 0; i < 12; ++i) {

@@ -19,7 +19,7 @@ namespace {
 using demo_test::SteppedClock;
 
 class Playback : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         demo_test::resetProgramState();
         SteppedClock::install(0);

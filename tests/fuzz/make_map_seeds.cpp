@@ -26,14 +26,16 @@ std::vector<std::uint8_t> imageOf(const Grid& grid) {
     return std::vector<std::uint8_t>(bytes, bytes + kMapFileBytes);
 }
 
-bool writeSeed(const std::string& folder, const char* name, const std::vector<std::uint8_t>& bytes) {
+bool writeSeed(const std::string& folder, const char* name,
+               const std::vector<std::uint8_t>& bytes) {
     const std::string path = folder + "/" + name;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         std::perror(path.c_str());
         return false;
     }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written) {
         std::perror(path.c_str());
         return false;
@@ -76,13 +78,31 @@ void wallRound(Grid& grid, std::int32_t cx, std::int32_t cy) {
 // the palette, walkable bytes other than 0 and 1, and search fields no planning leaves.
 void damage(Grid& grid) {
     const float costs[] = {
-        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(), 28.0f, 27.999998f, -4.0f, -3.9999998f,
-        1e30f, -1e30f, std::numeric_limits<float>::denorm_min(), -0.0f, 0.0f, -1.0f,
-        std::numeric_limits<float>::max(), 3.9999998f, 1.0f,
+        std::numeric_limits<float>::quiet_NaN(),
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        28.0f,
+        27.999998f,
+        -4.0f,
+        -3.9999998f,
+        1e30f,
+        -1e30f,
+        std::numeric_limits<float>::denorm_min(),
+        -0.0f,
+        0.0f,
+        -1.0f,
+        std::numeric_limits<float>::max(),
+        3.9999998f,
+        1.0f,
     };
     const std::uint8_t walkables[] = {1, 0, 2, 255, 1, 1};
-    const std::int32_t parents[] = {-1, 0, 99, 100, 75, -2, std::numeric_limits<std::int32_t>::min(),
+    const std::int32_t parents[] = {-1,
+                                    0,
+                                    99,
+                                    100,
+                                    75,
+                                    -2,
+                                    std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max()};
     const std::size_t count = static_cast<std::size_t>(kMapWidth) * kMapHeight;
     for (std::size_t i = 0; i < count; ++i) {
@@ -131,8 +151,9 @@ int main(int argc, char** argv) {
     ok &= writeSeed(folder, "painted", withQuery(painted, acrossTheWall));
 
     // A short file: whole records first, then part of one.
-    ok &= writeSeed(folder, "short",
-                    std::vector<std::uint8_t>(painted.begin(), painted.begin() + 41 * sizeof(Cell) + 16));
+    ok &= writeSeed(
+        folder, "short",
+        std::vector<std::uint8_t>(painted.begin(), painted.begin() + 41 * sizeof(Cell) + 16));
 
     // The search fields a planning leaves, as a map saved after a walk holds them.
     planRoute(grid, acrossTheWall.agentX, acrossTheWall.agentY, acrossTheWall.goalX,

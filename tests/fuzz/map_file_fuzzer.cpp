@@ -91,8 +91,9 @@ void checkLoaded(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < kCellCount; ++i) {
         const void* expected = i < whole ? static_cast<const void*>(data + i * sizeof(Cell))
                                          : static_cast<const void*>(blank.cells);
-        require(std::memcmp(&terrainMap.cells[i], expected, sizeof(Cell)) == 0,
-                i < whole ? "a record differs from the file" : "a record the file lacks is not blank");
+        require(
+            std::memcmp(&terrainMap.cells[i], expected, sizeof(Cell)) == 0,
+            i < whole ? "a record differs from the file" : "a record the file lacks is not blank");
     }
 }
 
@@ -122,7 +123,8 @@ void checkRoute() {
         return;
     }
     require(routeX.count < static_cast<std::int32_t>(kCellCount), "the route is too long");
-    require(routeX.head->value == goalX && routeY.head->value == goalY, "the route misses the goal");
+    require(routeX.head->value == goalX && routeY.head->value == goalY,
+            "the route misses the goal");
     std::int32_t x = agentX;
     std::int32_t y = agentY;
     const ListNode<std::int32_t>* nodeX = routeX.tail;
@@ -131,7 +133,8 @@ void checkRoute() {
         require(terrainMap.contains(nodeX->value, nodeY->value), "a route cell is off the map");
         require(adjacent(x, y, nodeX->value, nodeY->value), "the route jumps");
         const Cell& cell = terrainMap.at(nodeX->value, nodeY->value);
-        require(cell.walkable == 1 && cell.closed == 1, "the route crosses a wall or an unexpanded cell");
+        require(cell.walkable == 1 && cell.closed == 1,
+                "the route crosses a wall or an unexpanded cell");
         x = nodeX->value;
         y = nodeY->value;
         nodeX = nodeX->prev;
@@ -142,9 +145,9 @@ void checkRoute() {
 void checkNothingPlanned() {
     for (std::size_t i = 0; i < kCellCount; ++i) {
         const Cell& cell = terrainMap.cells[i];
-        require(cell.closed == 0 && cell.pathCost == 0.0f && cell.parentX == -1 &&
-                    cell.parentY == -1,
-                "a start off the map expanded something");
+        require(
+            cell.closed == 0 && cell.pathCost == 0.0f && cell.parentX == -1 && cell.parentY == -1,
+            "a start off the map expanded something");
     }
 }
 

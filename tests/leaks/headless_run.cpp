@@ -120,8 +120,9 @@ bool askToQuit(pid_t pid, int& status, std::string& problem) {
 
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 7) {
-        return failure("usage: headless_run RUN_FOLDER SCRATCH_FOLDER wait|quit PROGRAM "
-                       "[EXPECTED_FILE SIZE]");
+        return failure(
+            "usage: headless_run RUN_FOLDER SCRATCH_FOLDER wait|quit PROGRAM "
+            "[EXPECTED_FILE SIZE]");
     }
     const fs::path runFolder = argv[1];
     const fs::path scratch = argv[2];
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
         const fs::path expected = scratch / argv[5];
         const std::uintmax_t size = fs::file_size(expected, error);
         if (error || size != std::strtoull(argv[6], nullptr, 10)) {
-            return failure("expected " + expected.string() + " of " + argv[6] + " bytes after the run");
+            return failure("expected " + expected.string() + " of " + argv[6] +
+                           " bytes after the run");
         }
     }
     fs::remove_all(scratch, error);

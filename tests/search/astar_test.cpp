@@ -29,9 +29,14 @@ struct KeyRow {
 // rounded once (9.0710688) from two floats added (9.0710678).
 TEST_F(AStarVariant, KeyIsTheCostPlusTheNeighboursDistanceRoundedOnce) {
     const std::vector<KeyRow> rows = {
-        {0, 3.0f, 6.6055512f},       {1, 3.0f, 6.6055512f},       {2, 3.0f, 8.0f},
-        {3, 3.0f, 8.0f},             {4, 3.4142141f, 6.2426414f}, {5, 3.4142141f, 7.8863502f},
-        {6, 3.4142141f, 9.0710688f}, {7, 3.4142141f, 7.8863502f},
+        {0, 3.0f, 6.6055512f},
+        {1, 3.0f, 6.6055512f},
+        {2, 3.0f, 8.0f},
+        {3, 3.0f, 8.0f},
+        {4, 3.4142141f, 6.2426414f},
+        {5, 3.4142141f, 7.8863502f},
+        {6, 3.4142141f, 9.0710688f},
+        {7, 3.4142141f, 7.8863502f},
     };
     for (const KeyRow& row : rows) {
         EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, row.newCost))) << "d " << row.d;
@@ -59,26 +64,26 @@ TEST_F(AStarVariant, FourByTwoGridGivesItsWorkedLogPathAndCost) {
     AsciiGrid map = makeAsciiGrid({"...S", "G..."});
     searchGrid(*map.grid, map.startX, map.startY, map.goalX, map.goalY);
     const std::vector<std::string> expected = {
-        "Open (3,0)",              // 1
-        "Close (3,0)",             // 2
-        "Open (3,1)",              // 3
-        "Parent (3,1) <- (3,0)",   // 4
-        "Open (2,0)",              // 5
-        "Parent (2,0) <- (3,0)",   // 6
-        "Open (2,1)",              // 7
-        "Parent (2,1) <- (3,0)",   // 8
-        "Close (2,0)",             // 9
-        "Open (1,0)",              // 10
-        "Parent (1,0) <- (2,0)",   // 11
-        "Open (1,1)",              // 12
-        "Parent (1,1) <- (2,0)",   // 13
-        "Close (1,0)",             // 14
-        "Open (0,0)",              // 15
-        "Parent (0,0) <- (1,0)",   // 16
-        "Open (0,1)",              // 17
-        "Parent (0,1) <- (1,0)",   // 18
-        "Close (1,1)",             // 19
-        "Close (0,1)",             // 20
+        "Open (3,0)",             // 1
+        "Close (3,0)",            // 2
+        "Open (3,1)",             // 3
+        "Parent (3,1) <- (3,0)",  // 4
+        "Open (2,0)",             // 5
+        "Parent (2,0) <- (3,0)",  // 6
+        "Open (2,1)",             // 7
+        "Parent (2,1) <- (3,0)",  // 8
+        "Close (2,0)",            // 9
+        "Open (1,0)",             // 10
+        "Parent (1,0) <- (2,0)",  // 11
+        "Open (1,1)",             // 12
+        "Parent (1,1) <- (2,0)",  // 13
+        "Close (1,0)",            // 14
+        "Open (0,0)",             // 15
+        "Parent (0,0) <- (1,0)",  // 16
+        "Open (0,1)",             // 17
+        "Parent (0,1) <- (1,0)",  // 18
+        "Close (1,1)",            // 19
+        "Close (0,1)",            // 20
     };
     EXPECT_TRUE(logMatches(expected, describeSteps(takeStepLog())));
 

@@ -20,8 +20,8 @@ std::vector<int> popAllXs(BinaryHeap<HeapEntry>& heap) {
 
 struct TieOrderCase {
     std::string name;
-    std::vector<float> keys;       // pushed with x = 0, 1, 2, ... in this order
-    std::vector<int> expectedXs;   // order in which they come out
+    std::vector<float> keys;      // pushed with x = 0, 1, 2, ... in this order
+    std::vector<int> expectedXs;  // order in which they come out
 };
 
 TEST(BinaryHeap, PopsInSiftOrderWhichIsNotFifoForEqualKeys) {
@@ -63,8 +63,8 @@ struct GrowthCase {
 
 TEST(BinaryHeap, DoublesOnThePushThatWouldFillItsLastSlot) {
     const std::vector<GrowthCase> cases = {
-        {2, 2, 3},  {2, 3, 6},  {1024, 1024, 1025}, {1024, 1025, 2050},
-        {1024, 2049, 2050}, {1024, 2050, 4100},
+        {2, 2, 3},          {2, 3, 6},          {1024, 1024, 1025},
+        {1024, 1025, 2050}, {1024, 2049, 2050}, {1024, 2050, 4100},
     };
     for (const GrowthCase& c : cases) {
         BinaryHeap<HeapEntry> heap(c.size, compareHeapEntries);

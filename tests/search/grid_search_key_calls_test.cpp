@@ -25,9 +25,8 @@ struct KeyCall {
 };
 
 void PrintTo(const KeyCall& call, std::ostream* out) {
-    *out << "from (" << call.x << "," << call.y << ") to goal (" << call.goalX << ","
-         << call.goalY << ") d " << call.d << " newCost "
-         << floatText(call.newCost);
+    *out << "from (" << call.x << "," << call.y << ") to goal (" << call.goalX << "," << call.goalY
+         << ") d " << call.d << " newCost " << floatText(call.newCost);
 }
 
 std::vector<KeyCall> keyCalls;

@@ -40,10 +40,9 @@ struct CellCheck {
     }
     return ::testing::AssertionFailure()
            << "cell " << cellText(check.x, check.y) << ": expected pathCost "
-           << floatText(check.pathCost) << " parent "
-           << cellText(check.parentX, check.parentY) << " closed " << int{check.closed}
-           << ", got pathCost " << floatText(cell.pathCost) << " parent "
-           << cellText(cell.parentX, cell.parentY) << " closed " << int{cell.closed};
+           << floatText(check.pathCost) << " parent " << cellText(check.parentX, check.parentY)
+           << " closed " << int{check.closed} << ", got pathCost " << floatText(cell.pathCost)
+           << " parent " << cellText(cell.parentX, cell.parentY) << " closed " << int{cell.closed};
 }
 
 struct WorkedSearch {
@@ -154,15 +153,15 @@ TEST_F(SEARCH_SUITE, OnlyNeighboursAreTestedForWalkable) {
     // A goal on a wall is never entered, so the search runs dry.
     AsciiGrid goalOnWall = makeAsciiGrid({"S.#"});
     searchGrid(*goalOnWall.grid, 0, 0, 2, 0);
-    EXPECT_TRUE(logMatches({"Open (0,0)", "Close (0,0)", "Open (1,0)", "Parent (1,0) <- (0,0)",
-                            "Close (1,0)"},
-                           describeSteps(takeStepLog())));
+    EXPECT_TRUE(logMatches(
+        {"Open (0,0)", "Close (0,0)", "Open (1,0)", "Parent (1,0) <- (0,0)", "Close (1,0)"},
+        describeSteps(takeStepLog())));
     EXPECT_TRUE(cellMatches(*goalOnWall.grid, {2, 0, 0.0f, -1, -1, 0}));
 }
 
 TEST_F(SEARCH_SUITE, SecondSearchAppendsBehindWhatTheLogHolds) {
     const std::vector<std::string> corridor = {
-        "Open (0,0)", "Close (0,0)", "Open (1,0)", "Parent (1,0) <- (0,0)", "Close (1,0)",
+        "Open (0,0)", "Close (0,0)",           "Open (1,0)", "Parent (1,0) <- (0,0)", "Close (1,0)",
         "Open (2,0)", "Parent (2,0) <- (1,0)", "Close (2,0)"};
     stepLog.pushBack(StepRecord{StepClose, 7, 7, -1, -1});
     AsciiGrid map = makeAsciiGrid({"S.G"});
@@ -282,8 +281,7 @@ TEST_F(SEARCH_SUITE, LogAndGridAgreeAndEveryLinkLeadsBackToTheStart) {
             const std::size_t index = static_cast<std::size_t>(x + y * 32);
             EXPECT_EQ(cell.open, 0) << "the search never sets open, at " << cellText(x, y);
             EXPECT_EQ(cell.closed, closed[index]) << cellText(x, y);
-            EXPECT_EQ(std::make_pair(cell.parentX, cell.parentY), parent[index])
-                << cellText(x, y);
+            EXPECT_EQ(std::make_pair(cell.parentX, cell.parentY), parent[index]) << cellText(x, y);
             if (cell.parentX == -1) {
                 continue;
             }
@@ -296,8 +294,8 @@ TEST_F(SEARCH_SUITE, LogAndGridAgreeAndEveryLinkLeadsBackToTheStart) {
                 ASSERT_LT(direction, kDirectionCount)
                     << cellText(x, y) << " links to a non-neighbour";
             }
-            const double step = static_cast<double>(cell.terrainCost) *
-                                static_cast<double>(kStepCosts[direction]);
+            const double step =
+                static_cast<double>(cell.terrainCost) * static_cast<double>(kStepCosts[direction]);
             EXPECT_TRUE(sameFloat(static_cast<float>(step + static_cast<double>(from.pathCost)),
                                   cell.pathCost))
                 << cellText(x, y);

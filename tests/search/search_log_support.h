@@ -48,15 +48,15 @@ inline std::string cellText(std::int32_t x, std::int32_t y) {
 // records mean nothing and are left out.
 inline std::string describeStep(const StepRecord& record) {
     switch (record.kind) {
-    case StepOpen:
-        return "Open " + cellText(record.x, record.y);
-    case StepClose:
-        return "Close " + cellText(record.x, record.y);
-    case StepParent:
-        return "Parent " + cellText(record.x, record.y) + " <- " +
-               cellText(record.parentX, record.parentY);
-    default:
-        return "kind " + std::to_string(record.kind) + " " + cellText(record.x, record.y);
+        case StepOpen:
+            return "Open " + cellText(record.x, record.y);
+        case StepClose:
+            return "Close " + cellText(record.x, record.y);
+        case StepParent:
+            return "Parent " + cellText(record.x, record.y) + " <- " +
+                   cellText(record.parentX, record.parentY);
+        default:
+            return "kind " + std::to_string(record.kind) + " " + cellText(record.x, record.y);
     }
 }
 
@@ -74,9 +74,9 @@ inline ::testing::AssertionResult logMatches(const std::vector<std::string>& exp
     const std::size_t common = expected.size() < actual.size() ? expected.size() : actual.size();
     for (std::size_t i = 0; i < common; ++i) {
         if (expected[i] != actual[i]) {
-            return ::testing::AssertionFailure() << "row " << i + 1 << ": expected \""
-                                                 << expected[i] << "\", got \"" << actual[i]
-                                                 << "\"";
+            return ::testing::AssertionFailure()
+                   << "row " << i + 1 << ": expected \"" << expected[i] << "\", got \"" << actual[i]
+                   << "\"";
         }
     }
     if (expected.size() != actual.size()) {
@@ -85,8 +85,7 @@ inline ::testing::AssertionResult logMatches(const std::vector<std::string>& exp
         if (actual.size() > common) {
             failure << "; first extra row " << common + 1 << ": \"" << actual[common] << "\"";
         } else {
-            failure << "; first missing row " << common + 1 << ": \"" << expected[common]
-                    << "\"";
+            failure << "; first missing row " << common + 1 << ": \"" << expected[common] << "\"";
         }
         return failure;
     }
@@ -95,9 +94,8 @@ inline ::testing::AssertionResult logMatches(const std::vector<std::string>& exp
 
 // The cells met following parent links from (x, y); stops after as many cells as the grid
 // holds, so a cycle shows as an over-long path instead of a hang.
-inline std::vector<std::pair<std::int32_t, std::int32_t>> pathFrom(const Grid& grid,
-                                                                    std::int32_t x,
-                                                                    std::int32_t y) {
+inline std::vector<std::pair<std::int32_t, std::int32_t>> pathFrom(const Grid& grid, std::int32_t x,
+                                                                   std::int32_t y) {
     std::vector<std::pair<std::int32_t, std::int32_t>> path;
     const std::size_t limit = static_cast<std::size_t>(grid.width * grid.height) + 1;
     while (path.size() < limit) {

@@ -43,30 +43,30 @@ TEST_F(SimpleHeuristicVariant, FourByTwoGridGivesItsWorkedLogAndPath) {
     AsciiGrid map = makeAsciiGrid({"...S", "G..."});
     searchGrid(*map.grid, map.startX, map.startY, map.goalX, map.goalY);
     const std::vector<std::string> expected = {
-        "Open (3,0)",              // 1
-        "Close (3,0)",             // 2
-        "Open (3,1)",              // 3
-        "Parent (3,1) <- (3,0)",   // 4
-        "Open (2,0)",              // 5
-        "Parent (2,0) <- (3,0)",   // 6
-        "Open (2,1)",              // 7
-        "Parent (2,1) <- (3,0)",   // 8
-        "Close (2,1)",             // 9
-        "Open (1,1)",              // 10
-        "Parent (1,1) <- (2,1)",   // 11
-        "Open (1,0)",              // 12
-        "Parent (1,0) <- (2,1)",   // 13
-        "Close (3,1)",             // 14
-        "Close (2,0)",             // 15
-        "Parent (1,0) <- (2,0)",   // 16
-        "Parent (1,1) <- (2,0)",   // 17
-        "Close (1,1)",             // 18
-        "Open (0,1)",              // 19
-        "Parent (0,1) <- (1,1)",   // 20
-        "Open (0,0)",              // 21
-        "Parent (0,0) <- (1,1)",   // 22
-        "Close (1,1)",             // 23
-        "Close (0,1)",             // 24
+        "Open (3,0)",             // 1
+        "Close (3,0)",            // 2
+        "Open (3,1)",             // 3
+        "Parent (3,1) <- (3,0)",  // 4
+        "Open (2,0)",             // 5
+        "Parent (2,0) <- (3,0)",  // 6
+        "Open (2,1)",             // 7
+        "Parent (2,1) <- (3,0)",  // 8
+        "Close (2,1)",            // 9
+        "Open (1,1)",             // 10
+        "Parent (1,1) <- (2,1)",  // 11
+        "Open (1,0)",             // 12
+        "Parent (1,0) <- (2,1)",  // 13
+        "Close (3,1)",            // 14
+        "Close (2,0)",            // 15
+        "Parent (1,0) <- (2,0)",  // 16
+        "Parent (1,1) <- (2,0)",  // 17
+        "Close (1,1)",            // 18
+        "Open (0,1)",             // 19
+        "Parent (0,1) <- (1,1)",  // 20
+        "Open (0,0)",             // 21
+        "Parent (0,0) <- (1,1)",  // 22
+        "Close (1,1)",            // 23
+        "Close (0,1)",            // 24
     };
     EXPECT_TRUE(logMatches(expected, describeSteps(takeStepLog())));
 

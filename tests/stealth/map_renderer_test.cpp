@@ -26,7 +26,7 @@ constexpr Colour kLevel20{128, 128, 128, 0};
 constexpr Colour kMagenta{255, 0, 255, 0};
 
 class MapRenderer : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         resetStealthState();

@@ -70,7 +70,7 @@ std::int32_t closedCount(const Grid& grid) {
 }
 
 class RoutePlanner : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         resetStealthState();
         routeX.pushBack(77);  // stale nodes that every buildRoute must drop

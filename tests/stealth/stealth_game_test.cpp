@@ -148,7 +148,7 @@ std::vector<CellPos> paintedCells() {
 }
 
 class StealthGame : public testing::Test {
-  protected:
+protected:
     void SetUp() override { start(); }
     void TearDown() override { SDL_Quit(); }
 
@@ -443,7 +443,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
 }
 
 class StealthWalk : public StealthGame {
-  protected:
+protected:
     // Plain ground; agent and goal placed with the pointer.
     void place(CellPos agent, CellPos goal) {
         pointAt(agent.first, agent.second);

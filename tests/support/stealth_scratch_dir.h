@@ -14,7 +14,7 @@
 #include <vector>
 
 class StealthScratchDir {
-  public:
+public:
     StealthScratchDir() : previous_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "stealth-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -36,7 +36,7 @@ class StealthScratchDir {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };

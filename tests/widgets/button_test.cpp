@@ -39,7 +39,7 @@ void noteStateAtClick() {
 }
 
 class ButtonTest : public SdlTest {
-  protected:
+protected:
     void SetUp() override {
         SdlTest::SetUp();
         clickCount = 0;
@@ -81,7 +81,7 @@ class ButtonTest : public SdlTest {
         return target;
     }
 
-  private:
+private:
     TTF_Font* font_ = nullptr;
 };
 

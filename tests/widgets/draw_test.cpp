@@ -22,7 +22,7 @@ using widget_test::SurfaceHolder;
 constexpr Colour kGreen{0, 160, 0, 0};
 
 class DrawTest : public SdlTest {
-  protected:
+protected:
     // A black surface of the given size.
     SDL_Surface* blank(int w, int h) {
         SDL_Surface* surface = makeSurface(w, h);

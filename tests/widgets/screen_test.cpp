@@ -22,7 +22,7 @@ using Log = std::vector<std::string>;
 // A widget that writes every call it gets into a shared log as "name.operation". Its hit
 // area is a rectangle; a draw fills that rectangle with its colour.
 class RecordingWidget : public Widget {
-  public:
+public:
     RecordingWidget(Log& log, std::string name, int x, int y, int w, int h, bool focusable,
                     Colour colour = kRed)
         : log_(log), name_(std::move(name)), w_(w), h_(h), focusable_(focusable), colour_(colour) {
@@ -57,7 +57,7 @@ class RecordingWidget : public Widget {
     }
     void setFocus(bool focused) override { note(focused ? "setFocus(1)" : "setFocus(0)"); }
 
-  private:
+private:
     void note(const std::string& what) { log_.push_back(name_ + "." + what); }
 
     Log& log_;
@@ -84,7 +84,7 @@ constexpr Colour kBackground{10, 20, 30, 0};
 constexpr Colour kGreen{0, 160, 0, 0};
 
 class ScreenTest : public SdlTest {
-  protected:
+protected:
     void SetUp() override {
         SdlTest::SetUp();
         screen = std::make_unique<Screen>(800, 600, 32, kBackground);

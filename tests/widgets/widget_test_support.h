@@ -95,7 +95,7 @@ inline std::string describe(const std::vector<Point>& points) {
 // SDL video and SDL_ttf for the length of one test; BMP files written by the test are removed
 // at the end.
 class SdlTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
@@ -132,20 +132,20 @@ class SdlTest : public ::testing::Test {
         return ::testing::TempDir() + "widgets_" + std::to_string(getpid()) + "_missing_" + name;
     }
 
-  private:
+private:
     std::vector<std::string> files_;
 };
 
 // Owns a surface for the length of a test.
 class SurfaceHolder {
-  public:
+public:
     explicit SurfaceHolder(SDL_Surface* surface) : surface_(surface) {}
     ~SurfaceHolder() { SDL_FreeSurface(surface_); }
     SurfaceHolder(const SurfaceHolder&) = delete;
     SurfaceHolder& operator=(const SurfaceHolder&) = delete;
     SDL_Surface* get() const { return surface_; }
 
-  private:
+private:
     SDL_Surface* surface_;
 };
 
