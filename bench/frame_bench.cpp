@@ -1,6 +1,7 @@
 // The cost of one main-loop pass on SDL's dummy video driver: the pathfinding demos' pass
 // (present, event poll, playback, drawAll, drawGrid) with every cell linked and a path through
 // all 640 cells, the stealth demo's drawMap of a full map, and each layer on its own.
+#include "alloc_counter.h"
 #include "bench_grids.h"
 
 #include "app_state.h"
@@ -88,14 +89,25 @@ void setUpStealthFrame() {
     goalY = 65;
 }
 
+// Allocations made with operator new over the timed passes, per pass: a pass of either
+// program allocates nothing of its own (SDL's own malloc calls are not counted).
+void countAllocationsPerPass(benchmark::State& state, const AllocationTally& tally) {
+    state.counters["allocs_per_pass"] =
+        state.iterations() > 0
+            ? static_cast<double>(tally.total) / static_cast<double>(state.iterations())
+            : 0.0;
+}
+
 void benchDemoPass(benchmark::State& state) {
     setUpDemoFrame();
+    AllocationScope allocations;
     for (auto _ : state) {
         if (!runFrame()) {
             state.SkipWithError("the pass saw a quit event");
             break;
         }
     }
+    countAllocationsPerPass(state, allocations.stop());
 }
 
 void benchPresent(benchmark::State& state) {
@@ -190,12 +202,14 @@ void benchDrawMap(benchmark::State& state) {
 // The stealth loop's pass without the walk step: one poll, drawMap, show the whole surface.
 void benchStealthPass(benchmark::State& state) {
     setUpStealthFrame();
+    AllocationScope allocations;
     for (auto _ : state) {
         SDL_Event event;
         benchmark::DoNotOptimize(SDL_PollEvent(&event));
         drawMap();
         SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
     }
+    countAllocationsPerPass(state, allocations.stop());
 }
 
 }  // namespace

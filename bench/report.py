@@ -404,6 +404,8 @@ class Report:
                      "is too small to show against that difference." % (us(known),
                                                                        100 * known / demo))
             self.add()
+            self.add(self.pass_allocations("frame/demo_pass", "The demos' pass"))
+            self.add()
             self.frame_notes(fills, demo)
         if stealth:
             draw_map = g("frame/drawMap")
@@ -416,9 +418,19 @@ class Report:
                      "%.0f %%" % (100 * (stealth - draw_map) / stealth)]]
             self.add(table(["layer", "time", "share of the pass"], rows))
             self.add()
+            self.add(self.pass_allocations("frame/stealth_pass", "The stealth pass"))
+            self.add()
         if not demo and not stealth:
             self.add("*frame_bench produced no results.*")
             self.add()
+
+    def pass_allocations(self, name, what):
+        allocations = counter(self.get(name), "allocs_per_pass")
+        if allocations is None:
+            return "%s: allocations not counted in this run." % what
+        return ("%s allocates %s times per pass with operator new (counted over all timed "
+                "passes; SDL's own malloc calls are not seen by the counter)."
+                % (what, "%g" % allocations))
 
     def frame_notes(self, fills, demo):
         sides = [(side, self.get("frame/fill_side/%d" % side)) for side in (8, 16, 24, 32)]
