@@ -12,6 +12,7 @@
 #include "demo_view.h"
 #include "grid_search.h"
 #include "screen.h"
+#include "sdl_events.h"
 #include "step_log.h"
 #include "widget.h"
 
@@ -95,26 +96,6 @@ protected:
             ASSERT_TRUE(runFrame()) << "the program ended";
         }
         ASSERT_FALSE(eventsWaiting()) << "events keep coming";
-    }
-
-    static void pushMouseButton(Uint8 type, Uint8 button) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.type = type;
-        event.button.button = button;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-
-    static void pushKey(SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.type = SDL_KEYDOWN;
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = mod;
-        event.key.keysym.unicode = unicode;
-        SDL_PushEvent(&event);
     }
 
     // The pointer moves first (SDL queues a motion event for it), then the event follows.

@@ -3,6 +3,8 @@
 // empty, so each action is handled before the next is made, as a person's input is.
 #pragma once
 
+#include "sdl_events.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -40,12 +42,7 @@ inline void moveTo(FramePass pass, int x, int y) {
 }
 
 inline void pushButton(FramePass pass, Uint8 type) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
+    pushMouseButton(type);
     settle(pass);
 }
 
@@ -63,17 +60,6 @@ inline void drag(FramePass pass, int x1, int y1, int x2, int y2, int steps) {
         moveTo(pass, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
     }
     pushButton(pass, SDL_MOUSEBUTTONUP);
-}
-
-// Escape is left in the queue: the caller's own loop must end on it.
-inline void pushKey(SDLKey sym, Uint16 unicode) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.unicode = unicode;
-    SDL_PushEvent(&event);
 }
 
 inline void type(FramePass pass, char typed) {

@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "map_renderer.h"
 #include "route_planner.h"
+#include "sdl_events.h"
 #include "stealth_ascii_map.h"
 #include "stealth_pixels.h"
 #include "stealth_scratch_dir.h"
@@ -30,22 +31,6 @@ using CellPos = std::pair<std::int32_t, std::int32_t>;
 std::uint32_t clockNow = 0;
 std::uint32_t steppedClock() {
     return clockNow;
-}
-
-void pushKey(SDLKey sym, Uint16 unicode) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.unicode = unicode;
-    SDL_PushEvent(&event);
-}
-
-void pushQuit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
 }
 
 bool eventsPending() {
@@ -84,14 +69,7 @@ void typeChar(char typed) {
 
 // The event's own coordinates are deliberately wrong: the game must read the pointer.
 void button(Uint8 type, Uint8 which = SDL_BUTTON_LEFT) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = which;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = 0;
-    event.button.y = 0;
-    SDL_PushEvent(&event);
+    pushMouseButton(type, which);
     EXPECT_TRUE(runQueued());
 }
 

@@ -1,0 +1,32 @@
+// Pushes the events a person's input makes, for tests that drive a program's loop headless.
+// Events pushed with SDL_PushEvent do not move the pointer: warp it first. Their own
+// coordinates are left 0, since the programs read the pointer, not the event.
+#pragma once
+
+#include <SDL.h>
+
+inline void pushMouseButton(Uint8 type, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+inline void pushKey(SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    event.key.keysym.unicode = unicode;
+    SDL_PushEvent(&event);
+}
+
+inline void pushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
