@@ -1,4 +1,6 @@
 // The run folder's assets load as the programs load them, at the sizes the layout needs.
+#include "surface_pixels.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,16 +13,6 @@ namespace {
 
 std::string assetPath(const char* name) {
     return std::string(PATHDEMO_ASSET_DIR) + "/" + name;
-}
-
-Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
-                     x * surface->format->BytesPerPixel;
-    Uint32 value = 0;
-    for (int i = 0; i < surface->format->BytesPerPixel; ++i) {
-        value |= static_cast<Uint32>(p[i]) << (8 * i);
-    }
-    return value;
 }
 
 bool isWhite(SDL_Surface* surface, int x, int y) {

@@ -27,7 +27,6 @@
 
 namespace {
 
-using demo_test::colourAt;
 using demo_test::SteppedClock;
 
 constexpr int kGoX = 10;

@@ -6,6 +6,7 @@
 #include "colour.h"
 #include "demo_grid.h"
 #include "step_log.h"
+#include "surface_pixels.h"
 #include "tick_source.h"
 
 #include <SDL.h>
@@ -82,19 +83,6 @@ inline SDL_Surface* makeBitmap(int width, int height, Colour colour, bool keyedB
         SDL_FillRect(bitmap, &block, SDL_MapRGB(bitmap->format, 255, 255, 255));
     }
     return bitmap;
-}
-
-inline Colour colourAt(SDL_Surface* surface, int x, int y) {
-    SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    SDL_UnlockSurface(surface);
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return Colour{r, g, b, 0};
 }
 
 // A scratch working directory holding the nine assets: the bitmaps above and a copy of the

@@ -17,7 +17,6 @@
 
 namespace {
 
-using demo_test::colourAt;
 using demo_test::describe;
 using demo_test::grey;
 using demo_test::kBitmapOffset;

@@ -84,7 +84,7 @@ TEST_F(MapRenderer, EachCellIsDrawnInTheColourOfItsLevel) {
     for (const Case& c : cases) {
         EXPECT_TRUE(stealthCellIs(videoSurface, column, 3, c.expected))
             << "terrainCost " << c.terrainCost << " drawn as "
-            << stealthPixel(videoSurface, column * 8, 24) << ", expected " << c.expected;
+            << colourAt(videoSurface, column * 8, 24) << ", expected " << c.expected;
         column += 2;
     }
 }
@@ -109,7 +109,7 @@ TEST_F(MapRenderer, TheCellsCoverTheWholeSurface) {
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x) {
             const Colour expected = terrainPalette[1 + ((x / 8) + (y / 8) * 100) % 5];
-            ASSERT_EQ(stealthPixel(videoSurface, x, y), expected) << "pixel " << x << "," << y;
+            ASSERT_EQ(colourAt(videoSurface, x, y), expected) << "pixel " << x << "," << y;
         }
     }
 }

@@ -581,7 +581,7 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     pushQuit();
     EXPECT_FALSE(runStealthFrame());
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(10, 10)) << "no walk step after the quit";
-    EXPECT_EQ(stealthPixel(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
+    EXPECT_EQ(colourAt(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
 }
 
 TEST_F(StealthGame, EscapeEndsTheLoopOnTheNextPass) {

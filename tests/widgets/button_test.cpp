@@ -9,7 +9,6 @@
 
 namespace {
 
-using widget_test::colourAt;
 using widget_test::makeSurface;
 using widget_test::mapped;
 using widget_test::pixelsOf;

@@ -11,7 +11,6 @@ namespace {
 
 using widget_test::makeSurface;
 using widget_test::mapped;
-using widget_test::pixelAt;
 using widget_test::pixelsOf;
 using widget_test::Point;
 using widget_test::rectPoints;

@@ -10,7 +10,6 @@
 
 namespace {
 
-using widget_test::colourAt;
 using widget_test::mapped;
 using widget_test::pixelsOf;
 using widget_test::rectPoints;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour.h"
+#include "surface_pixels.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -30,23 +31,6 @@ inline SDL_Surface* makeSurface(int w, int h) {
 
 inline Uint32 mapped(SDL_Surface* surface, Colour colour) {
     return SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
-}
-
-// Reads one pixel of a 32-bit surface.
-inline Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
-    SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
-    SDL_UnlockSurface(surface);
-    return value;
-}
-
-inline Colour colourAt(SDL_Surface* surface, int x, int y) {
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    SDL_GetRGB(pixelAt(surface, x, y), surface->format, &r, &g, &b);
-    return Colour{r, g, b, 0};
 }
 
 inline bool sameRgb(Colour a, Colour b) {
