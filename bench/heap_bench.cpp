@@ -128,43 +128,38 @@ std::int64_t runStdQueue(StdQueue& queue, Pattern pattern, const std::vector<flo
     return pushes;
 }
 
-void benchBinaryHeap(benchmark::State& state, Pattern pattern, std::int32_t n) {
+// Times one queue on the pattern's keys. The first run grows the queue; later runs reuse its
+// storage, as the planner's heap does, and one of them is counted for allocations.
+template <typename Queue>
+void timeQueue(benchmark::State& state, Queue& queue,
+               std::int64_t (*run)(Queue&, Pattern, const std::vector<float>&, std::int32_t,
+                                   std::vector<float>*),
+               Pattern pattern, std::int32_t n) {
     const std::vector<float> keys = makeKeys(pattern, n);
-    BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
-    // The first run grows the heap; later runs reuse its storage, as the planner's heap does.
-    runBinaryHeap(heap, pattern, keys, n, nullptr);
+    run(queue, pattern, keys, n, nullptr);
     std::int64_t steadyAllocations = 0;
     {
         AllocationScope scope;
-        runBinaryHeap(heap, pattern, keys, n, nullptr);
+        run(queue, pattern, keys, n, nullptr);
         steadyAllocations = scope.stop().total;
     }
     std::int64_t pushes = 0;
     for (auto _ : state) {
-        pushes = runBinaryHeap(heap, pattern, keys, n, nullptr);
+        pushes = run(queue, pattern, keys, n, nullptr);
     }
     state.counters["pushes"] = static_cast<double>(pushes);
     state.counters["allocs_per_run"] = static_cast<double>(steadyAllocations);
     state.SetItemsProcessed(state.iterations() * pushes);
 }
 
+void benchBinaryHeap(benchmark::State& state, Pattern pattern, std::int32_t n) {
+    BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
+    timeQueue(state, heap, runBinaryHeap, pattern, n);
+}
+
 void benchStdQueue(benchmark::State& state, Pattern pattern, std::int32_t n) {
-    const std::vector<float> keys = makeKeys(pattern, n);
     StdQueue queue;
-    runStdQueue(queue, pattern, keys, n, nullptr);
-    std::int64_t steadyAllocations = 0;
-    {
-        AllocationScope scope;
-        runStdQueue(queue, pattern, keys, n, nullptr);
-        steadyAllocations = scope.stop().total;
-    }
-    std::int64_t pushes = 0;
-    for (auto _ : state) {
-        pushes = runStdQueue(queue, pattern, keys, n, nullptr);
-    }
-    state.counters["pushes"] = static_cast<double>(pushes);
-    state.counters["allocs_per_run"] = static_cast<double>(steadyAllocations);
-    state.SetItemsProcessed(state.iterations() * pushes);
+    timeQueue(state, queue, runStdQueue, pattern, n);
 }
 
 const Pattern kPatterns[] = {Pattern::Random, Pattern::Ties, Pattern::Search};

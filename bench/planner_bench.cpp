@@ -219,43 +219,39 @@ void benchPlanner(benchmark::State& state, Workload* w) {
     state.counters["heap_slots"] = static_cast<double>(w->heapSlots);
 }
 
-void benchTextbook(benchmark::State& state, Workload* w) {
-    TextbookAStar textbook;
-    textbook.search(*w->grid, w->query);
+// Times a peer's search of the workload's query, after counting the allocations of one search.
+template <typename Search, typename Expanded>
+void timePeer(benchmark::State& state, const Workload& w, Search search, Expanded expanded) {
     std::int64_t allocations = 0;
     {
         AllocationScope scope;
-        textbook.search(*w->grid, w->query);
+        search();
         allocations = scope.stop().total;
     }
     double cost = 0.0;
     for (auto _ : state) {
-        cost = textbook.search(*w->grid, w->query);
+        cost = search();
         benchmark::DoNotOptimize(cost);
     }
-    state.counters["expanded"] = static_cast<double>(textbook.expanded());
-    state.counters["cells"] = static_cast<double>(w->grid->width) * w->grid->height;
+    state.counters["expanded"] = static_cast<double>(expanded());
+    state.counters["cells"] = static_cast<double>(w.grid->width) * w.grid->height;
     state.counters["cost"] = cost;
     state.counters["allocs_repeat"] = static_cast<double>(allocations);
 }
 
+void benchTextbook(benchmark::State& state, Workload* w) {
+    TextbookAStar textbook;
+    // The first search sizes its arrays; the counted and timed ones reuse them.
+    textbook.search(*w->grid, w->query);
+    timePeer(
+        state, *w, [&] { return textbook.search(*w->grid, w->query); },
+        [&] { return textbook.expanded(); });
+}
+
 void benchBoost(benchmark::State& state, Workload* w) {
     BoostGridAStar& boost = *w->boostGraph;
-    std::int64_t allocations = 0;
-    {
-        AllocationScope scope;
-        boost.search(w->query);
-        allocations = scope.stop().total;
-    }
-    double cost = 0.0;
-    for (auto _ : state) {
-        cost = boost.search(w->query);
-        benchmark::DoNotOptimize(cost);
-    }
-    state.counters["expanded"] = static_cast<double>(boost.expanded());
-    state.counters["cells"] = static_cast<double>(w->grid->width) * w->grid->height;
-    state.counters["cost"] = cost;
-    state.counters["allocs_repeat"] = static_cast<double>(allocations);
+    timePeer(
+        state, *w, [&] { return boost.search(w->query); }, [&] { return boost.expanded(); });
 }
 
 // The part of every planning that does not depend on the query: the reset of all cells.
