@@ -14,7 +14,10 @@ public:
     // Room for size elements in size + 1 slots; slot 0 never holds one.
     BinaryHeap(std::int32_t size, Compare compare)
         : entries(allocate(size + 1)), capacity(size + 1), count(0), compare(compare) {}
-    ~BinaryHeap() { release(); }
+    ~BinaryHeap() {
+        delete[] entries;
+        entries = nullptr;
+    }
     // The heap owns its array; a copy would free it twice.
     BinaryHeap(const BinaryHeap&) = delete;
     BinaryHeap& operator=(const BinaryHeap&) = delete;
@@ -48,12 +51,6 @@ public:
 
     // Empties the heap and keeps its storage.
     void clear() { count = 0; }
-
-    // Frees the array; the heap is unusable afterwards.
-    void release() {
-        delete[] entries;
-        entries = nullptr;
-    }
 
     T* entries;
     std::int32_t capacity;

@@ -61,6 +61,7 @@ void Screen::setFont(const char* fileName, int slot, int pointSize, int style) {
 void Screen::addButton(int x, int y, const char* upFile, const char* downFile, const char* text,
                        int fontSlot, Colour textColour, Colour textBackground,
                        ClickCallback onClick) {
+    // A full array makes no button, so no file is read.
     if (widgetCount >= widgetCapacity) {
         return;
     }
@@ -68,9 +69,8 @@ void Screen::addButton(int x, int y, const char* upFile, const char* downFile, c
     TTF_Font* font = fontSlot >= 0 && fontSlot < kFontSlotCount ? fonts[fontSlot] : nullptr;
     // Without memory for the button the entry stays empty but is still counted; every loop
     // skips empty entries.
-    widgets[widgetCount] = new (std::nothrow)
-        Button(upFile, downFile, x, y, text, textColour, textBackground, font, onClick);
-    ++widgetCount;
+    addWidget(new (std::nothrow)
+                  Button(upFile, downFile, x, y, text, textColour, textBackground, font, onClick));
 }
 
 void Screen::addWidget(Widget* widget) {
