@@ -8,14 +8,13 @@
 #include "sdl_exit.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
+#include "tick_source.h"
 
 #include <SDL.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-
-TickSource stealthTicks = SDL_GetTicks;
 
 namespace {
 
@@ -95,7 +94,7 @@ void handleKeyDown(const SDL_KeyboardEvent& key) {
             walking = true;
             buildRoute();
             // The first step is due one interval after the planning has finished.
-            lastStepTime = stealthTicks();
+            lastStepTime = readTicks();
             break;
         default:
             break;
@@ -112,7 +111,7 @@ void resetStealthGame() {
         routeX.popBack();
         routeY.popBack();
     }
-    stealthTicks = SDL_GetTicks;
+    tickSource = SDL_GetTicks;
     stealthPointer = readMouseState;
 }
 
@@ -172,11 +171,11 @@ void handleEvent(const SDL_Event& event) {
 
 void advanceWalk() {
     // Unsigned difference, so the pace survives the tick counter wrapping round.
-    const std::uint32_t elapsed = stealthTicks() - lastStepTime;
+    const std::uint32_t elapsed = readTicks() - lastStepTime;
     if (elapsed < kStepInterval || !walking) {
         return;
     }
-    lastStepTime = stealthTicks();
+    lastStepTime = readTicks();
     // The lists always have the same length; routeX alone says whether the route is used up.
     if (routeX.count == 0) {
         walking = false;

@@ -5,10 +5,6 @@
 
 union SDL_Event;
 
-// The tick count in ms: SDL_GetTicks in the program, a stepped clock in tests.
-using TickSource = std::uint32_t (*)();
-extern TickSource stealthTicks;
-
 // The pointer's window position: SDL_GetMouseState in the program; tests may put their own.
 using PointerSource = void (*)(int& x, int& y);
 extern PointerSource stealthPointer;

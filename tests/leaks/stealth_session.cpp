@@ -9,6 +9,7 @@
 #include "stealth_game.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
+#include "tick_source.h"
 
 #include <SDL.h>
 
@@ -59,7 +60,7 @@ std::vector<std::uint8_t> readFile(const char* name) {
 
 int main() {
     require(startStealthGame(), "start-up failed");
-    stealthTicks = steppedClock;
+    tickSource = steppedClock;
 
     // A band of each level 4 to 20, then a wall down column 50, open at both ends: a press
     // paints nothing, so row 0 stays ground, and the stroke stops at row 69.

@@ -11,6 +11,7 @@
 #include "stealth_scratch_dir.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
+#include "tick_source.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ protected:
     void start() {
         ASSERT_TRUE(startStealthGame());
         clockNow = 1000;
-        stealthTicks = steppedClock;
+        tickSource = steppedClock;
         ASSERT_TRUE(runQueued());
     }
 
@@ -234,7 +235,7 @@ TEST_F(StealthGame, KeysActByTheTypedCharacterOnly) {
     };
     for (const Case& c : cases) {
         resetStealthGame();
-        stealthTicks = steppedClock;
+        tickSource = steppedClock;
         pointAt(pointer.first, pointer.second);
         key(c.sym, c.unicode);
         EXPECT_EQ(brush, c.brush) << c.name;
@@ -317,7 +318,7 @@ TEST_F(StealthGame, StrokesPaintOnlyInEditModeWithTheButtonHeld) {
     for (const Case& c : cases) {
         resetStealthGame();
         blankCells(terrainMap, 0);
-        stealthTicks = steppedClock;
+        tickSource = steppedClock;
         brush = 16.0f;
         editMode = c.editMode;
         pointAt(30, 40);
@@ -387,7 +388,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
     for (const Case& c : cases) {
         resetStealthGame();
         blankCells(terrainMap, 0);
-        stealthTicks = steppedClock;
+        tickSource = steppedClock;
         stealthPointer = fakePointer;
         fakePointerX = 400;
         fakePointerY = 300;
@@ -492,7 +493,7 @@ TEST_F(StealthWalk, RoutesThatCannotBeWalkedStopAtTheNextStepTime) {
     };
     for (const Case& c : cases) {
         resetStealthGame();
-        stealthTicks = steppedClock;
+        tickSource = steppedClock;
         layStealthMap(terrainMap, c.rows, '.');
         if (c.agent.first >= 0) {
             pointAt(c.agent.first, c.agent.second);
