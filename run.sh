@@ -13,7 +13,7 @@ case "$program" in
         exit 2 ;;
 esac
 
-scripts/install-deps
+scripts/install-deps run
 # The tests have their own configuration (./test.sh); the demos need none of them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPATHDEMO_BUILD_TESTS=OFF
 cmake --build build --parallel "$(nproc)"

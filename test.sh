@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-scripts/install-deps
+scripts/install-deps test
 cmake --preset dev
 cmake --build --preset dev --parallel "$(nproc)"
 ctest --preset dev --parallel "$(nproc)" "$@"

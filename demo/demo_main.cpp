@@ -1,6 +1,7 @@
 // Entry of the three pathfinding demos; the linked variant unit gives the caption and the key.
 #include "demo_app.h"
 #include "demo_startup.h"
+#include "main_loop.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,7 +24,5 @@ int main(int argc, char** argv) {
     if (!startDemo(programName(argc, argv))) {
         return EXIT_FAILURE;
     }
-    while (runFrame()) {
-    }
-    return 0;
+    return runMainLoop(runFrame, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "stealth_game.h"
 
 #include "grid.h"
+#include "main_loop.h"
 #include "map_renderer.h"
 #include "route_planner.h"
 #include "sdl_exit.h"
@@ -201,8 +202,11 @@ bool runStealthFrame() {
     return true;
 }
 
-void runStealthLoop() {
-    while (runStealthFrame()) {
-    }
+int finishStealthGame() {
     saveMap();
+    return 0;
+}
+
+int runStealthLoop() {
+    return runMainLoop(runStealthFrame, finishStealthGame);
 }

@@ -25,8 +25,11 @@ bool startStealthGame();
 // shown. Gives false when the pass polled a quit event, which ends the loop at once.
 bool runStealthFrame();
 
-// Runs passes until a quit event, then saves the map.
-void runStealthLoop();
+// What follows the last pass: the map is saved. Gives the program's exit status.
+int finishStealthGame();
+
+// Runs passes until a quit event, then finishes; gives the exit status.
+int runStealthLoop();
 
 // The cell under the pointer, read from SDL's mouse state. False, with x and y left alone,
 // when the pointer lies outside the window, since then no cell is under it: while a drag

@@ -2,12 +2,9 @@
 // A* route; the map lives in the file "map" of the working directory.
 #include "stealth_game.h"
 
-#include <SDL.h>
-
 int main(int /*argc*/, char* /*argv*/[]) {
     if (!startStealthGame()) {
         return 1;
     }
-    runStealthLoop();
-    return 0;
+    return runStealthLoop();
 }
