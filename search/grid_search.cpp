@@ -4,7 +4,6 @@
 #include "binary_heap.h"
 #include "grid.h"
 #include "heap_entry.h"
-#include "search_variant.h"
 #include "step_log.h"
 
 #include <cassert>
@@ -22,7 +21,7 @@ void logStep(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX
 }  // namespace
 
 void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
-                std::int32_t goalY) {
+                std::int32_t goalY, SearchKeyFunction keyFunction) {
     assert(grid.contains(startX, startY) && "the start must lie inside the grid");
 
     BinaryHeap<HeapEntry> openList(kOpenListSize, compareHeapEntries);
@@ -70,7 +69,7 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
                 neighbour.parentX = x;
                 neighbour.parentY = y;
                 neighbour.pathCost = static_cast<float>(newCost);
-                const float key = searchKey(x, y, goalX, goalY, d, neighbour.pathCost);
+                const float key = keyFunction(x, y, goalX, goalY, d, neighbour.pathCost);
                 openList.push(HeapEntry{nx, ny, key});
                 logStep(StepOpen, nx, ny);
                 logStep(StepParent, nx, ny, x, y);
@@ -80,7 +79,7 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
                 neighbour.parentX = x;
                 neighbour.parentY = y;
                 neighbour.pathCost = static_cast<float>(newCost);
-                const float key = searchKey(x, y, goalX, goalY, d, neighbour.pathCost);
+                const float key = keyFunction(x, y, goalX, goalY, d, neighbour.pathCost);
                 // No decrease-key: the older entry stays and comes out later as stale.
                 openList.push(HeapEntry{nx, ny, key});
                 logStep(StepParent, nx, ny, x, y);

@@ -1,12 +1,11 @@
 // simple_heuristic_demo's variant: greedy best-first on the direction-sign score.
 #include "search_variant.h"
 
-#include "heuristics.h"
+#include "search_keys.h"
 
 const char* const kWindowCaption = "Simple Heuristic Pathfinding Graphical Demonstration";
 
-// Greedy: the cost plays no part in the order, only how the step faces the goal.
 float searchKey(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
-                std::int32_t d, float /*newCost*/) {
-    return directionSignHeuristic(x, y, goalX, goalY, d);
+                std::int32_t d, float newCost) {
+    return directionSignKey(x, y, goalX, goalY, d, newCost);
 }
