@@ -5,11 +5,11 @@
 
 #include <new>
 
-Grid::Grid(std::int32_t width, std::int32_t height)
-    : cells(new (std::nothrow) Cell[static_cast<std::size_t>(width > 0 ? width : 0) *
-                                    static_cast<std::size_t>(height > 0 ? height : 0)]),
-      width(width),
-      height(height) {
+Grid::Grid(std::int32_t columns, std::int32_t rows)
+    : cells(new (std::nothrow) Cell[static_cast<std::size_t>(columns > 0 ? columns : 0) *
+                                    static_cast<std::size_t>(rows > 0 ? rows : 0)]),
+      width(columns),
+      height(rows) {
     if (cells == nullptr) {
         fatalOutOfMemory("the grid's cells");
     }

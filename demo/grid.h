@@ -28,7 +28,7 @@ static_assert(offsetof(Cell, closed) == 0 && offsetof(Cell, open) == 1 &&
 // Creation leaves the cells undefined until a reset fills them.
 class Grid {
 public:
-    Grid(std::int32_t width, std::int32_t height);
+    Grid(std::int32_t columns, std::int32_t rows);
     ~Grid();
     // A grid owns its array; copies would free it twice.
     Grid(const Grid&) = delete;

@@ -12,8 +12,8 @@ public:
     using Compare = std::int32_t (*)(T a, T b);
 
     // Room for size elements in size + 1 slots; slot 0 never holds one.
-    BinaryHeap(std::int32_t size, Compare compare)
-        : entries(allocate(size + 1)), capacity(size + 1), count(0), compare(compare) {}
+    BinaryHeap(std::int32_t size, Compare ordering)
+        : entries(allocate(size + 1)), capacity(size + 1), count(0), compare(ordering) {}
     ~BinaryHeap() {
         delete[] entries;
         entries = nullptr;

@@ -25,8 +25,8 @@ void emptyRoute() {
 
 }  // namespace
 
-void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
-               std::int32_t goalY) {
+void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t targetX,
+               std::int32_t targetY) {
     // Built on the first planning only; its destructor, which releases the storage, is
     // registered to run at exit right then, so a run that never plans has nothing to release.
     // Between plannings it is emptied, never reallocated.
@@ -49,7 +49,7 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
             continue;
         }
         current.closed = 1;
-        if (entry.x == goalX && entry.y == goalY) {
+        if (entry.x == targetX && entry.y == targetY) {
             return;
         }
         for (std::int32_t d = 0; d < kDirectionCount; ++d) {
@@ -74,7 +74,7 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
                 neighbour.pathCost = storedCost;
                 const float key =
                     static_cast<float>(static_cast<double>(storedCost) +
-                                       euclideanHeuristic(entry.x, entry.y, goalX, goalY, d));
+                                       euclideanHeuristic(entry.x, entry.y, targetX, targetY, d));
                 plannerHeap.push(HeapEntry{nx, ny, key});
             }
         }

@@ -18,8 +18,8 @@ extern LinkedList<std::int32_t> routeY;
 // its cells. The open list is kept from one call to the next. A start outside the grid
 // expands nothing; a goal outside it is only compared with, never read, so the search then
 // expands every cell it can reach.
-void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
-               std::int32_t goalY);
+void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t targetX,
+               std::int32_t targetY);
 
 // Empties the route lists, plans from the agent to the goal over terrainMap and turns the
 // goal's parent chain into the route. With the agent not placed (or off the map) the route

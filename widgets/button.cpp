@@ -50,8 +50,8 @@ SDL_Surface* renderLabel(TTF_Font* font, const char* text, Colour textColour,
 
 }  // namespace
 
-Button::Button(const char* upFile, const char* downFile, int x, int y, const char* text,
-               Colour textColour, Colour textBackground, TTF_Font* font, ClickCallback onClick)
+Button::Button(const char* upFile, const char* downFile, int left, int top, const char* text,
+               Colour textColour, Colour textBackground, TTF_Font* font, ClickCallback action)
     : upImage(nullptr),
       downImage(nullptr),
       currentImage(nullptr),
@@ -62,9 +62,9 @@ Button::Button(const char* upFile, const char* downFile, int x, int y, const cha
     downImage = loadBitmap(downFile);
     currentImage = upImage;
     label = renderLabel(font, text, textColour, textBackground);
-    this->x = x;
-    this->y = y;
-    this->onClick = onClick;
+    x = left;
+    y = top;
+    onClick = action;
 }
 
 Button::~Button() {

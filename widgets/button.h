@@ -14,8 +14,8 @@ class Button : public Widget {
 public:
     // Reads both bitmaps and renders the label once. A bitmap or label that cannot be had
     // stays null, and the button never reads it.
-    Button(const char* upFile, const char* downFile, int x, int y, const char* text,
-           Colour textColour, Colour textBackground, TTF_Font* font, ClickCallback onClick);
+    Button(const char* upFile, const char* downFile, int left, int top, const char* text,
+           Colour textColour, Colour textBackground, TTF_Font* font, ClickCallback action);
     ~Button() override;
     // The button owns its surfaces.
     Button(const Button&) = delete;

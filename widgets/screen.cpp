@@ -16,19 +16,19 @@ constexpr int kShiftBits = KMOD_LSHIFT | KMOD_RSHIFT;
 
 }  // namespace
 
-Screen::Screen(int width, int height, int widgetCapacity, Colour background)
+Screen::Screen(int width, int height, int capacity, Colour backgroundColour)
     : surface(nullptr),
-      background(background),
+      background(backgroundColour),
       widgets(nullptr),
       fonts{},
       widgetCount(0),
-      widgetCapacity(widgetCapacity < 0 ? 0 : widgetCapacity),
+      widgetCapacity(capacity < 0 ? 0 : capacity),
       focusIndex(-1) {
     // Key repeat is set up before the video mode.
     SDL_EnableKeyRepeat(500, 30);
     // Null when the mode cannot be set; everything then draws nothing.
     surface = SDL_SetVideoMode(width, height, 0, SDL_ANYFORMAT);
-    widgets = new Widget*[this->widgetCapacity]();
+    widgets = new Widget*[widgetCapacity]();
 }
 
 Screen::~Screen() {

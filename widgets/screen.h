@@ -16,7 +16,7 @@ constexpr int kFontSlotCount = 16;
 class Screen {
 public:
     // Turns on key repeat, then sets the video mode. Call after SDL_Init and TTF_Init.
-    Screen(int width, int height, int widgetCapacity, Colour background);
+    Screen(int width, int height, int capacity, Colour backgroundColour);
     ~Screen();
     // The screen owns its widgets and fonts.
     Screen(const Screen&) = delete;

@@ -10,10 +10,12 @@
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "frame_driver.h"
 #include "grid_search.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "step_log.h"
+#include "stepped_clock.h"
 #include "widget.h"
 
 #include <SDL.h>
@@ -27,7 +29,7 @@
 
 namespace {
 
-using demo_test::SteppedClock;
+using test_support::SteppedClock;
 
 constexpr int kGoX = 10;
 constexpr int kSlowerX = 150;
@@ -63,6 +65,9 @@ private:
     std::vector<Key>* keys_;
 };
 
+// The pointer moves first (SDL queues a motion event for it), then the event follows.
+const test_support::FrameDriver input(runFrame, [](const char* what) { ADD_FAILURE() << what; });
+
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
 }
@@ -83,34 +88,15 @@ protected:
         assets_.reset();
     }
 
-    static bool eventsWaiting() {
-        SDL_PumpEvents();
-        SDL_Event event;
-        return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
-    }
-
-    // Runs frames until every queued event has been handled.
-    static void settle() {
-        for (int frame = 0; frame < 100 && eventsWaiting(); ++frame) {
-            ASSERT_TRUE(runFrame()) << "the program ended";
-        }
-        ASSERT_FALSE(eventsWaiting()) << "events keep coming";
-    }
-
-    // The pointer moves first (SDL queues a motion event for it), then the event follows.
-    static void moveTo(int x, int y) {
-        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-        settle();
-    }
+    static void settle() { input.settle(); }
+    static void moveTo(int x, int y) { input.moveTo(x, y); }
     static void press(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        moveTo(x, y);
-        pushMouseButton(SDL_MOUSEBUTTONDOWN, button);
-        settle();
+        input.moveTo(x, y);
+        input.press(button);
     }
     static void release(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        moveTo(x, y);
-        pushMouseButton(SDL_MOUSEBUTTONUP, button);
-        settle();
+        input.moveTo(x, y);
+        input.release(button);
     }
     static void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         press(x, y, button);
@@ -118,12 +104,11 @@ protected:
     }
     static void clickCell(int cx, int cy) { click(centre(cx), centre(cy)); }
     static void type(SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
-        pushKey(sym, unicode, mod);
-        settle();
+        input.key(sym, unicode, mod);
     }
     static void typeAt(int x, int y, SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
-        moveTo(x, y);
-        type(sym, unicode, mod);
+        input.moveTo(x, y);
+        input.key(sym, unicode, mod);
     }
     static void digit(int d) {
         type(static_cast<SDLKey>(SDLK_0 + d), static_cast<Uint16>('0' + d));
@@ -268,14 +253,14 @@ TEST_F(DemoApp, StartUpDrawsButtonsOnlyAndEachFrameAddsTheGrid) {
     shutdownDemo();
     ASSERT_TRUE(startDemo("astar_demo"));
     SDL_Surface* surface = demoScreen->surface;
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 5, 540), demo_test::kButtonUpColour));
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 20, 20), kWhite)) << "no grid yet";
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 760, 560), kWhite)) << "no swatch yet";
+    EXPECT_EQ(colourAt(surface, 5, 540), demo_test::kButtonUpColour);
+    EXPECT_EQ(colourAt(surface, 20, 20), kWhite) << "no grid yet";
+    EXPECT_EQ(colourAt(surface, 760, 560), kWhite) << "no swatch yet";
     ASSERT_TRUE(runFrame());
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 20, 20), demo_test::kWalkableColour));
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 2, 2), kWhite));
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 750, 550), kBlack));
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 5, 540), demo_test::kButtonUpColour));
+    EXPECT_EQ(colourAt(surface, 20, 20), demo_test::kWalkableColour);
+    EXPECT_EQ(colourAt(surface, 2, 2), kWhite);
+    EXPECT_EQ(colourAt(surface, 750, 550), kBlack);
+    EXPECT_EQ(colourAt(surface, 5, 540), demo_test::kButtonUpColour);
 }
 
 TEST_F(DemoApp, ClickPaintsOneCellOnTheRelease) {
@@ -493,7 +478,7 @@ TEST_F(DemoApp, GoSearchesClearsTheMarksAndPlaysTheLogBackToThePath) {
 
     // The path shows from the next frame on, over the goal's centre.
     ASSERT_TRUE(runFrame());
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(demoScreen->surface, centre(10), centre(4)), kRed));
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(10), centre(4)), kRed);
 }
 
 TEST_F(DemoApp, GoDuringAPlaybackAppendsASecondLogWithTheSameEnd) {
@@ -672,8 +657,7 @@ TEST_F(DemoApp, QuitEndsThePassBeforePlaybackAndDrawing) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(runFrame());
     EXPECT_EQ(stepLog.count, waiting) << "no playback step after the quit";
-    EXPECT_TRUE(demo_test::sameRgb(colourAt(surface, 400, 300), Colour{1, 2, 3, 0}))
-        << "no drawing after the quit";
+    EXPECT_EQ(colourAt(surface, 400, 300), (Colour{1, 2, 3, 0})) << "no drawing after the quit";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include "app_state.h"
 #include "colour.h"
+#include "colour_equality.h"
 #include "demo_grid.h"
+#include "file_bytes.h"
+#include "scratch_dir.h"
 #include "step_log.h"
 #include "surface_pixels.h"
 #include "tick_source.h"
@@ -60,14 +63,6 @@ constexpr AssetFile kBitmapFiles[] = {
     {"goal.bmp", 24, 24, kGoalColour, true},
 };
 
-inline bool sameRgb(Colour a, Colour b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
-inline std::string describe(Colour c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
 inline Colour grey(int g) {
     const auto v = static_cast<std::uint8_t>(g);
     return Colour{v, v, v, 0};
@@ -90,34 +85,10 @@ inline SDL_Surface* makeBitmap(int width, int height, Colour colour, bool keyedB
 class AssetDirectory {
 public:
     AssetDirectory() {
-        char* cwd = getcwd(nullptr, 0);
-        previous_ = cwd != nullptr ? cwd : ".";
-        std::free(cwd);
-        std::string pattern = ::testing::TempDir() + "demo_assets_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()) != nullptr) {
-            path_ = buffer.data();
-        }
-        EXPECT_FALSE(path_.empty()) << "no scratch directory";
-        EXPECT_EQ(chdir(path_.c_str()), 0);
         for (const AssetFile& file : kBitmapFiles) {
             writeBitmap(file);
         }
         copyFont();
-    }
-
-    ~AssetDirectory() {
-        for (const AssetFile& file : kBitmapFiles) {
-            std::remove(file.name);
-        }
-        for (const char* extra : {"arial.ttf", "broken"}) {
-            std::remove(extra);
-        }
-        if (chdir(previous_.c_str()) != 0) {
-            ADD_FAILURE() << "cannot return to " << previous_;
-        }
-        rmdir(path_.c_str());
     }
 
     AssetDirectory(const AssetDirectory&) = delete;
@@ -130,17 +101,9 @@ public:
     }
 
     static void copyFont() {
-        std::FILE* in = std::fopen(PATHDEMO_TEST_FONT_FILE, "rb");
-        ASSERT_NE(in, nullptr) << PATHDEMO_TEST_FONT_FILE;
-        std::FILE* out = std::fopen("arial.ttf", "wb");
-        ASSERT_NE(out, nullptr);
-        char block[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
-            std::fwrite(block, 1, n, out);
-        }
-        std::fclose(in);
-        std::fclose(out);
+        const std::vector<std::uint8_t> font = test_support::readFileBytes(PATHDEMO_TEST_FONT_FILE);
+        ASSERT_FALSE(font.empty()) << PATHDEMO_TEST_FONT_FILE;
+        ASSERT_TRUE(test_support::writeFileBytes("arial.ttf", font));
     }
 
     // Cuts a file down to its first length bytes.
@@ -156,33 +119,8 @@ public:
     }
 
 private:
-    std::string previous_;
-    std::string path_;
+    test_support::ScratchDir folder_{test_support::ScratchDir::Enter::Yes, "demo_assets"};
 };
-
-// A clock that the test moves by hand; each reading may advance it by a fixed amount, so a test
-// can tell which of two readings was kept.
-struct SteppedClock {
-    static std::uint32_t now;
-    static std::uint32_t advancePerRead;
-    static int reads;
-    static std::uint32_t read() {
-        ++reads;
-        const std::uint32_t value = now;
-        now += advancePerRead;
-        return value;
-    }
-    static void install(std::uint32_t start) {
-        now = start;
-        advancePerRead = 0;
-        reads = 0;
-        tickSource = read;
-    }
-};
-
-inline std::uint32_t SteppedClock::now = 0;
-inline std::uint32_t SteppedClock::advancePerRead = 0;
-inline int SteppedClock::reads = 0;
 
 inline void drainStepLog() {
     while (stepLog.count != 0) {

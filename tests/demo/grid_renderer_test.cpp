@@ -17,11 +17,9 @@
 
 namespace {
 
-using demo_test::describe;
 using demo_test::grey;
 using demo_test::kBitmapOffset;
 using demo_test::kUnderOffset;
-using demo_test::sameRgb;
 
 // A Screen on the dummy video driver and the six distinct cell bitmaps, keyed white as start-up
 // keys them.
@@ -79,7 +77,7 @@ protected:
     static std::vector<int> redRowsInColumn(int x, int fromY, int toY) {
         std::vector<int> rows;
         for (int y = fromY; y <= toY; ++y) {
-            if (sameRgb(at(x, y), kRed)) {
+            if (at(x, y) == kRed) {
                 rows.push_back(y);
             }
         }
@@ -89,7 +87,7 @@ protected:
     static std::vector<int> redColumnsInRow(int y, int fromX, int toX) {
         std::vector<int> columns;
         for (int x = fromX; x <= toX; ++x) {
-            if (sameRgb(at(x, y), kRed)) {
+            if (at(x, y) == kRed) {
                 columns.push_back(x);
             }
         }
@@ -112,15 +110,15 @@ TEST_F(GridRenderer, FreshGridIsWhiteGroundWithoutLinesOrMarkers) {
     drawFrame();
     for (int y = 0; y < kGridHeight; ++y) {
         for (int x = 0; x < kGridWidth; ++x) {
-            ASSERT_TRUE(sameRgb(under(x, y), kWhite)) << x << "," << y;
-            ASSERT_TRUE(sameRgb(bitmapOf(x, y), demo_test::kWalkableColour)) << x << "," << y;
-            ASSERT_TRUE(sameRgb(at(24 * x + 12, 24 * y + 12), demo_test::kWalkableColour))
+            ASSERT_EQ(under(x, y), kWhite) << x << "," << y;
+            ASSERT_EQ(bitmapOf(x, y), demo_test::kWalkableColour) << x << "," << y;
+            ASSERT_EQ(at(24 * x + 12, 24 * y + 12), demo_test::kWalkableColour)
                 << "no line through the centre of " << x << "," << y;
         }
     }
-    EXPECT_TRUE(sameRgb(at(750, 550), kBlack));
-    EXPECT_TRUE(sameRgb(at(751, 551), kWhite));
-    EXPECT_TRUE(sameRgb(at(740, 590), kWhite)) << "outside the grid and the swatch: background";
+    EXPECT_EQ(at(750, 550), kBlack);
+    EXPECT_EQ(at(751, 551), kWhite);
+    EXPECT_EQ(at(740, 590), kWhite) << "outside the grid and the swatch: background";
 }
 
 TEST_F(GridRenderer, TerrainWeightsGiveTheirShades) {
@@ -130,9 +128,8 @@ TEST_F(GridRenderer, TerrainWeightsGiveTheirShades) {
     }
     drawFrame();
     for (int weight = 1; weight <= 10; ++weight) {
-        EXPECT_TRUE(sameRgb(under(weight - 1, 4), grey(expected[weight - 1])))
-            << "weight " << weight << " drew " << describe(under(weight - 1, 4));
-        EXPECT_TRUE(sameRgb(terrainShade(static_cast<float>(weight)), grey(expected[weight - 1])))
+        EXPECT_EQ(under(weight - 1, 4), grey(expected[weight - 1])) << "weight " << weight;
+        EXPECT_EQ(terrainShade(static_cast<float>(weight)), grey(expected[weight - 1]))
             << "weight " << weight;
     }
 }
@@ -167,9 +164,8 @@ TEST_F(GridRenderer, FirstMatchingStateChoosesTheBitmap) {
     drawFrame();
     x = 0;
     for (const Case& c : cases) {
-        EXPECT_TRUE(sameRgb(bitmapOf(x, 7), c.bitmap))
-            << c.what << ": drew " << describe(bitmapOf(x, 7));
-        EXPECT_TRUE(sameRgb(under(x, 7), grey(143))) << c.what << ": shade under the bitmap";
+        EXPECT_EQ(bitmapOf(x, 7), c.bitmap) << c.what;
+        EXPECT_EQ(under(x, 7), grey(143)) << c.what << ": shade under the bitmap";
         x += 2;
     }
 }
@@ -179,8 +175,8 @@ TEST_F(GridRenderer, WallOfBrushTenIsDarkUnderTheWallBitmap) {
     wall.walkable = 0;
     wall.terrainCost = 10.0f;
     drawFrame();
-    EXPECT_TRUE(sameRgb(under(3, 3), grey(3)));
-    EXPECT_TRUE(sameRgb(bitmapOf(3, 3), demo_test::kWallColour));
+    EXPECT_EQ(under(3, 3), grey(3));
+    EXPECT_EQ(bitmapOf(3, 3), demo_test::kWallColour);
 }
 
 TEST_F(GridRenderer, LinkLinesNeedBothParentCoordinates) {
@@ -192,14 +188,12 @@ TEST_F(GridRenderer, LinkLinesNeedBothParentCoordinates) {
     demoGrid.at(5, 11).parentY = 11;
     drawFrame();
     for (int x = 132; x <= 156; ++x) {
-        EXPECT_TRUE(sameRgb(at(x, 132), kBlack)) << "link pixel " << x;
+        EXPECT_EQ(at(x, 132), kBlack) << "link pixel " << x;
     }
-    EXPECT_FALSE(sameRgb(at(132, 131), kBlack)) << "a link is one pixel thick";
-    EXPECT_FALSE(sameRgb(at(132, 133), kBlack));
-    EXPECT_TRUE(sameRgb(at(24 * 5 + 12, 24 * 8 + 12), demo_test::kWalkableColour))
-        << "parentY -1: no line";
-    EXPECT_TRUE(sameRgb(at(24 * 5 + 12, 24 * 11 + 12), demo_test::kWalkableColour))
-        << "parentX -1: no line";
+    EXPECT_NE(at(132, 131), kBlack) << "a link is one pixel thick";
+    EXPECT_NE(at(132, 133), kBlack);
+    EXPECT_EQ(at(24 * 5 + 12, 24 * 8 + 12), demo_test::kWalkableColour) << "parentY -1: no line";
+    EXPECT_EQ(at(24 * 5 + 12, 24 * 11 + 12), demo_test::kWalkableColour) << "parentX -1: no line";
 }
 
 TEST_F(GridRenderer, MarkersAreDrawnOnlyWhenBothCoordinatesAreSet) {
@@ -219,13 +213,11 @@ TEST_F(GridRenderer, MarkersAreDrawnOnlyWhenBothCoordinatesAreSet) {
         appState.goalX = c.goalX;
         appState.goalY = c.goalY;
         drawFrame();
-        EXPECT_TRUE(
-            sameRgb(bitmapOf(4, 2), c.start ? demo_test::kStartColour : demo_test::kWalkableColour))
+        EXPECT_EQ(bitmapOf(4, 2), c.start ? demo_test::kStartColour : demo_test::kWalkableColour)
             << c.startX << "," << c.startY;
-        EXPECT_TRUE(
-            sameRgb(bitmapOf(9, 6), c.goal ? demo_test::kGoalColour : demo_test::kWalkableColour))
+        EXPECT_EQ(bitmapOf(9, 6), c.goal ? demo_test::kGoalColour : demo_test::kWalkableColour)
             << c.goalX << "," << c.goalY;
-        EXPECT_TRUE(sameRgb(under(4, 2), kWhite)) << "the marker's key shows the cell";
+        EXPECT_EQ(under(4, 2), kWhite) << "the marker's key shows the cell";
     }
 }
 
@@ -233,7 +225,7 @@ TEST_F(GridRenderer, GoalMarkerCoversTheStartOnOneCell) {
     appState.startX = appState.goalX = 3;
     appState.startY = appState.goalY = 3;
     drawFrame();
-    EXPECT_TRUE(sameRgb(bitmapOf(3, 3), demo_test::kGoalColour));
+    EXPECT_EQ(bitmapOf(3, 3), demo_test::kGoalColour);
 }
 
 TEST_F(GridRenderer, HorizontalPathIsThreePixelsHigh) {
@@ -296,7 +288,7 @@ TEST_F(GridRenderer, PathNeedsPathShownAndALinkedGoal) {
         EXPECT_EQ(!redColumnsInRow(60, 0, 767).empty(), c.red)
             << "pathShown " << int(c.pathShown) << " goal linked " << c.goalLinked;
         // The links of the playback stay visible either way.
-        EXPECT_TRUE(sameRgb(at(100, 60), c.red ? kRed : kBlack));
+        EXPECT_EQ(at(100, 60), c.red ? kRed : kBlack);
     }
 }
 
@@ -339,17 +331,17 @@ TEST_F(GridRenderer, SwatchShowsTheBrushInsideABlackFrame) {
         drawFrame();
         const Colour shade = grey(255 - (weight - 1) * 28);
         for (int x : {750, 775, 799}) {
-            EXPECT_TRUE(sameRgb(at(x, 550), kBlack)) << "top frame " << x;
-            EXPECT_TRUE(sameRgb(at(x, 599), kBlack)) << "bottom frame " << x;
+            EXPECT_EQ(at(x, 550), kBlack) << "top frame " << x;
+            EXPECT_EQ(at(x, 599), kBlack) << "bottom frame " << x;
         }
         for (int y : {551, 575, 598}) {
-            EXPECT_TRUE(sameRgb(at(750, y), kBlack)) << "left frame " << y;
-            EXPECT_TRUE(sameRgb(at(799, y), kBlack)) << "right frame " << y;
+            EXPECT_EQ(at(750, y), kBlack) << "left frame " << y;
+            EXPECT_EQ(at(799, y), kBlack) << "right frame " << y;
         }
         for (int p : {751, 775, 798}) {
-            EXPECT_TRUE(sameRgb(at(p, p - 200), shade)) << "brush " << weight << " at " << p;
+            EXPECT_EQ(at(p, p - 200), shade) << "brush " << weight << " at " << p;
         }
-        EXPECT_TRUE(sameRgb(at(749, 575), kWhite)) << "nothing left of the frame";
+        EXPECT_EQ(at(749, 575), kWhite) << "nothing left of the frame";
     }
 }
 
@@ -362,7 +354,7 @@ TEST_F(GridRenderer, MissingBitmapsDrawOnlyTheShade) {
     appState.startY = 1;
     demoGrid.at(1, 1).terrainCost = 2.0f;
     drawFrame();
-    EXPECT_TRUE(sameRgb(bitmapOf(1, 1), grey(227)));
+    EXPECT_EQ(bitmapOf(1, 1), grey(227));
 }
 
 TEST_F(GridRenderer, DrawingChangesNeitherGridNorState) {

@@ -7,6 +7,7 @@
 #include "demo_grid.h"
 #include "step_log.h"
 #include "step_record.h"
+#include "stepped_clock.h"
 #include "tick_source.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-using demo_test::SteppedClock;
+using test_support::SteppedClock;
 
 class Playback : public ::testing::Test {
 protected:

@@ -2,11 +2,13 @@
 // planned over between an agent and a goal the bytes choose, and drawn as one frame. Besides
 // the sanitizers' findings, a broken promise of the loader, the saver, the planner or the
 // renderer aborts, so that libFuzzer keeps the input that shows it.
+#include "file_bytes.h"
 #include "fuzz_query.h"
 #include "grid.h"
 #include "linked_list.h"
 #include "map_renderer.h"
 #include "route_planner.h"
+#include "scratch_dir.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -18,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +29,9 @@ namespace {
 
 constexpr std::size_t kCellCount = static_cast<std::size_t>(kMapWidth) * kMapHeight;
 
-std::string scratchDir;
+// In the working directory, which the test places in the build tree, so a crashed run leaves
+// nothing in /tmp. Removed at exit with what is in it.
+std::unique_ptr<test_support::ScratchDir> scratch;
 std::string mapPath;
 std::string savedPath;
 std::string tempPath;
@@ -41,46 +47,12 @@ void require(bool holds, const char* what) {
     }
 }
 
-void removeScratch() {
-    for (const std::string* path : {&mapPath, &savedPath, &tempPath}) {
-        std::remove(path->c_str());
-    }
-    rmdir(scratchDir.c_str());
-}
-
-// The folder lies in the working directory, which the test places in the build tree, so a
-// crashed run leaves nothing in /tmp.
 void makeScratch() {
-    char* cwd = getcwd(nullptr, 0);
-    require(cwd != nullptr, "no working directory");
-    std::string pattern = std::string(cwd) + "/map_file_fuzzer_XXXXXX";
-    std::free(cwd);
-    require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
-    scratchDir = pattern;
-    mapPath = scratchDir + "/map";
-    savedPath = scratchDir + "/saved";
-    tempPath = scratchDir + "/saved.tmp";
-    std::atexit(removeScratch);
-}
-
-void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    require(file != nullptr, "cannot create the input file");
-    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    require(std::fclose(file) == 0 && written, "cannot write the input file");
-}
-
-std::vector<std::uint8_t> readFile(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    require(file != nullptr, "cannot open the saved file");
-    std::uint8_t block[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        bytes.insert(bytes.end(), block, block + got);
-    }
-    std::fclose(file);
-    return bytes;
+    scratch = std::make_unique<test_support::ScratchDir>(
+        test_support::ScratchDir::Enter::No, "map_file_fuzzer", std::filesystem::current_path());
+    mapPath = scratch->file("map");
+    savedPath = scratch->file("saved");
+    tempPath = scratch->file("saved.tmp");
 }
 
 // Whole records come in byte for byte; a cut-off record and the records after the file are blank.
@@ -100,7 +72,7 @@ void checkLoaded(const std::uint8_t* data, std::size_t size) {
 void checkSaveRoundTrip() {
     require(saveMapFile(terrainMap, savedPath.c_str(), tempPath.c_str()), "the save failed");
     require(access(tempPath.c_str(), F_OK) != 0, "the temporary file outlived the save");
-    const std::vector<std::uint8_t> saved = readFile(savedPath);
+    const std::vector<std::uint8_t> saved = test_support::readFileBytes(savedPath);
     require(saved.size() == kMapFileBytes, "the saved file has the wrong size");
     require(std::memcmp(saved.data(), terrainMap.cells, kMapFileBytes) == 0,
             "the saved file is not the cell array");
@@ -233,7 +205,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    writeFile(mapPath, data, size);
+    require(test_support::writeFileBytes(mapPath, data, size), "cannot write the input file");
     loadMapFile(terrainMap, mapPath.c_str());
     checkLoaded(data, size);
     checkSaveRoundTrip();

@@ -41,38 +41,39 @@ void playToTheEnd() {
 
 int main() {
     require(startDemo(PATHDEMO_PROGRAM_NAME), "start-up failed");
+    const test_support::FrameDriver input = driverOf(runFrame);
 
     // A wall down column 6 and a stroke of weight 5 across it.
-    type(runFrame, '9');
-    drag(runFrame, centre(6), centre(0), centre(6), centre(12), 12);
-    type(runFrame, '4');
-    drag(runFrame, centre(3), centre(14), centre(20), centre(14), 17);
+    input.type('9');
+    input.drag(centre(6), centre(0), centre(6), centre(12), 12);
+    input.type('4');
+    input.drag(centre(3), centre(14), centre(20), centre(14), 17);
     require(demoGrid.at(6, 5).walkable == 0 && demoGrid.at(10, 14).terrainCost == 5.0f,
             "painting did not reach the grid");
-    type(runFrame, '0');
+    input.type('0');
 
-    typeAt(runFrame, centre(2), centre(3), 's');
-    typeAt(runFrame, centre(25), centre(6), 'g');
+    input.typeAt(centre(2), centre(3), 's');
+    input.typeAt(centre(25), centre(6), 'g');
     require(appState.startX == 2 && appState.goalX == 25, "start or goal not placed");
 
-    click(runFrame, kSlowerX, kButtonRowY);
+    input.click(kSlowerX, kButtonRowY);
     while (appState.stepDelay > -kStepsPerFrame) {
-        click(runFrame, kFasterX, kButtonRowY);
+        input.click(kFasterX, kButtonRowY);
     }
 
     // Go! twice: the second log goes behind the records still waiting. Clear is refused then.
-    click(runFrame, kGoX, kButtonRowY);
+    input.click(kGoX, kButtonRowY);
     require(appState.searchRunning == 1 && stepLog.count > 0, "Go! started no playback");
-    click(runFrame, kGoX, kButtonRowY);
-    click(runFrame, kClearX, kButtonRowY);
+    input.click(kGoX, kButtonRowY);
+    input.click(kClearX, kButtonRowY);
     playToTheEnd();
     require(demoGrid.at(25, 6).parentX != -1, "the search found no path to the goal");
 
-    click(runFrame, kClearX, kButtonRowY);
+    input.click(kClearX, kButtonRowY);
     require(appState.pathShown == 0 && demoGrid.at(25, 6).parentX == -1, "Clear left the path");
 
     // The program ends in the middle of a playback, with records left in the log.
-    click(runFrame, kGoX, kButtonRowY);
+    input.click(kGoX, kButtonRowY);
     require(stepLog.count > 0, "the last Go! logged nothing");
     pushKey(SDLK_ESCAPE, 27);
     while (runFrame()) {

@@ -3,18 +3,18 @@
 // Space and the walk to the goal, a new goal and Space during a walk, Space with the goal cut
 // off), then Escape and the program's own loop, which saves the map, and its atexit handlers.
 // The walk's pace runs on a stepped clock.
+#include "file_bytes.h"
 #include "grid.h"
 #include "route_planner.h"
 #include "session_input.h"
 #include "stealth_game.h"
 #include "stealth_state.h"
+#include "stepped_clock.h"
 #include "terrain_map.h"
-#include "tick_source.h"
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -22,17 +22,14 @@ namespace {
 
 using namespace leak_session;
 
-std::uint32_t clockNow = 0;
-std::uint32_t steppedClock() {
-    return clockNow;
-}
+using test_support::SteppedClock;
 
 int centre(int cell) {
     return cell * kMapCellSize + kMapCellSize / 2;
 }
 
 bool walkFrame() {
-    clockNow += kStepInterval;
+    SteppedClock::now += kStepInterval;
     return runStealthFrame();
 }
 
@@ -43,77 +40,65 @@ void walkToTheEnd() {
     require(!walking, "the walk never ended");
 }
 
-std::vector<std::uint8_t> readFile(const char* name) {
-    std::vector<std::uint8_t> bytes;
-    std::FILE* file = std::fopen(name, "rb");
-    require(file != nullptr, "no map was saved");
-    std::uint8_t block[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        bytes.insert(bytes.end(), block, block + got);
-    }
-    std::fclose(file);
-    return bytes;
-}
-
 }  // namespace
 
 int main() {
     require(startStealthGame(), "start-up failed");
-    tickSource = steppedClock;
+    SteppedClock::install(0);
+    const test_support::FrameDriver input = driverOf(runStealthFrame);
 
     // A band of each level 4 to 20, then a wall down column 50, open at both ends: a press
     // paints nothing, so row 0 stays ground, and the stroke stops at row 69.
-    type(runStealthFrame, 'd');
+    input.type('d');
     for (char digit = '0'; digit <= '4'; ++digit) {
-        type(runStealthFrame, digit);
+        input.type(digit);
         const int row = 10 + (digit - '0') * 5;
-        drag(runStealthFrame, centre(5), centre(row), centre(90), centre(row), 85);
+        input.drag(centre(5), centre(row), centre(90), centre(row), 85);
     }
-    type(runStealthFrame, '5');
-    drag(runStealthFrame, centre(50), centre(0), centre(50), centre(69), 70);
-    type(runStealthFrame, 'd');
+    input.type('5');
+    input.drag(centre(50), centre(0), centre(50), centre(69), 70);
+    input.type('d');
     require(terrainMap.at(50, 30).walkable == 0 && terrainMap.at(30, 20).terrainCost == 12.0f,
             "painting did not reach the map");
 
-    typeAt(runStealthFrame, centre(10), centre(40), 's');
-    typeAt(runStealthFrame, centre(80), centre(12), 'g');
-    type(runStealthFrame, ' ');
+    input.typeAt(centre(10), centre(40), 's');
+    input.typeAt(centre(80), centre(12), 'g');
+    input.type(' ');
     require(routeX.count > 0, "Space planned no route");
     walkToTheEnd();
     require(agentX == 80 && agentY == 12, "the agent did not reach the goal");
 
     // A new goal during a walk, and Space again: the old route's nodes go.
-    typeAt(runStealthFrame, centre(20), centre(60), 'g');
-    type(runStealthFrame, ' ');
+    input.typeAt(centre(20), centre(60), 'g');
+    input.type(' ');
     for (int step = 0; step < 5; ++step) {
         require(walkFrame(), "the program quit during the walk");
     }
-    typeAt(runStealthFrame, centre(60), centre(5), 'g');
-    type(runStealthFrame, ' ');
+    input.typeAt(centre(60), centre(5), 'g');
+    input.type(' ');
     require(routeX.count > 0, "the second Space planned no route");
 
     // A goal inside a ring of walls: the planning expands everything and the route is empty.
-    type(runStealthFrame, 'd');
-    type(runStealthFrame, '5');
+    input.type('d');
+    input.type('5');
     // A press paints nothing, so each stroke starts one cell before the ring.
-    drag(runStealthFrame, centre(1), centre(70), centre(6), centre(70), 5);
-    drag(runStealthFrame, centre(6), centre(69), centre(6), centre(74), 5);
-    drag(runStealthFrame, centre(2), centre(69), centre(2), centre(74), 5);
-    type(runStealthFrame, 'd');
-    typeAt(runStealthFrame, centre(4), centre(73), 'g');
-    type(runStealthFrame, ' ');
+    input.drag(centre(1), centre(70), centre(6), centre(70), 5);
+    input.drag(centre(6), centre(69), centre(6), centre(74), 5);
+    input.drag(centre(2), centre(69), centre(2), centre(74), 5);
+    input.type('d');
+    input.typeAt(centre(4), centre(73), 'g');
+    input.type(' ');
     require(routeX.count == 0, "a walled-in goal got a route");
     walkToTheEnd();
 
     // The program ends in the middle of a walk, with route nodes left in the lists.
-    typeAt(runStealthFrame, centre(95), centre(40), 'g');
-    type(runStealthFrame, ' ');
+    input.typeAt(centre(95), centre(40), 'g');
+    input.type(' ');
     require(routeX.count > 0, "the last Space planned no route");
     pushKey(SDLK_ESCAPE, 27);
     runStealthLoop();
 
-    const std::vector<std::uint8_t> saved = readFile("map");
+    const std::vector<std::uint8_t> saved = test_support::readFileBytes("map");
     require(saved.size() == kMapFileBytes &&
                 std::memcmp(saved.data(), terrainMap.cells, kMapFileBytes) == 0,
             "the saved map is not the map");

@@ -3,10 +3,11 @@
 #include "route_planner.h"
 
 #include "binary_heap.h"
+#include "file_bytes.h"
 #include "grid.h"
 #include "heap_entry.h"
+#include "scratch_dir.h"
 #include "stealth_ascii_map.h"
-#include "stealth_scratch_dir.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -292,12 +293,12 @@ TEST(PlanRoute, WorksOnAnyGridSize) {
 }
 
 TEST_F(RoutePlanner, SavedFileHoldsThePlanningsSearchStateAndTheNextPlanningClearsIt) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     const StealthAsciiMap found = layStealthMap(terrainMap, {"...A", "G..."});
     placeAgentAndGoal(found);
     buildRoute();
     saveMap();
-    const std::vector<std::uint8_t> file = readStealthFile("map");
+    const std::vector<std::uint8_t> file = test_support::readFileBytes("map");
     ASSERT_EQ(file.size(), kMapFileBytes);
     EXPECT_EQ(std::memcmp(file.data(), terrainMap.cells, kMapFileBytes), 0);
     // The goal (0, 1), record 100: closed, pathCost 3.4142141, parent (1, 0).

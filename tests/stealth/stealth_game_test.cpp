@@ -2,14 +2,16 @@
 // start-up, keys, painting strokes, the walk's pace on a stepped clock, and quitting.
 #include "stealth_game.h"
 
+#include "file_bytes.h"
+#include "frame_driver.h"
 #include "grid.h"
 #include "map_renderer.h"
 #include "route_planner.h"
-#include "sdl_events.h"
+#include "scratch_dir.h"
 #include "stealth_ascii_map.h"
 #include "stealth_pixels.h"
-#include "stealth_scratch_dir.h"
 #include "stealth_state.h"
+#include "stepped_clock.h"
 #include "terrain_map.h"
 #include "tick_source.h"
 
@@ -29,64 +31,37 @@ namespace {
 
 using CellPos = std::pair<std::int32_t, std::int32_t>;
 
-std::uint32_t clockNow = 0;
-std::uint32_t steppedClock() {
-    return clockNow;
-}
-
-bool eventsPending() {
-    SDL_Event peek;
-    SDL_PumpEvents();
-    return SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
-}
-
-// Runs passes until the queue is empty; false if one of them polled a quit event.
-bool runQueued() {
-    while (eventsPending()) {
-        if (!runStealthFrame()) {
-            return false;
-        }
-    }
-    return true;
-}
+using test_support::SteppedClock;
 
 // Each action below is handled before the next is made, as a person's input is: the game
 // reads the pointer from SDL's mouse state when it handles an event, not from the event.
+const test_support::FrameDriver input(runStealthFrame,
+                                      [](const char* what) { ADD_FAILURE() << what; });
 
 // The pointer over the middle of a cell.
 void pointAt(std::int32_t x, std::int32_t y) {
-    SDL_WarpMouse(static_cast<Uint16>(x * 8 + 3), static_cast<Uint16>(y * 8 + 5));
-    EXPECT_TRUE(runQueued());
+    input.moveTo(x * 8 + 3, y * 8 + 5);
 }
 
 void key(SDLKey sym, Uint16 unicode) {
-    pushKey(sym, unicode);
-    EXPECT_TRUE(runQueued());
+    input.key(sym, unicode);
 }
 
 void typeChar(char typed) {
-    key(static_cast<SDLKey>(typed), static_cast<Uint16>(typed));
+    input.type(typed);
 }
 
-// The event's own coordinates are deliberately wrong: the game must read the pointer.
-void button(Uint8 type, Uint8 which = SDL_BUTTON_LEFT) {
-    pushMouseButton(type, which);
-    EXPECT_TRUE(runQueued());
-}
-
+// The event's own coordinates are left 0: the game must read the pointer.
 void press(Uint8 which = SDL_BUTTON_LEFT) {
-    button(SDL_MOUSEBUTTONDOWN, which);
+    input.press(which);
 }
 void release(Uint8 which = SDL_BUTTON_LEFT) {
-    button(SDL_MOUSEBUTTONUP, which);
+    input.release(which);
 }
 
 // Frames with no event: only the walk and the drawing.
 void runIdleFrames(int count) {
-    ASSERT_FALSE(eventsPending());
-    for (int i = 0; i < count; ++i) {
-        ASSERT_TRUE(runStealthFrame());
-    }
+    input.idlePasses(count);
 }
 
 std::vector<std::uint8_t> mapImage() {
@@ -134,12 +109,11 @@ protected:
     // Starts the program in the scratch folder, as main does, then swaps in the test clock.
     void start() {
         ASSERT_TRUE(startStealthGame());
-        clockNow = 1000;
-        tickSource = steppedClock;
-        ASSERT_TRUE(runQueued());
+        SteppedClock::install(1000);
+        input.settle();
     }
 
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
 };
 
 TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
@@ -178,7 +152,7 @@ TEST_F(StealthGame, StartUpLoadsTheMapFileOfTheWorkingDirectory) {
     file[(100 + 2) * 24 + 16] = 0;
     const float wall = 24.0f;
     std::memcpy(&file[(100 + 2) * 24 + 20], &wall, 4);
-    writeStealthFile("map", file);
+    test_support::writeFileBytes("map", file);
     SDL_Quit();
     start();
     EXPECT_EQ(mapImage(), file);
@@ -187,7 +161,7 @@ TEST_F(StealthGame, StartUpLoadsTheMapFileOfTheWorkingDirectory) {
 }
 
 TEST(StealthGameStartUp, FailureNamesTheCauseInOneLine) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
@@ -235,7 +209,7 @@ TEST_F(StealthGame, KeysActByTheTypedCharacterOnly) {
     };
     for (const Case& c : cases) {
         resetStealthGame();
-        tickSource = steppedClock;
+        tickSource = SteppedClock::read;
         pointAt(pointer.first, pointer.second);
         key(c.sym, c.unicode);
         EXPECT_EQ(brush, c.brush) << c.name;
@@ -318,7 +292,7 @@ TEST_F(StealthGame, StrokesPaintOnlyInEditModeWithTheButtonHeld) {
     for (const Case& c : cases) {
         resetStealthGame();
         blankCells(terrainMap, 0);
-        tickSource = steppedClock;
+        tickSource = SteppedClock::read;
         brush = 16.0f;
         editMode = c.editMode;
         pointAt(30, 40);
@@ -388,7 +362,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
     for (const Case& c : cases) {
         resetStealthGame();
         blankCells(terrainMap, 0);
-        tickSource = steppedClock;
+        tickSource = SteppedClock::read;
         stealthPointer = fakePointer;
         fakePointerX = 400;
         fakePointerY = 300;
@@ -401,7 +375,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
         fakePointerX = c.x;
         fakePointerY = c.y;
         SDL_WarpMouse(10, 10);  // a motion event; the position comes from fakePointer
-        ASSERT_TRUE(runQueued());
+        input.settle();
         release();
         typeChar('s');
         typeChar('g');
@@ -436,7 +410,7 @@ protected:
 
 TEST_F(StealthWalk, AgentMovesOneCellPerStepIntervalHoweverFastTheLoopRuns) {
     place({10, 10}, {13, 10});
-    clockNow = 5000;
+    SteppedClock::now = 5000;
     space();
     EXPECT_TRUE(walking);
     EXPECT_EQ(lastStepTime, 5000u);
@@ -456,7 +430,7 @@ TEST_F(StealthWalk, AgentMovesOneCellPerStepIntervalHoweverFastTheLoopRuns) {
         {7220, {13, 10}, false}, {9000, {13, 10}, false},
     };
     for (const Step& step : steps) {
-        clockNow = step.now;
+        SteppedClock::now = step.now;
         // Many passes at the same time move the agent at most once.
         runIdleFrames(25);
         EXPECT_EQ(agent(), step.agent) << "at " << step.now;
@@ -468,12 +442,12 @@ TEST_F(StealthWalk, AgentMovesOneCellPerStepIntervalHoweverFastTheLoopRuns) {
 
 TEST_F(StealthWalk, PaceSurvivesTheTickCounterWrappingRound) {
     place({10, 10}, {12, 10});
-    clockNow = 0xFFFFFF00u;
+    SteppedClock::now = 0xFFFFFF00u;
     space();
-    clockNow = 0x000000F3u;  // 499 ms later
+    SteppedClock::now = 0x000000F3u;  // 499 ms later
     runIdleFrames(3);
     EXPECT_EQ(agent(), CellPos(10, 10));
-    clockNow = 0x000000F4u;  // 500 ms later
+    SteppedClock::now = 0x000000F4u;  // 500 ms later
     runIdleFrames(3);
     EXPECT_EQ(agent(), CellPos(11, 10));
 }
@@ -493,7 +467,7 @@ TEST_F(StealthWalk, RoutesThatCannotBeWalkedStopAtTheNextStepTime) {
     };
     for (const Case& c : cases) {
         resetStealthGame();
-        tickSource = steppedClock;
+        tickSource = SteppedClock::read;
         layStealthMap(terrainMap, c.rows, '.');
         if (c.agent.first >= 0) {
             pointAt(c.agent.first, c.agent.second);
@@ -503,14 +477,14 @@ TEST_F(StealthWalk, RoutesThatCannotBeWalkedStopAtTheNextStepTime) {
             pointAt(c.goal.first, c.goal.second);
             typeChar('g');
         }
-        clockNow = 2000;
+        SteppedClock::now = 2000;
         space();
         EXPECT_TRUE(walking) << c.name;
         EXPECT_EQ(routeX.count, 0) << c.name;
-        clockNow = 2499;
+        SteppedClock::now = 2499;
         runIdleFrames(2);
         EXPECT_TRUE(walking) << c.name;
-        clockNow = 2500;
+        SteppedClock::now = 2500;
         runIdleFrames(2);
         EXPECT_FALSE(walking) << c.name;
         EXPECT_EQ(agent(), c.agent) << c.name;
@@ -520,9 +494,9 @@ TEST_F(StealthWalk, RoutesThatCannotBeWalkedStopAtTheNextStepTime) {
 TEST_F(StealthWalk, SStopsTheWalkAndSpacePlansAfreshFromThere) {
     place({10, 10}, {20, 10});
     space();
-    clockNow += 500;
+    SteppedClock::now += 500;
     runIdleFrames(1);
-    clockNow += 500;
+    SteppedClock::now += 500;
     runIdleFrames(1);
     EXPECT_EQ(agent(), CellPos(12, 10));
     pointAt(15, 15);
@@ -530,12 +504,12 @@ TEST_F(StealthWalk, SStopsTheWalkAndSpacePlansAfreshFromThere) {
     EXPECT_FALSE(walking);
     EXPECT_EQ(agent(), CellPos(15, 15));
     EXPECT_EQ(routeX.count, 8) << "s leaves the route lists as they are";
-    clockNow += 5000;
+    SteppedClock::now += 5000;
     runIdleFrames(2);
     EXPECT_EQ(agent(), CellPos(15, 15)) << "no longer walking";
 
     space();
-    clockNow += 500;
+    SteppedClock::now += 500;
     runIdleFrames(1);
     EXPECT_EQ(agent(), CellPos(16, 14)) << "the new route starts beside (15, 15)";
 }
@@ -544,7 +518,7 @@ TEST_F(StealthWalk, SpaceDuringAWalkPlansFromTheCellReached) {
     place({10, 10}, {20, 10});
     space();
     for (int i = 0; i < 3; ++i) {
-        clockNow += 500;
+        SteppedClock::now += 500;
         runIdleFrames(1);
     }
     EXPECT_EQ(agent(), CellPos(13, 10));
@@ -565,7 +539,7 @@ TEST_F(StealthWalk, PaintingAfterPlanningDoesNotChangeTheRouteBeingWalked) {
     release();
     ASSERT_EQ(terrainMap.at(12, 10).walkable, 0);
     for (int i = 0; i < 3; ++i) {
-        clockNow += 500;
+        SteppedClock::now += 500;
         runIdleFrames(1);
     }
     EXPECT_EQ(agent(), CellPos(13, 10)) << "walked through the new wall at (12, 10)";
@@ -577,7 +551,7 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     pointAt(12, 10);
     typeChar('g');
     key(SDLK_SPACE, ' ');
-    clockNow += 500;
+    SteppedClock::now += 500;
     SDL_FillRect(videoSurface, nullptr, SDL_MapRGB(videoSurface->format, 255, 255, 255));
     pushQuit();
     EXPECT_FALSE(runStealthFrame());
@@ -617,7 +591,7 @@ std::vector<std::uint8_t> paintPlanAndQuit(bool escape) {
         pushQuit();
     }
     runStealthLoop();
-    return readStealthFile("map");
+    return test_support::readFileBytes("map");
 }
 
 TEST_F(StealthGame, EscapeSavesTheMapExactlyAsClosingTheWindowDoes) {
@@ -675,7 +649,7 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
         if (seed == 4) {
             file.resize(100 * 24 * 30 + 13);
         }
-        writeStealthFile("map", file);
+        test_support::writeFileBytes("map", file);
         SDL_Quit();
         start();
         pointAt(static_cast<std::int32_t>(random() % 100),
@@ -689,7 +663,7 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
         const std::int32_t length = routeX.count;
         EXPECT_LT(length, 7500) << "seed " << seed;
         for (int i = 0; i <= length && walking; ++i) {
-            clockNow += 500;
+            SteppedClock::now += 500;
             advanceWalk();
         }
         runIdleFrames(2);
@@ -699,7 +673,7 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
         runStealthLoop();
         // What only the file gives meaning to comes back unchanged: open, the reserved bytes,
         // walkable and terrainCost.
-        const std::vector<std::uint8_t> saved = readStealthFile("map");
+        const std::vector<std::uint8_t> saved = test_support::readFileBytes("map");
         ASSERT_EQ(saved.size(), kMapFileBytes) << "seed " << seed;
         const std::size_t whole = file.size() / 24;
         for (std::size_t i = 0; i < whole; ++i) {

@@ -2,9 +2,10 @@
 // save through a temporary file, and the reset before a planning.
 #include "terrain_map.h"
 
+#include "file_bytes.h"
 #include "grid.h"
+#include "scratch_dir.h"
 #include "stealth_ascii_map.h"
-#include "stealth_scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -57,30 +58,30 @@ TEST(TerrainMap, IsOneHundredBySeventyFiveCells) {
 }
 
 TEST(TerrainMap, LoadThenSaveReproducesTheFileByteForByte) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     // Random bytes stand for every field at once: reserved bytes, open flags, NaN costs,
     // walkable values other than 0 and 1, parent garbage.
     const std::vector<std::uint8_t> original = randomBytes(kMapFileBytes, 17);
-    writeStealthFile("map", original);
+    test_support::writeFileBytes("map", original);
     loadMap();
     EXPECT_EQ(cellBytes(terrainMap), original);
     saveMap();
-    EXPECT_EQ(readStealthFile("map"), original);
+    EXPECT_EQ(test_support::readFileBytes("map"), original);
     EXPECT_FALSE(std::filesystem::exists("map.tmp"));
 }
 
 TEST(TerrainMap, BytesBeyondTheMapAreIgnoredAndNotWrittenBack) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     std::vector<std::uint8_t> longer = randomBytes(kMapFileBytes + 1000, 5);
-    writeStealthFile("map", longer);
+    test_support::writeFileBytes("map", longer);
     loadMap();
     saveMap();
     longer.resize(kMapFileBytes);
-    EXPECT_EQ(readStealthFile("map"), longer);
+    EXPECT_EQ(test_support::readFileBytes("map"), longer);
 }
 
 TEST(TerrainMap, MissingFileGivesABlankMapThatIsSavedInFull) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     std::memset(terrainMap.cells, 0xA5, kMapFileBytes);
     loadMap();
     const std::vector<std::uint8_t> image = cellBytes(terrainMap);
@@ -88,7 +89,7 @@ TEST(TerrainMap, MissingFileGivesABlankMapThatIsSavedInFull) {
         ASSERT_EQ(recordOf(image, i), kBlankRecord) << "record " << i;
     }
     saveMap();
-    EXPECT_EQ(readStealthFile("map"), image);
+    EXPECT_EQ(test_support::readFileBytes("map"), image);
 }
 
 TEST(TerrainMap, ShortFileLoadsTheWholeRecordsItHoldsAndBlanksTheRest) {
@@ -101,9 +102,9 @@ TEST(TerrainMap, ShortFileLoadsTheWholeRecordsItHoldsAndBlanksTheRest) {
         {0, 0}, {1, 0}, {23, 0}, {24, 1}, {25, 1}, {100, 4}, {179999, 7499}, {180000, 7500},
     };
     for (const Case& c : cases) {
-        StealthScratchDir dir;
+        test_support::ScratchDir dir;
         const std::vector<std::uint8_t> full = randomBytes(kMapFileBytes, 99);
-        writeStealthFile(
+        test_support::writeFileBytes(
             "map", std::vector<std::uint8_t>(
                        full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.fileBytes)));
         std::memset(terrainMap.cells, 0xA5, kMapFileBytes);
@@ -119,7 +120,7 @@ TEST(TerrainMap, ShortFileLoadsTheWholeRecordsItHoldsAndBlanksTheRest) {
 }
 
 TEST(TerrainMap, StoredRecordsOfWallsLevelsAndAClearedParent) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     blankCells(terrainMap, 0);
     struct Case {
         std::int32_t x;
@@ -139,7 +140,7 @@ TEST(TerrainMap, StoredRecordsOfWallsLevelsAndAClearedParent) {
         terrainMap.at(c.x, c.y).terrainCost = c.level;
     }
     saveMap();
-    const std::vector<std::uint8_t> file = readStealthFile("map");
+    const std::vector<std::uint8_t> file = test_support::readFileBytes("map");
     ASSERT_EQ(file.size(), kMapFileBytes);
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> record =
@@ -165,12 +166,12 @@ TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
         {"map cannot be replaced", true, false, "renaming 'map.tmp'"},
     };
     for (const Case& c : cases) {
-        StealthScratchDir dir;
+        test_support::ScratchDir dir;
         const std::vector<std::uint8_t> old = randomBytes(kMapFileBytes, 3);
         if (c.mapIsFolder) {
             std::filesystem::create_directory("map");
         } else {
-            writeStealthFile("map", old);
+            test_support::writeFileBytes("map", old);
         }
         if (c.tempIsFolder) {
             std::filesystem::create_directory("map.tmp");
@@ -189,13 +190,13 @@ TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
             EXPECT_TRUE(std::filesystem::is_directory("map")) << c.name;
             EXPECT_FALSE(std::filesystem::exists("map.tmp")) << c.name << ": temporary left";
         } else {
-            EXPECT_EQ(readStealthFile("map"), old) << c.name;
+            EXPECT_EQ(test_support::readFileBytes("map"), old) << c.name;
         }
     }
 }
 
 TEST(TerrainMap, UnreadableMapIsReportedAndGivesABlankMap) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     // A folder named "map" opens but cannot be read.
     std::filesystem::create_directory("map");
     std::memset(terrainMap.cells, 0xA5, kMapFileBytes);
@@ -210,7 +211,7 @@ TEST(TerrainMap, UnreadableMapIsReportedAndGivesABlankMap) {
 }
 
 TEST(TerrainMap, MissingMapIsSilent) {
-    StealthScratchDir dir;
+    test_support::ScratchDir dir;
     testing::internal::CaptureStderr();
     loadMap();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

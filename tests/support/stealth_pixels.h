@@ -2,23 +2,12 @@
 #pragma once
 
 #include "colour.h"
+#include "colour_equality.h"
 #include "surface_pixels.h"
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
-#include <ostream>
-
-inline bool operator==(Colour a, Colour b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-inline bool operator!=(Colour a, Colour b) {
-    return !(a == b);
-}
-inline std::ostream& operator<<(std::ostream& out, Colour c) {
-    return out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-}
 
 // True when all 64 pixels of the 8 x 8 square of cell (x, y) have the colour.
 inline bool stealthCellIs(SDL_Surface* surface, int cellX, int cellY, Colour colour) {

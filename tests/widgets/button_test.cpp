@@ -14,7 +14,6 @@ using widget_test::mapped;
 using widget_test::pixelsOf;
 using widget_test::Point;
 using widget_test::rectPoints;
-using widget_test::sameRgb;
 using widget_test::SdlTest;
 using widget_test::SurfaceHolder;
 
@@ -195,7 +194,7 @@ TEST_F(ButtonTest, LabelBackgroundIsKeyedOutSoTheBitmapShowsThrough) {
     int glyphPixels = 0;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 128; ++x) {
-            if (sameRgb(colourAt(target.get(), x, y), kUpColour)) {
+            if (colourAt(target.get(), x, y) == kUpColour) {
                 continue;
             }
             ++glyphPixels;
@@ -369,8 +368,7 @@ TEST_F(ButtonOnScreenTest, ClickSequences) {
         EXPECT_EQ(button->currentImage == button->downImage, c.pressedBetween) << c.name;
         EXPECT_EQ(clickCount, 0) << c.name;
         screen.drawAll();
-        EXPECT_TRUE(
-            sameRgb(colourAt(screen.surface, 101, 201), c.pressedBetween ? kDownColour : kUpColour))
+        EXPECT_EQ(colourAt(screen.surface, 101, 201), c.pressedBetween ? kDownColour : kUpColour)
             << c.name;
 
         screen.mouseUp(c.up.first, c.up.second);
@@ -380,7 +378,7 @@ TEST_F(ButtonOnScreenTest, ClickSequences) {
         }
         EXPECT_EQ(button->currentImage, button->upImage) << c.name;
         screen.drawAll();
-        EXPECT_TRUE(sameRgb(colourAt(screen.surface, 101, 201), kUpColour)) << c.name;
+        EXPECT_EQ(colourAt(screen.surface, 101, 201), kUpColour) << c.name;
     }
 }
 

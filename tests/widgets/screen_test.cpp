@@ -13,7 +13,6 @@ namespace {
 using widget_test::mapped;
 using widget_test::pixelsOf;
 using widget_test::rectPoints;
-using widget_test::sameRgb;
 using widget_test::SdlTest;
 
 using Log = std::vector<std::string>;
@@ -22,11 +21,11 @@ using Log = std::vector<std::string>;
 // area is a rectangle; a draw fills that rectangle with its colour.
 class RecordingWidget : public Widget {
 public:
-    RecordingWidget(Log& log, std::string name, int x, int y, int w, int h, bool focusable,
+    RecordingWidget(Log& log, std::string name, int left, int top, int w, int h, bool focusable,
                     Colour colour = kRed)
         : log_(log), name_(std::move(name)), w_(w), h_(h), focusable_(focusable), colour_(colour) {
-        this->x = x;
-        this->y = y;
+        x = left;
+        y = top;
         visible = 1;
     }
     ~RecordingWidget() override { note("destroyed"); }
@@ -122,7 +121,7 @@ TEST_F(ScreenTest, ConstructorSetsUpTheWindowAndEmptyTables) {
     EXPECT_EQ(screen->surface->w, 800);
     EXPECT_EQ(screen->surface->h, 600);
     EXPECT_EQ(screen->surface, SDL_GetVideoSurface());
-    EXPECT_TRUE(sameRgb(screen->background, kBackground));
+    EXPECT_EQ(screen->background, kBackground);
     EXPECT_EQ(screen->widgetCount, 0);
     EXPECT_EQ(screen->widgetCapacity, 32);
     EXPECT_EQ(screen->focusIndex, -1);
@@ -236,8 +235,8 @@ TEST_F(ScreenTest, DrawAllDrawsVisibleWidgetsInArrayOrderOverTheBackground) {
 
     EXPECT_EQ(log, (Log{"a.draw", "b.draw", "c.draw"}));
     // b covers a where they overlap.
-    EXPECT_TRUE(sameRgb(colourAt(screen->surface, 25, 25), kBlue));
-    EXPECT_TRUE(sameRgb(colourAt(screen->surface, 15, 15), kRed));
+    EXPECT_EQ(colourAt(screen->surface, 25, 25), kBlue);
+    EXPECT_EQ(colourAt(screen->surface, 15, 15), kRed);
     EXPECT_TRUE(pixelsOf(screen->surface, kGreen).empty());
     EXPECT_EQ(pixelsOf(screen->surface, kWhite), rectPoints(0, 0, 4, 4));
     EXPECT_EQ(pixelsOf(screen->surface, kBackground).size(),

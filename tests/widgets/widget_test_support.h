@@ -3,15 +3,15 @@
 #pragma once
 
 #include "colour.h"
+#include "colour_equality.h"
+#include "scratch_dir.h"
 #include "surface_pixels.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +31,6 @@ inline SDL_Surface* makeSurface(int w, int h) {
 
 inline Uint32 mapped(SDL_Surface* surface, Colour colour) {
     return SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
-}
-
-inline bool sameRgb(Colour a, Colour b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
 // Every pixel of a 32-bit surface that holds exactly the given colour, in row-major order.
@@ -76,8 +72,7 @@ inline std::string describe(const std::vector<Point>& points) {
     return text;
 }
 
-// SDL video and SDL_ttf for the length of one test; BMP files written by the test are removed
-// at the end.
+// SDL video and SDL_ttf for the length of one test, and a scratch folder removed at the end.
 class SdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,20 +81,12 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& file : files_) {
-            std::remove(file.c_str());
-        }
         TTF_Quit();
         SDL_Quit();
     }
 
-    // A path in the scratch folder that no other test process uses at the same time.
-    std::string scratchPath(const std::string& name) {
-        const std::string path =
-            ::testing::TempDir() + "widgets_" + std::to_string(getpid()) + "_" + name;
-        files_.push_back(path);
-        return path;
-    }
+    // A path in the test's own scratch folder.
+    std::string scratchPath(const std::string& name) const { return folder_.file(name); }
 
     // A 24-bit Windows BMP of one colour, as the asset generator writes them.
     std::string writeBmp(const std::string& name, int w, int h, Colour colour) {
@@ -112,12 +99,13 @@ protected:
         return path;
     }
 
-    std::string missingPath(const std::string& name) {
-        return ::testing::TempDir() + "widgets_" + std::to_string(getpid()) + "_missing_" + name;
+    // A path in the scratch folder where nothing is ever written.
+    std::string missingPath(const std::string& name) const {
+        return folder_.file("missing_" + name);
     }
 
 private:
-    std::vector<std::string> files_;
+    test_support::ScratchDir folder_{test_support::ScratchDir::Enter::No, "widgets"};
 };
 
 // Owns a surface for the length of a test.
