@@ -3,25 +3,22 @@
 
 #include "app_state.h"
 #include "button.h"
-#include "button_actions.h"
 #include "demo_grid.h"
 #include "demo_view.h"
 #include "fatal_error.h"
 #include "screen.h"
 #include "sdl_exit.h"
-#include "search_variant.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
 constexpr int kWidgetCapacity = 32;
 constexpr const char* kFontFile = "arial.ttf";
 constexpr int kFontSlot = 0;
@@ -29,19 +26,6 @@ constexpr int kFontPoints = 18;
 constexpr const char* kButtonUpFile = "gbup.bmp";
 constexpr const char* kButtonDownFile = "gbdown.bmp";
 constexpr int kButtonY = 536;
-
-struct ButtonRow {
-    int x;
-    const char* label;
-    ClickCallback action;
-};
-
-constexpr ButtonRow kButtons[] = {
-    {0, "Go!", onGo},
-    {128, "Slower", onSlower},
-    {256, "Faster", onFaster},
-    {384, "Clear", onClear},
-};
 
 struct BitmapRow {
     const char* file;
@@ -93,14 +77,15 @@ bool checkBitmapFile(const char* file) {
     return true;
 }
 
-bool addButtons(const char* programName) {
+bool addButtons(const char* programName, const WindowLayout& layout) {
     const char* const buttonFiles[] = {kButtonUpFile, kButtonDownFile};
     for (const char* file : buttonFiles) {
         if (!checkBitmapFile(file)) {
             return failToLoad(programName, file);
         }
     }
-    for (const ButtonRow& row : kButtons) {
+    for (std::size_t i = 0; i < layout.buttonCount; ++i) {
+        const ButtonRow& row = layout.buttons[i];
         const int index = demoScreen->widgetCount;
         demoScreen->addButton(row.x, kButtonY, kButtonUpFile, kButtonDownFile, row.label, kFontSlot,
                               kBlack, kWhite, row.action);
@@ -143,29 +128,32 @@ bool loadCellBitmaps(const char* programName) {
 
 }  // namespace
 
-bool startDemo(const char* programName) {
+bool startWindow(const char* programName, const WindowLayout& layout) {
     resetAppState();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         return fail(programName, "cannot start SDL");
     }
     SDL_EnableUNICODE(1);
-    SDL_WM_SetCaption(kWindowCaption, nullptr);
+    SDL_WM_SetCaption(layout.caption, nullptr);
     if (TTF_Init() != 0) {
         return fail(programName, "cannot start SDL_ttf");
     }
     ttfStarted = true;
-    demoScreen = new (std::nothrow) Screen(kWindowWidth, kWindowHeight, kWidgetCapacity, kWhite);
+    demoScreen = new (std::nothrow) Screen(layout.width, layout.height, kWidgetCapacity, kWhite);
     if (demoScreen == nullptr) {
         fatalOutOfMemory("the screen");
     }
     if (demoScreen->surface == nullptr) {
-        return fail(programName, "cannot set the 800 x 600 video mode");
+        char cause[64];
+        std::snprintf(cause, sizeof cause, "cannot set the %d x %d video mode", layout.width,
+                      layout.height);
+        return fail(programName, cause);
     }
     demoScreen->setFont(kFontFile, kFontSlot, kFontPoints, TTF_STYLE_NORMAL);
     if (demoScreen->fonts[kFontSlot] == nullptr) {
         return failToLoad(programName, kFontFile);
     }
-    if (!addButtons(programName) || !loadCellBitmaps(programName)) {
+    if (!addButtons(programName, layout) || !loadCellBitmaps(programName)) {
         return false;
     }
     resetTerrain();
