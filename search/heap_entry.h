@@ -9,8 +9,6 @@ struct HeapEntry {
     float key;  // the smaller key comes out first
 };
 
-// Positive when a must come out before b, negative when b must, 0 when either will do.
-using HeapCompare = std::int32_t (*)(HeapEntry a, HeapEntry b);
-
-// Orders by key alone; x and y never break a tie.
+// Orders by key alone; x and y never break a tie. Positive when a must come out before b,
+// negative when b must, 0 when either will do.
 std::int32_t compareHeapEntries(HeapEntry a, HeapEntry b);

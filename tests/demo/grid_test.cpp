@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define PATHDEMO_HAS_ASAN 1
+#else
+#define PATHDEMO_HAS_ASAN 0
+#endif
 
 namespace {
 
@@ -19,12 +27,19 @@ TEST(Grid, CellIsStoredRowMajor) {
     EXPECT_FALSE(grid.contains(0, -1));
 }
 
-TEST(Grid, DestructionFreesAndNullsTheArray) {
-    alignas(Grid) unsigned char storage[sizeof(Grid)];
-    Grid* grid = new (storage) Grid(3, 2);
-    ASSERT_NE(grid->cells, nullptr);
-    grid->~Grid();
-    EXPECT_EQ(grid->cells, nullptr);
+// The freed array is seen through AddressSanitizer's shadow memory, so nothing reads it.
+TEST(Grid, DestructionFreesTheArray) {
+#if PATHDEMO_HAS_ASAN
+    auto* grid = new Grid(3, 2);
+    const Cell* cells = grid->cells;
+    ASSERT_NE(cells, nullptr);
+    EXPECT_FALSE(__asan_address_is_poisoned(cells + 5));
+    delete grid;
+    EXPECT_TRUE(__asan_address_is_poisoned(cells)) << "first cell still allocated";
+    EXPECT_TRUE(__asan_address_is_poisoned(cells + 5)) << "last cell still allocated";
+#else
+    GTEST_SKIP() << "needs AddressSanitizer to see freed memory";
+#endif
 }
 
 TEST(Grid, CellBytesAreTheStoredRecord) {
@@ -85,12 +100,25 @@ TEST(Grid, ResetSearchStateClearsBookkeepingAndKeepsTerrain) {
     }
 }
 
+// With an extent of no cells the reset must not write a single cell: the grid is laid over
+// marked cells of the test's own, which must come out of the reset as they went in.
 TEST(Grid, ResetSearchStateOnAnEmptyExtentTouchesNothing) {
-    for (const auto& size : {std::pair<int, int>{0, 5}, {5, 0}}) {
+    const std::pair<int, int> sizes[] = {{0, 5}, {5, 0}, {-2, 3}, {3, -2}};
+    for (const auto& size : sizes) {
         Grid grid(size.first, size.second);
-        resetSearchState(grid);  // must not touch memory: ASan would tell
-        EXPECT_EQ(grid.width, size.first);
-        EXPECT_EQ(grid.height, size.second);
+        Cell marked[8];
+        for (Cell& cell : marked) {
+            cell = Cell{1, 1, 9.5f, 2, 3, 0, 4.0f};
+        }
+        Cell* const own = grid.cells;
+        grid.cells = marked;
+        resetSearchState(grid);
+        grid.cells = own;
+        for (const Cell& cell : marked) {
+            EXPECT_TRUE(cell.closed == 1 && cell.open == 1 && cell.pathCost == 9.5f &&
+                        cell.parentX == 2 && cell.parentY == 3)
+                << size.first << " x " << size.second << ": a cell was reset";
+        }
     }
 }
 

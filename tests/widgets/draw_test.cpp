@@ -214,7 +214,13 @@ TEST_F(DrawTest, ColourIsMappedToTheTargetFormat) {
     EXPECT_EQ(pixelAt(swapped.get(), 1, 0), 0x00665544u);
 }
 
+// Nothing anywhere: a null target must not fall back on the screen, the one other surface
+// there is, nor a null bitmap draw on its target.
 TEST_F(DrawTest, NullSurfaceOrBitmapDrawsNothing) {
+    SDL_Surface* screen = SDL_SetVideoMode(4, 4, 0, SDL_ANYFORMAT);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    ASSERT_EQ(screen->format->BitsPerPixel, 32);
+    SDL_FillRect(screen, nullptr, mapped(screen, kBlack));
     SurfaceHolder surface(blank(4, 4));
     SurfaceHolder bitmap(makeSurface(2, 2));
     SDL_FillRect(bitmap.get(), nullptr, mapped(bitmap.get(), kWhite));
@@ -227,7 +233,8 @@ TEST_F(DrawTest, NullSurfaceOrBitmapDrawsNothing) {
     EXPECT_LT(blit(bitmap.get(), nullptr, 0, 0), 0);
     EXPECT_LT(blit(nullptr, nullptr, 0, 0), 0);
 
-    EXPECT_TRUE(pixelsOf(surface.get(), kWhite).empty());
+    EXPECT_TRUE(pixelsOf(surface.get(), kWhite).empty()) << "a null bitmap drew";
+    EXPECT_TRUE(pixelsOf(screen, kWhite).empty()) << "a null target drew on the screen";
 }
 
 }  // namespace
