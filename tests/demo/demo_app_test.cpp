@@ -119,9 +119,8 @@ protected:
 
     // Frames until the playback has switched to the path.
     static void playToTheEnd() {
-        for (int frame = 0; frame < 100000 && appState.pathShown == 0; ++frame) {
-            ASSERT_TRUE(runFrame());
-        }
+        input.passesUntil([] { return appState.pathShown != 0; }, 100000,
+                          "the playback never showed the path");
         ASSERT_EQ(appState.pathShown, 1);
         ASSERT_EQ(appState.searchRunning, 0);
     }
@@ -489,9 +488,7 @@ TEST_F(DemoApp, GoDuringAPlaybackAppendsASecondLogWithTheSameEnd) {
     const std::int32_t fullLog = stepLog.count;
     const std::vector<Cell> expected = singleRunResult();
     appState.stepDelay = -5;
-    for (int frame = 0; frame < 6; ++frame) {
-        ASSERT_TRUE(runFrame());
-    }
+    input.idlePasses(6);
     ASSERT_EQ(appState.searchRunning, 1);
     // The frozen clock holds the playback while the button is clicked.
     appState.stepDelay = 100;
@@ -611,9 +608,7 @@ TEST_F(DemoApp, TimedPlaybackFollowsTheClock) {
     SteppedClock::now = 20000;
     clickGo();
     const std::int32_t full = stepLog.count;
-    for (int frame = 0; frame < 5; ++frame) {
-        ASSERT_TRUE(runFrame());
-    }
+    input.idlePasses(5);
     EXPECT_EQ(stepLog.count, full) << "less than 100 ms since Go!";
     SteppedClock::now = 20100;
     ASSERT_TRUE(runFrame());

@@ -30,10 +30,8 @@ int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
 }
 
-void playToTheEnd() {
-    for (int frame = 0; frame < 100000 && appState.pathShown == 0; ++frame) {
-        require(runFrame(), "the program quit during the playback");
-    }
+void playToTheEnd(const test_support::FrameDriver& input) {
+    input.passesUntil([] { return appState.pathShown != 0; }, 100000, "the playback never ended");
     require(appState.pathShown == 1 && appState.searchRunning == 0, "the playback never ended");
 }
 
@@ -66,7 +64,7 @@ int main() {
     require(appState.searchRunning == 1 && stepLog.count > 0, "Go! started no playback");
     input.click(kGoX, kButtonRowY);
     input.click(kClearX, kButtonRowY);
-    playToTheEnd();
+    playToTheEnd(input);
     require(demoGrid.at(25, 6).parentX != -1, "the search found no path to the goal");
 
     input.click(kClearX, kButtonRowY);

@@ -34,10 +34,7 @@ bool walkFrame() {
 }
 
 void walkToTheEnd() {
-    for (int frame = 0; frame < 10000 && walking; ++frame) {
-        require(walkFrame(), "the program quit during the walk");
-    }
-    require(!walking, "the walk never ended");
+    driverOf(walkFrame).passesUntil([] { return !walking; }, 10000, "the walk never ended");
 }
 
 }  // namespace
@@ -71,9 +68,7 @@ int main() {
     // A new goal during a walk, and Space again: the old route's nodes go.
     input.typeAt(centre(20), centre(60), 'g');
     input.type(' ');
-    for (int step = 0; step < 5; ++step) {
-        require(walkFrame(), "the program quit during the walk");
-    }
+    driverOf(walkFrame).idlePasses(5);
     input.typeAt(centre(60), centre(5), 'g');
     input.type(' ');
     require(routeX.count > 0, "the second Space planned no route");

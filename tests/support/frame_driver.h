@@ -52,6 +52,20 @@ public:
         }
     }
 
+    // Passes until done() holds, which must come within limit passes: a playback or a walk
+    // to its end.
+    void passesUntil(bool (*done)(), int limit, const char* what) const {
+        for (int i = 0; i < limit && !done(); ++i) {
+            if (!pass_()) {
+                fail_("the program ended before it was done");
+                return;
+            }
+        }
+        if (!done()) {
+            fail_(what);
+        }
+    }
+
     // SDL queues a motion event for the move.
     void moveTo(int x, int y) const {
         SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
