@@ -1,4 +1,5 @@
 // The run folder's assets load as the programs load them, at the sizes the layout needs.
+#include "colour_equality.h"
 #include "surface_pixels.h"
 
 #include <SDL.h>
@@ -16,9 +17,7 @@ std::string assetPath(const char* name) {
 }
 
 bool isWhite(SDL_Surface* surface, int x, int y) {
-    Uint8 r, g, b;
-    SDL_GetRGB(pixelAt(surface, x, y), surface->format, &r, &g, &b);
-    return r == 255 && g == 255 && b == 255;
+    return colourAt(surface, x, y) == kWhite;
 }
 
 struct BitmapCase {

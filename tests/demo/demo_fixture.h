@@ -111,13 +111,6 @@ public:
         ASSERT_EQ(truncate(name, length), 0) << name;
     }
 
-    static void writeText(const char* name, const char* text) {
-        std::FILE* out = std::fopen(name, "wb");
-        ASSERT_NE(out, nullptr);
-        std::fputs(text, out);
-        std::fclose(out);
-    }
-
 private:
     test_support::ScratchDir folder_{test_support::ScratchDir::Enter::Yes, "demo_assets"};
 };

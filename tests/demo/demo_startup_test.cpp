@@ -4,6 +4,7 @@
 
 #include "demo_fixture.h"
 #include "demo_view.h"
+#include "file_bytes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ void damage(const char* file, Damage how) {
             break;
         case Damage::NotABitmap:
         case Damage::NotAFont:
-            demo_test::AssetDirectory::writeText(file, "this is plain text, not an asset\n");
+            ASSERT_TRUE(test_support::writeFileText(file, "this is plain text, not an asset\n"));
             break;
     }
 }

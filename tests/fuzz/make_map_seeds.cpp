@@ -1,6 +1,7 @@
 // Writes the map fuzzer's seed corpus into the folder it is given: map files as the program
 // makes them (blank, painted with every level and walls, planned over) and as only damage
 // makes them (cut short, costs that are no level). Each full map ends with a query.
+#include "file_bytes.h"
 #include "fuzz_query.h"
 #include "grid.h"
 #include "route_planner.h"
@@ -29,15 +30,8 @@ std::vector<std::uint8_t> imageOf(const Grid& grid) {
 bool writeSeed(const std::string& folder, const char* name,
                const std::vector<std::uint8_t>& bytes) {
     const std::string path = folder + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::perror(path.c_str());
-        return false;
-    }
-    const bool written =
-        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::perror(path.c_str());
+    if (!test_support::writeFileBytes(path, bytes)) {
+        std::fprintf(stderr, "make_map_seeds: cannot write %s\n", path.c_str());
         return false;
     }
     return true;

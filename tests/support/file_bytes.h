@@ -31,4 +31,8 @@ inline bool writeFileBytes(const std::string& path, const std::vector<std::uint8
     return writeFileBytes(path, bytes.data(), bytes.size());
 }
 
+inline bool writeFileText(const std::string& path, const std::string& text) {
+    return writeFileBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
 }  // namespace test_support

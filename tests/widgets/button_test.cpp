@@ -1,6 +1,8 @@
 // Tests of the Button: hit area, label placement and colour key, press and release with the
 // callback, and buttons whose bitmaps or label could not be had.
 #include "button.h"
+
+#include "file_bytes.h"
 #include "screen.h"
 #include "widget_test_support.h"
 
@@ -292,10 +294,7 @@ TEST_F(ButtonTest, MissingBitmapsAreNeverRead) {
 
 TEST_F(ButtonTest, UnreadableBitmapLeavesThatImageNull) {
     const std::string garbage = scratchPath("garbage.bmp");
-    std::FILE* file = std::fopen(garbage.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("BM this is no bitmap", file);
-    std::fclose(file);
+    ASSERT_TRUE(test_support::writeFileText(garbage, "BM this is no bitmap"));
     const std::string down = writeBmp("down.bmp", 10, 10, kDownColour);
 
     Button button(garbage.c_str(), down.c_str(), 0, 0, "", kBlack, kWhite, nullptr, nullptr);
