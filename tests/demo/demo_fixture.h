@@ -1,5 +1,5 @@
 // Shared helpers of the demo shell's tests: distinct asset bitmaps in a scratch working
-// directory, a stepped clock, pixel read-back, and the reset of the program-wide state.
+// directory, pixel read-back, and the reset of the program-wide state.
 #pragma once
 
 #include "app_state.h"
@@ -17,10 +17,6 @@
 
 #include <unistd.h>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
