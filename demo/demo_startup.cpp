@@ -2,6 +2,7 @@
 #include "demo_startup.h"
 
 #include "app_state.h"
+#include "bitmap_file.h"
 #include "button.h"
 #include "demo_grid.h"
 #include "demo_view.h"
@@ -26,6 +27,9 @@ constexpr int kFontPoints = 18;
 constexpr const char* kButtonUpFile = "gbup.bmp";
 constexpr const char* kButtonDownFile = "gbdown.bmp";
 constexpr int kButtonY = 536;
+// The layout's sizes: four buttons side by side under the grid of 24-pixel cells.
+constexpr widgets::BitmapSize kButtonBitmapSize{128, 64};
+constexpr widgets::BitmapSize kCellBitmapSize{24, 24};
 
 struct BitmapRow {
     const char* file;
@@ -55,21 +59,11 @@ bool failToLoad(const char* programName, const char* file) {
     return false;
 }
 
-// SDL_LoadBMP spelt out: a file that cannot be opened is reported with the reason the open
-// gave, which the reader would otherwise overwrite with one of its own.
-SDL_Surface* loadBitmap(const char* file) {
-    SDL_RWops* stream = SDL_RWFromFile(file, "rb");
-    if (stream == nullptr) {
-        return nullptr;
-    }
-    // The reader closes the stream.
-    return SDL_LoadBMP_RW(stream, 1);
-}
-
 // The buttons go on without telling whether their bitmaps loaded, and their error text is
-// overwritten by what they do next; reading each file once here names the real cause.
+// overwritten by what they do next; reading each file once here names the real cause, and
+// checks the size the layout needs before the buttons read them.
 bool checkBitmapFile(const char* file) {
-    SDL_Surface* bitmap = loadBitmap(file);
+    SDL_Surface* bitmap = widgets::loadBitmapFile(file, kButtonBitmapSize);
     if (bitmap == nullptr) {
         return false;
     }
@@ -112,7 +106,7 @@ bool addButtons(const char* programName, const WindowLayout& layout) {
 
 bool loadCellBitmaps(const char* programName) {
     for (const BitmapRow& row : kCellBitmapFiles) {
-        SDL_Surface* bitmap = loadBitmap(row.file);
+        SDL_Surface* bitmap = widgets::loadBitmapFile(row.file, kCellBitmapSize);
         if (bitmap == nullptr) {
             return failToLoad(programName, row.file);
         }

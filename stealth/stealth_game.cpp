@@ -102,6 +102,21 @@ void handleKeyDown(const SDL_KeyboardEvent& key) {
     }
 }
 
+// The map was loaded and the loop has not finished, so an exit now would lose the session.
+bool mapLoaded = false;
+// finishStealthGame has saved or tried to: an exit after it must not save again.
+bool mapSaveTried = false;
+
+// Runs inside exit() when the process ends without the loop finishing: Xlib ending it because
+// the display went away, or an allocation that failed. Only files are touched here, never the
+// X connection, which may be dead.
+void saveMapIfUnfinished() {
+    if (mapLoaded && !mapSaveTried) {
+        mapSaveTried = true;
+        saveMap();
+    }
+}
+
 }  // namespace
 
 PointerSource stealthPointer = readMouseState;
@@ -114,6 +129,8 @@ void resetStealthGame() {
     }
     tickSource = SDL_GetTicks;
     stealthPointer = readMouseState;
+    mapLoaded = false;
+    mapSaveTried = false;
 }
 
 bool startStealthGame() {
@@ -134,6 +151,7 @@ bool startStealthGame() {
     }
     fillTerrainPalette();
     loadMap();
+    mapLoaded = true;
     quitSdlAtExit();
     // Key repeat stays off: one key press is one action.
     return true;
@@ -203,8 +221,17 @@ bool runStealthFrame() {
 }
 
 int finishStealthGame() {
-    saveMap();
-    return 0;
+    mapSaveTried = true;
+    // The save's own line has said why; the status tells a script or a launcher too.
+    return saveMap() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void saveMapAtUnfinishedExit() {
+    static bool registered = false;
+    if (!registered) {
+        std::atexit(saveMapIfUnfinished);
+        registered = true;
+    }
 }
 
 int runStealthLoop() {

@@ -25,8 +25,15 @@ bool startStealthGame();
 // shown. Gives false when the pass polled a quit event, which ends the loop at once.
 bool runStealthFrame();
 
-// What follows the last pass: the map is saved. Gives the program's exit status.
+// What follows the last pass: the map is saved. Gives the program's exit status: 0, or 1 when
+// the map could not be saved (its one line on stderr says why).
 int finishStealthGame();
+
+// Registers, once, an exit handler that saves the map when the process ends after a good
+// start-up but before finishStealthGame: Xlib ends the process when the display goes away,
+// and an allocation that fails ends it too. main calls it; tests, which end without finishing
+// on purpose, do not.
+void saveMapAtUnfinishedExit();
 
 // Runs passes until a quit event, then finishes; gives the exit status.
 int runStealthLoop();

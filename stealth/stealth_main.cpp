@@ -6,5 +6,6 @@ int main(int /*argc*/, char* /*argv*/[]) {
     if (!startStealthGame()) {
         return 1;
     }
+    saveMapAtUnfinishedExit();
     return runStealthLoop();
 }

@@ -1,12 +1,16 @@
 // The terrain map's storage and its file: one block read at start, one block written at quit.
 #include "terrain_map.h"
 
+#include "file_save.h"
 #include "grid.h"
+#include "outside_file.h"
 #include "stealth_state.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 // The file is the cell array byte for byte, which is the little-endian record only on a
 // little-endian machine.
@@ -19,6 +23,14 @@ Grid terrainMap(kMapWidth, kMapHeight);
 
 namespace {
 
+using stealth::MapSource;
+
+// What the last loadMap found; nothing loaded yet counts as no file.
+MapSource loadedSource = MapSource::Missing;
+
+// Candidates for the name of an unreadable map's session file before giving up.
+constexpr int kUnsavedNameAttempts = 100;
+
 std::size_t cellCount(const Grid& grid) {
     if (grid.width <= 0 || grid.height <= 0) {
         return 0;
@@ -26,11 +38,70 @@ std::size_t cellCount(const Grid& grid) {
     return static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
 }
 
-// One line, e.g. "stealth_demo: cannot save 'map': writing 'map.tmp' failed: No space left on
-// device; the old 'map' stays".
-void reportSaveFailure(const char* path, const char* step, const char* tempPath, int error) {
+// One line, e.g. "stealth_demo: cannot save 'map': writing 'map.tmp-x3Gq0a' failed: No space
+// left on device; the old 'map' stays".
+void reportSaveFailure(const char* path, const demo::SaveFailure& failure) {
+    if (failure.inPlace) {
+        std::fprintf(stderr,
+                     "%s: saved '%s', but %s '%s' failed: %s; a power cut now may lose it\n",
+                     program_invocation_short_name, path, failure.step, failure.file,
+                     std::strerror(failure.error));
+        return;
+    }
     std::fprintf(stderr, "%s: cannot save '%s': %s '%s' failed: %s; the old '%s' stays\n",
-                 program_invocation_short_name, path, step, tempPath, std::strerror(error), path);
+                 program_invocation_short_name, path, failure.step, failure.file,
+                 std::strerror(failure.error), path);
+}
+
+// The map of a session whose file could not be read goes to a name of its own beside it,
+// "map.unsaved-20261221-013512" (local time), "-2" and on added when that is taken.
+bool saveBeside(const Grid& grid, const char* path) {
+    char stamp[32] = "unknown-time";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) != nullptr) {
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    }
+    const std::size_t bytes = cellCount(grid) * sizeof(Cell);
+    demo::SaveFailure failure;
+    char name[PATH_MAX] = "";
+    for (int attempt = 1; attempt <= kUnsavedNameAttempts; ++attempt) {
+        const int written =
+            attempt == 1
+                ? std::snprintf(name, sizeof name, "%s.unsaved-%s", path, stamp)
+                : std::snprintf(name, sizeof name, "%s.unsaved-%s-%d", path, stamp, attempt);
+        failure = demo::SaveFailure();
+        if (written >= static_cast<int>(sizeof name)) {
+            failure.step = "creating";
+            std::snprintf(failure.file, sizeof failure.file, "%s.unsaved-%s", path, stamp);
+            failure.error = ENAMETOOLONG;
+            break;
+        }
+        if (demo::writeNewFile(name, grid.cells, bytes, failure)) {
+            std::fprintf(stderr,
+                         "%s: '%s' could not be read at start and is left as it is; this "
+                         "session's map is saved in '%s'\n",
+                         program_invocation_short_name, path, name);
+            return true;
+        }
+        if (failure.inPlace || failure.error != EEXIST) {
+            break;
+        }
+    }
+    if (failure.inPlace) {
+        std::fprintf(stderr,
+                     "%s: '%s' could not be read at start and is left as it is; this session's "
+                     "map is saved in '%s', but %s '%s' failed: %s\n",
+                     program_invocation_short_name, path, name, failure.step, failure.file,
+                     std::strerror(failure.error));
+        return false;
+    }
+    std::fprintf(stderr,
+                 "%s: cannot save the map: %s '%s' failed: %s; '%s' could not be read at start "
+                 "and is left as it is\n",
+                 program_invocation_short_name, failure.step, failure.file,
+                 std::strerror(failure.error), path);
+    return false;
 }
 
 }  // namespace
@@ -47,62 +118,55 @@ void blankCells(Grid& grid, std::size_t first) {
     }
 }
 
-void loadMapFile(Grid& grid, const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        if (errno != ENOENT) {
-            std::fprintf(stderr, "%s: cannot open '%s' (%s); starting from a blank map\n",
-                         program_invocation_short_name, path, std::strerror(errno));
+MapSource loadMapFile(Grid& grid, const char* path) {
+    const demo::OutsideFile file(path);
+    if (!file.isOpen()) {
+        if (file.error() == ENOENT) {
+            blankCells(grid, 0);
+            return MapSource::Missing;
         }
+        std::fprintf(stderr,
+                     "%s: cannot read '%s': %s; starting from a blank map, which is saved to a "
+                     "new file beside it at exit\n",
+                     program_invocation_short_name, path, file.reason());
         blankCells(grid, 0);
-        return;
+        return MapSource::Unreadable;
     }
     const std::size_t bytes = cellCount(grid) * sizeof(Cell);
-    const std::size_t got = std::fread(grid.cells, 1, bytes, file);
-    if (got < bytes && std::ferror(file) != 0) {
-        std::fprintf(stderr, "%s: cannot read '%s' (%s); unread cells are blank\n",
-                     program_invocation_short_name, path, std::strerror(errno));
-    }
-    std::fclose(file);
+    std::size_t got = 0;
+    int error = 0;
+    const bool read = demo::readFully(file.descriptor(), grid.cells, bytes, got, error);
     // A record cut off by the end of the file is blanked whole: half a cost or half a parent
     // link means nothing.
     blankCells(grid, got / sizeof(Cell));
+    if (!read) {
+        std::fprintf(stderr,
+                     "%s: cannot read '%s': %s; unread cells are blank, and the map is saved to "
+                     "a new file beside it at exit\n",
+                     program_invocation_short_name, path, std::strerror(error));
+        return MapSource::Unreadable;
+    }
+    return MapSource::Loaded;
 }
 
-bool saveMapFile(const Grid& grid, const char* path, const char* tempPath) {
-    const std::size_t bytes = cellCount(grid) * sizeof(Cell);
-    std::FILE* file = std::fopen(tempPath, "wb");
-    if (file == nullptr) {
-        reportSaveFailure(path, "creating", tempPath, errno);
-        return false;
+bool saveMapFile(const Grid& grid, const char* path, MapSource source) {
+    if (source == MapSource::Unreadable) {
+        return saveBeside(grid, path);
     }
-    const bool written = std::fwrite(grid.cells, 1, bytes, file) == bytes;
-    int error = errno;
-    // fclose flushes the buffer, so a full disk may show up only here.
-    const bool closed = std::fclose(file) == 0;
-    if (written && !closed) {
-        error = errno;
-    }
-    if (!written || !closed) {
-        std::remove(tempPath);
-        reportSaveFailure(path, "writing", tempPath, error);
-        return false;
-    }
-    if (std::rename(tempPath, path) != 0) {
-        error = errno;
-        std::remove(tempPath);
-        reportSaveFailure(path, "renaming", tempPath, error);
+    demo::SaveFailure failure;
+    if (!demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure)) {
+        reportSaveFailure(path, failure);
         return false;
     }
     return true;
 }
 
 void loadMap() {
-    loadMapFile(terrainMap, "map");
+    loadedSource = loadMapFile(terrainMap, "map");
 }
 
-void saveMap() {
-    saveMapFile(terrainMap, "map", "map.tmp");
+bool saveMap() {
+    return saveMapFile(terrainMap, "map", loadedSource);
 }
 
 void resetForPlanning(Grid& grid) {

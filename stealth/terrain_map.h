@@ -11,22 +11,35 @@ extern Grid terrainMap;
 // The file holds the cell array as it lies in memory: 7500 records of 24 bytes.
 constexpr std::size_t kMapFileBytes = 180000;
 
-// Reads "map" from the working directory into terrainMap (see loadMapFile).
+namespace stealth {
+
+// Where the map in memory came from, which decides where it may be saved: over the file it
+// was read from or that did not exist, but never over a file that could not be read.
+enum class MapSource { Loaded, Missing, Unreadable };
+
+}  // namespace stealth
+
+// Reads "map" from the working directory into terrainMap (see loadMapFile) and remembers what
+// it found, for saveMap.
 void loadMap();
 
-// Writes terrainMap to "map" in the working directory, through "map.tmp" (see saveMapFile).
-void saveMap();
+// Saves terrainMap for "map" in the working directory as saveMapFile does, by what loadMap
+// found (a map never loaded counts as missing). False when it could not be saved.
+bool saveMap();
 
 // Fills the grid from the file at path, up to width x height records; bytes beyond them are
 // ignored. A missing file gives a blank map; records the file does not hold in full (a short
-// file, a partial last record) are blank. Any other failure to open or read the file is said
-// in one line on stderr and the unread records are blank.
-void loadMapFile(Grid& grid, const char* path);
+// file, a partial last record) are blank. A file that cannot be opened or read, or that is not
+// a regular file (a FIFO, a folder, a device), is never waited for: one line on stderr says
+// why, the unread records are blank, and it counts as unreadable.
+stealth::MapSource loadMapFile(Grid& grid, const char* path);
 
-// Writes the whole cell array to tempPath, then renames it over path, so that a failed or
-// interrupted save never leaves a truncated file. On failure the old file stays, the
-// temporary one is removed, one line on stderr says why, and false comes back.
-bool saveMapFile(const Grid& grid, const char* path, const char* tempPath);
+// Writes the whole cell array for the file at path. From a map that was loaded or missing, the
+// file is replaced through a temporary file beside it (demo::replaceFile: never truncated,
+// kept through a symbolic link, its permission bits kept). From an unreadable one, the file is
+// left as it is and the map goes to a new file "<path>.unsaved-<date>-<time>" beside it, with
+// one line on stderr saying where. On failure one line on stderr says why and false comes back.
+bool saveMapFile(const Grid& grid, const char* path, stealth::MapSource source);
 
 // Makes every cell from index first to the end of the array blank: walkable ground of level
 // 1.0, no marks, pathCost 0.0, no parent, every reserved byte 0.

@@ -1,25 +1,13 @@
 // The bitmap push button: two images, a colour-keyed text label and a click callback.
 #include "button.h"
 
+#include "bitmap_file.h"
 #include "draw.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 namespace {
-
-// SDL_LoadBMP spelt out, so that a file that cannot be opened never reaches the reader.
-SDL_Surface* loadBitmap(const char* fileName) {
-    if (fileName == nullptr) {
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromFile(fileName, "rb");
-    if (stream == nullptr) {
-        return nullptr;
-    }
-    // The reader closes the stream itself.
-    return SDL_LoadBMP_RW(stream, 1);
-}
 
 SDL_Color toSdlColor(Colour colour) {
     SDL_Color result;
@@ -58,8 +46,8 @@ Button::Button(const char* upFile, const char* downFile, int left, int top, cons
       label(nullptr),
       onClick(nullptr) {
     visible = 1;
-    upImage = loadBitmap(upFile);
-    downImage = loadBitmap(downFile);
+    upImage = widgets::loadBitmapFile(upFile);
+    downImage = widgets::loadBitmapFile(downFile);
     currentImage = upImage;
     label = renderLabel(font, text, textColour, textBackground);
     x = left;

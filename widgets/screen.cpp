@@ -3,16 +3,46 @@
 #include "screen.h"
 
 #include "draw.h"
+#include "outside_file.h"
 #include "widget.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <new>
 
 namespace {
 
 constexpr int kShiftBits = KMOD_LSHIFT | KMOD_RSHIFT;
+// Far above any font of the demos; only keeps a hostile file from filling the memory.
+constexpr std::size_t kMaxFontFileBytes = 64u << 20;
+
+// The whole file at path in bytes; false with the reason in SDL's error string.
+bool readFontFile(const char* path, std::vector<unsigned char>& bytes) {
+    if (path == nullptr) {
+        SDL_SetError("no font file named");
+        return false;
+    }
+    const demo::OutsideFile file(path);
+    if (!file.isOpen()) {
+        SDL_SetError("%s", file.reason());
+        return false;
+    }
+    if (file.size() > kMaxFontFileBytes) {
+        SDL_SetError("%s is %zu bytes, more than a font here may be", path, file.size());
+        return false;
+    }
+    bytes.resize(file.size());
+    std::size_t got = 0;
+    int error = 0;
+    if (!demo::readFully(file.descriptor(), bytes.data(), bytes.size(), got, error)) {
+        SDL_SetError("%s", std::strerror(error));
+        return false;
+    }
+    bytes.resize(got);
+    return true;
+}
 
 }  // namespace
 
@@ -52,8 +82,18 @@ void Screen::setFont(const char* fileName, int slot, int pointSize, int style) {
         TTF_CloseFont(fonts[slot]);
         fonts[slot] = nullptr;
     }
-    fonts[slot] = TTF_OpenFont(fileName, pointSize);
-    if (fonts[slot] != nullptr) {
+    // SDL_ttf would open the file by name itself, and a FIFO there would block it for ever.
+    std::vector<unsigned char>& bytes = fontBytes_[slot];
+    if (!readFontFile(fileName, bytes)) {
+        bytes.clear();
+        return;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // SDL_ttf closes the stream with the font.
+    fonts[slot] = stream != nullptr ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
+    if (fonts[slot] == nullptr) {
+        bytes.clear();
+    } else {
         TTF_SetFontStyle(fonts[slot], style);
     }
 }

@@ -6,6 +6,7 @@
 #include "colour.h"
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -22,7 +23,9 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    // A slot outside 0 ... 15 is ignored; a font that fails to open leaves the slot empty.
+    // A slot outside 0 ... 15 is ignored; a font that fails to open leaves the slot empty and
+    // the reason in SDL's error string. The file is read as demo::OutsideFile opens it (never
+    // blocking, regular files only) and handed to SDL_ttf from memory.
     void setFont(const char* fileName, int slot, int pointSize, int style);
     // Ignored when the widget array is full: no button is made and no file is read.
     void addButton(int x, int y, const char* upFile, const char* downFile, const char* text,
@@ -47,4 +50,8 @@ public:
     std::int32_t widgetCount;
     std::int32_t widgetCapacity;
     std::int32_t focusIndex;
+
+private:
+    // The font files' bytes, which SDL_ttf reads from for as long as each font is open.
+    std::vector<unsigned char> fontBytes_[kFontSlotCount];
 };

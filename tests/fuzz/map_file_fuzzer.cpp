@@ -34,7 +34,6 @@ constexpr std::size_t kCellCount = static_cast<std::size_t>(kMapWidth) * kMapHei
 std::unique_ptr<test_support::ScratchDir> scratch;
 std::string mapPath;
 std::string savedPath;
-std::string tempPath;
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "map_file_fuzzer: %s\n", what);
@@ -52,7 +51,17 @@ void makeScratch() {
         test_support::ScratchDir::Enter::No, "map_file_fuzzer", std::filesystem::current_path());
     mapPath = scratch->file("map");
     savedPath = scratch->file("saved");
-    tempPath = scratch->file("saved.tmp");
+}
+
+// The scratch folder holds the input and the saved map, and no temporary file of the save.
+bool onlyTheFilesRemain() {
+    for (const auto& entry : std::filesystem::directory_iterator(scratch->path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "map" && name != "saved") {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whole records come in byte for byte; a cut-off record and the records after the file are blank.
@@ -70,8 +79,9 @@ void checkLoaded(const std::uint8_t* data, std::size_t size) {
 }
 
 void checkSaveRoundTrip() {
-    require(saveMapFile(terrainMap, savedPath.c_str(), tempPath.c_str()), "the save failed");
-    require(access(tempPath.c_str(), F_OK) != 0, "the temporary file outlived the save");
+    require(saveMapFile(terrainMap, savedPath.c_str(), stealth::MapSource::Loaded),
+            "the save failed");
+    require(onlyTheFilesRemain(), "the temporary file outlived the save");
     const std::vector<std::uint8_t> saved = test_support::readFileBytes(savedPath);
     require(saved.size() == kMapFileBytes, "the saved file has the wrong size");
     require(std::memcmp(saved.data(), terrainMap.cells, kMapFileBytes) == 0,
@@ -206,7 +216,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     require(test_support::writeFileBytes(mapPath, data, size), "cannot write the input file");
-    loadMapFile(terrainMap, mapPath.c_str());
+    require(loadMapFile(terrainMap, mapPath.c_str()) == stealth::MapSource::Loaded,
+            "a regular file did not load");
     checkLoaded(data, size);
     checkSaveRoundTrip();
     const FuzzQuery query = queryFromInput(data, size);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,16 @@ std::vector<std::uint8_t> recordOf(const std::vector<std::uint8_t>& image, std::
         image.begin() + static_cast<std::ptrdiff_t>((i + 1) * kRecord));
 }
 
+// Nothing in the folder but these names (no temporary file left behind).
+std::vector<std::string> folderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(TerrainMap, IsOneHundredBySeventyFiveCells) {
     EXPECT_EQ(terrainMap.width, 100);
     EXPECT_EQ(terrainMap.height, 75);
@@ -67,7 +78,7 @@ TEST(TerrainMap, LoadThenSaveReproducesTheFileByteForByte) {
     EXPECT_EQ(cellBytes(terrainMap), original);
     saveMap();
     EXPECT_EQ(test_support::readFileBytes("map"), original);
-    EXPECT_FALSE(std::filesystem::exists("map.tmp"));
+    EXPECT_EQ(folderNames("."), std::vector<std::string>{"map"}) << "a temporary file is left";
 }
 
 TEST(TerrainMap, BytesBeyondTheMapAreIgnoredAndNotWrittenBack) {
@@ -157,28 +168,25 @@ TEST(TerrainMap, StoredRecordsOfWallsLevelsAndAClearedParent) {
 TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
     struct Case {
         std::string name;
-        bool mapIsFolder;   // rename over a folder fails
-        bool tempIsFolder;  // creating the temporary file fails
+        bool mapIsFolder;       // rename over a folder fails
+        bool linkIntoNoFolder;  // the link's target lies in a folder that does not exist
         std::string step;
     };
     const Case cases[] = {
-        {"temporary file cannot be created", false, true, "creating 'map.tmp'"},
-        {"map cannot be replaced", true, false, "renaming 'map.tmp'"},
+        {"temporary file cannot be created", false, true, "creating 'missing/map.tmp-"},
+        {"map cannot be replaced", true, false, "renaming 'map.tmp-"},
     };
     for (const Case& c : cases) {
         test_support::ScratchDir dir;
-        const std::vector<std::uint8_t> old = randomBytes(kMapFileBytes, 3);
         if (c.mapIsFolder) {
             std::filesystem::create_directory("map");
-        } else {
-            test_support::writeFileBytes("map", old);
         }
-        if (c.tempIsFolder) {
-            std::filesystem::create_directory("map.tmp");
+        if (c.linkIntoNoFolder) {
+            std::filesystem::create_symlink("missing/map", "map");
         }
         blankCells(terrainMap, 0);
         testing::internal::CaptureStderr();
-        const bool saved = saveMapFile(terrainMap, "map", "map.tmp");
+        const bool saved = saveMapFile(terrainMap, "map", stealth::MapSource::Loaded);
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(saved) << c.name;
         EXPECT_NE(message.find("cannot save 'map'"), std::string::npos)
@@ -186,12 +194,12 @@ TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
         EXPECT_NE(message.find(c.step), std::string::npos) << c.name << ": " << message;
         ASSERT_FALSE(message.empty());
         EXPECT_EQ(message.find('\n'), message.size() - 1) << c.name << ": one line";
-        if (c.mapIsFolder) {
-            EXPECT_TRUE(std::filesystem::is_directory("map")) << c.name;
-            EXPECT_FALSE(std::filesystem::exists("map.tmp")) << c.name << ": temporary left";
-        } else {
-            EXPECT_EQ(test_support::readFileBytes("map"), old) << c.name;
-        }
+        EXPECT_EQ(folderNames("."), std::vector<std::string>{"map"})
+            << c.name << ": temporary left";
+        EXPECT_EQ(std::filesystem::is_directory(std::filesystem::symlink_status("map")),
+                  c.mapIsFolder)
+            << c.name;
+        EXPECT_EQ(std::filesystem::is_symlink("map"), c.linkIntoNoFolder) << c.name;
     }
 }
 

@@ -1,0 +1,32 @@
+// Saving a file so that a crash, a full disk or a power cut never leaves it half written, and so
+// that nothing another user put in the folder (a link, a FIFO) can redirect or stall the save.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+
+namespace demo {
+
+// What went wrong, for a one-line message: "<step> '<file>' failed: <strerror(error)>".
+struct SaveFailure {
+    const char* step = "";  // "looking up", "creating", "writing", "syncing", "renaming"
+    char file[PATH_MAX] = "";
+    int error = 0;
+    // The new contents are in place already; only the folder could not be synced.
+    bool inPlace = false;
+};
+
+// Replaces the file at path with size bytes: a fresh temporary file is created exclusively
+// beside the target (never through a link), written, given the old file's permission bits,
+// synced, renamed over the target, and the folder synced. A symbolic link at path is followed
+// to its final target, which gets the new contents; the link stays a link. On failure the
+// old file is untouched and the temporary file is gone. Uses no heap, so it may run while
+// the process ends for want of memory.
+bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
+
+// Writes size bytes to a file at path that does not exist yet (created exclusively, never
+// through a link), synced with its folder. On failure nothing is left at path; a name already
+// taken fails in the step "creating" with EEXIST.
+bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
+
+}  // namespace demo
