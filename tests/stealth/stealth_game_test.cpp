@@ -2,6 +2,7 @@
 // start-up, keys, painting strokes, the walk's pace on a stepped clock, and quitting.
 #include "stealth_game.h"
 
+#include "child_process.h"
 #include "file_bytes.h"
 #include "frame_driver.h"
 #include "grid.h"
@@ -684,6 +685,74 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
                     << "seed " << seed << ", record " << i << ", byte " << offset;
             }
         }
+    }
+}
+
+TEST_F(StealthGame, TheLoopEndsWithStatusOneWhenTheMapCannotBeSaved) {
+    struct Case {
+        std::string name;
+        bool linkIntoNoFolder;  // "map" names a file in a folder that does not exist
+        int status;
+    };
+    const Case cases[] = {{"a saved map", false, 0}, {"a map that cannot be saved", true, 1}};
+    for (const Case& c : cases) {
+        std::remove("map");
+        if (c.linkIntoNoFolder) {
+            ASSERT_EQ(symlink("missing/map", "map"), 0);
+        }
+        SDL_Quit();
+        start();
+        pushQuit();
+        testing::internal::CaptureStderr();
+        const int status = runStealthLoop();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.name;
+        if (c.status == 0) {
+            EXPECT_EQ(said, "") << c.name;
+            EXPECT_EQ(test_support::readFileBytes("map"), mapImage()) << c.name;
+        } else {
+            EXPECT_NE(said.find("cannot save 'map'"), std::string::npos) << c.name << ": " << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << c.name << ": one line: " << said;
+        }
+    }
+}
+
+// As the display going away ends the program: Xlib calls exit(1) from inside a pass.
+TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNotSavedAgain) {
+    struct Case {
+        std::string name;
+        bool finishFirst;
+        std::vector<CellPos> saved;  // the painted cells the file holds afterwards
+    };
+    const Case cases[] = {
+        {"the loop never finished", false, {{4, 2}, {9, 9}}},
+        {"the loop finished and saved", true, {{4, 2}}},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        const test_support::ChildOutcome outcome = test_support::runInChild([&c] {
+            if (!startStealthGame()) {
+                return 2;
+            }
+            saveMapAtUnfinishedExit();
+            terrainMap.at(4, 2).walkable = 0;
+            if (c.finishFirst && finishStealthGame() != 0) {
+                return 3;
+            }
+            terrainMap.at(9, 9).walkable = 0;
+            std::exit(1);
+        });
+        ASSERT_TRUE(outcome.signal == 0 && outcome.status != 2 && outcome.status != 3)
+            << c.name << ": " << outcome.describe();
+        const std::vector<std::uint8_t> file = test_support::readFileBytes("map");
+        ASSERT_EQ(file.size(), kMapFileBytes) << c.name << ": " << outcome.describe();
+        std::vector<CellPos> walls;
+        for (std::int32_t i = 0; i < 7500; ++i) {
+            if (file[static_cast<std::size_t>(i) * 24 + 16] == 0) {
+                walls.emplace_back(i % 100, i / 100);
+            }
+        }
+        EXPECT_EQ(walls, c.saved) << c.name;
     }
 }
 

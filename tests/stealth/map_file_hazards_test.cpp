@@ -1,0 +1,329 @@
+// The map file when what lies at "map" or beside it is hostile or unlucky: a file that cannot
+// be read is never saved over, links and FIFOs neither redirect nor stall the save, a symlinked
+// map is saved into its target, permission bits survive, and a folder that refuses the save
+// fails it with one line. Cases that must not block run in a child process with a time limit.
+#include "terrain_map.h"
+
+#include "child_process.h"
+#include "file_bytes.h"
+#include "grid.h"
+#include "scratch_dir.h"
+#include "stealth_state.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::RunAs;
+using test_support::runInChild;
+
+// The painted cell of every session here.
+constexpr std::int32_t kPaintX = 7;
+constexpr std::int32_t kPaintY = 3;
+
+// A map image whose every byte differs from its neighbours', so any change shows.
+std::vector<std::uint8_t> oldImage() {
+    std::vector<std::uint8_t> bytes(kMapFileBytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    }
+    return bytes;
+}
+
+// A session: the map is loaded, one wall painted and the map saved; the result is the
+// process status the program would end with.
+int loadPaintAndSave() {
+    loadMap();
+    terrainMap.at(kPaintX, kPaintY).walkable = 0;
+    terrainMap.at(kPaintX, kPaintY).terrainCost = 24.0f;
+    return saveMap() ? 0 : 1;
+}
+
+// The image that session saves when it started from the given one.
+std::vector<std::uint8_t> paintedImage(std::vector<std::uint8_t> image) {
+    Grid grid(kMapWidth, kMapHeight);
+    std::copy(image.begin(), image.end(), reinterpret_cast<std::uint8_t*>(grid.cells));
+    grid.at(kPaintX, kPaintY).walkable = 0;
+    grid.at(kPaintX, kPaintY).terrainCost = 24.0f;
+    const auto* first = reinterpret_cast<const std::uint8_t*>(grid.cells);
+    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
+}
+
+std::vector<std::uint8_t> blankImage() {
+    Grid grid(kMapWidth, kMapHeight);
+    blankCells(grid, 0);
+    const auto* first = reinterpret_cast<const std::uint8_t*>(grid.cells);
+    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> unsavedFiles() {
+    std::vector<std::string> found;
+    for (const std::string& name : namesIn(".")) {
+        if (name.rfind("map.unsaved-", 0) == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        result.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return result;
+}
+
+mode_t permissionBits(const char* path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path, &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+std::string modeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
+TEST(MapFileHazards, AnUnreadableMapIsLeftAsItIsAndTheSessionIsSavedBesideIt) {
+    struct Case {
+        std::string name;
+        RunAs who;
+        std::function<void()> lay;        // puts the hostile "map" in place
+        std::string reason;               // what the first line gives as the cause
+        std::function<bool()> untouched;  // "map" is still what lay put there
+    };
+    const std::vector<std::uint8_t> old = oldImage();
+    const Case cases[] = {
+        {"another user's map with mode 000", RunAs::Unprivileged,
+         [&] {
+             test_support::writeFileBytes("map", old);
+             chmod("map", 0);
+         },
+         "Permission denied",
+         [&] { return test_support::readFileBytes("map") == old && permissionBits("map") == 0; }},
+        {"a symbolic link loop", RunAs::Self,
+         [] {
+             fs::create_symlink("loop", "map");
+             fs::create_symlink("map", "loop");
+         },
+         "Too many levels of symbolic links",
+         [] { return fs::read_symlink("map") == "loop" && fs::read_symlink("loop") == "map"; }},
+        {"a FIFO", RunAs::Self, [] { mkfifo("map", 0600); }, "it is a FIFO, not a regular file",
+         [] { return fs::is_fifo(fs::symlink_status("map")); }},
+        {"a folder", RunAs::Self, [] { fs::create_directory("map"); },
+         "it is a folder, not a regular file",
+         [] { return fs::is_directory(fs::symlink_status("map")) && fs::is_empty("map"); }},
+    };
+    const std::string skip = test_support::unprivilegedSkipReason();
+    for (const Case& c : cases) {
+        if (c.who == RunAs::Unprivileged && !skip.empty()) {
+            std::printf("skipped '%s': %s\n", c.name.c_str(), skip.c_str());
+            continue;
+        }
+        test_support::ScratchDir dir;
+        test_support::handToUnprivileged(dir.path());
+        c.lay();
+        const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave, 10, c.who);
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
+        EXPECT_TRUE(c.untouched()) << c.name;
+        const std::vector<std::string> said = lines(outcome.err);
+        ASSERT_EQ(said.size(), 2u) << c.name << ": " << outcome.err;
+        EXPECT_NE(said[0].find("cannot read 'map': " + c.reason), std::string::npos)
+            << c.name << ": " << said[0];
+        const std::vector<std::string> unsaved = unsavedFiles();
+        ASSERT_EQ(unsaved.size(), 1u) << c.name;
+        EXPECT_NE(said[1].find("'map' could not be read at start and is left as it is"),
+                  std::string::npos)
+            << c.name << ": " << said[1];
+        EXPECT_NE(said[1].find("saved in '" + unsaved[0] + "'"), std::string::npos)
+            << c.name << ": " << said[1];
+        EXPECT_EQ(test_support::readFileBytes(unsaved[0]), paintedImage(blankImage())) << c.name;
+    }
+}
+
+TEST(MapFileHazards, EverySessionOfAnUnreadableMapGetsAFileOfItsOwn) {
+    test_support::ScratchDir dir;
+    fs::create_directory("map");
+    for (int session = 0; session < 3; ++session) {
+        const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave);
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << outcome.describe();
+    }
+    // Sessions within one second share the time in the name and are told apart by a number.
+    const std::vector<std::string> unsaved = unsavedFiles();
+    ASSERT_EQ(unsaved.size(), 3u);
+    for (const std::string& name : unsaved) {
+        EXPECT_EQ(test_support::readFileBytes(name), paintedImage(blankImage())) << name;
+    }
+}
+
+TEST(MapFileHazards, WhatLiesAtTheOldTemporaryNameIsNeitherFollowedNorWaitedFor) {
+    struct Case {
+        std::string name;
+        std::function<void()> lay;
+        std::function<bool()> untouched;
+    };
+    const std::vector<std::uint8_t> victim(100, 0x42);
+    const Case cases[] = {
+        {"a link to another file", [] { fs::create_symlink("victim", "map.tmp"); },
+         [] { return fs::read_symlink("map.tmp") == "victim"; }},
+        {"a FIFO", [] { mkfifo("map.tmp", 0600); },
+         [] { return fs::is_fifo(fs::symlink_status("map.tmp")); }},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        test_support::writeFileBytes("map", oldImage());
+        test_support::writeFileBytes("victim", victim);
+        c.lay();
+        const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave);
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
+        EXPECT_EQ(outcome.err, "") << c.name;
+        EXPECT_TRUE(c.untouched()) << c.name;
+        EXPECT_EQ(test_support::readFileBytes("victim"), victim) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("map"))) << c.name;
+        EXPECT_EQ(test_support::readFileBytes("map"), paintedImage(oldImage())) << c.name;
+        EXPECT_EQ(namesIn("."), (std::vector<std::string>{"map", "map.tmp", "victim"})) << c.name;
+    }
+}
+
+TEST(MapFileHazards, ASymlinkedMapIsSavedIntoItsTargetAndStaysALink) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> links;  // link name, what it names
+        std::string target;                                      // the file that gets the map
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"in the same folder", {{"map", "real"}}, "real", true},
+        {"in a subfolder", {{"map", "maps/real"}}, "maps/real", true},
+        {"through a second link", {{"map", "hop"}, {"hop", "maps/real"}}, "maps/real", true},
+        {"relative to the link's own folder",
+         {{"map", "maps/hop"}, {"maps/hop", "real"}},
+         "maps/real",
+         true},
+        {"absolute", {{"map", "@/maps/real"}}, "maps/real", true},
+        {"not there yet", {{"map", "maps/new"}}, "maps/new", false},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        fs::create_directory("maps");
+        if (c.targetExists) {
+            test_support::writeFileBytes(c.target, oldImage());
+        }
+        for (const auto& link : c.links) {
+            std::string names = link.second;
+            if (names[0] == '@') {
+                names = dir.path().string() + names.substr(1);
+            }
+            fs::create_symlink(names, link.first);
+        }
+        const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave);
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
+        EXPECT_EQ(outcome.err, "") << c.name;
+        for (const auto& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(link.first)) << c.name << ": " << link.first;
+        }
+        const std::vector<std::uint8_t> start = c.targetExists ? oldImage() : blankImage();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target))) << c.name;
+        EXPECT_EQ(test_support::readFileBytes(c.target), paintedImage(start)) << c.name;
+        // No temporary file is left in either folder.
+        for (const std::string& name : namesIn(".")) {
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": " << name;
+        }
+        for (const std::string& name : namesIn("maps")) {
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": maps/" << name;
+        }
+    }
+}
+
+TEST(MapFileHazards, TheSavedMapKeepsTheOldPermissionBits) {
+    const mode_t modes[] = {0600, 0640, 0604, 0660, 0444, 0755};
+    for (const mode_t mode : modes) {
+        test_support::ScratchDir dir;
+        test_support::writeFileBytes("map", oldImage());
+        ASSERT_EQ(chmod("map", mode), 0);
+        ASSERT_EQ(loadPaintAndSave(), 0) << modeText(mode);
+        EXPECT_EQ(modeText(permissionBits("map")), modeText(mode));
+        EXPECT_EQ(test_support::readFileBytes("map"), paintedImage(oldImage())) << modeText(mode);
+    }
+}
+
+TEST(MapFileHazards, AFirstSaveGetsTheModeTheUmaskAllows) {
+    struct Case {
+        mode_t umaskBits;
+        mode_t expected;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        const mode_t previous = umask(c.umaskBits);
+        const int status = loadPaintAndSave();
+        umask(previous);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(modeText(permissionBits("map")), modeText(c.expected))
+            << "umask " << modeText(c.umaskBits);
+    }
+}
+
+TEST(MapFileHazards, AFolderThatRefusesTheSaveFailsItWithOneLine) {
+    const std::string skip = test_support::unprivilegedSkipReason();
+    if (!skip.empty()) {
+        GTEST_SKIP() << skip;
+    }
+    struct Case {
+        std::string name;
+        bool mapReadable;
+        std::string said;  // the start of what the one line says after the program's name
+    };
+    const Case cases[] = {
+        {"over a loaded map", true, "cannot save 'map': creating 'map.tmp-"},
+        {"beside an unreadable map", false, "cannot save the map: creating 'map.unsaved-"},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        test_support::writeFileBytes("map", oldImage());
+        if (!c.mapReadable) {
+            chmod("map", 0);
+        }
+        // The folder is root's and read-only; the session runs unprivileged.
+        chmod(".", 0755);
+        const test_support::ChildOutcome outcome =
+            runInChild(loadPaintAndSave, 10, RunAs::Unprivileged);
+        ASSERT_TRUE(outcome.exited) << c.name << ": " << outcome.describe();
+        EXPECT_EQ(outcome.status, 1) << c.name;
+        const std::vector<std::string> said = lines(outcome.err);
+        ASSERT_FALSE(said.empty()) << c.name;
+        EXPECT_NE(said.back().find(c.said), std::string::npos) << c.name << ": " << said.back();
+        EXPECT_NE(said.back().find("failed: Permission denied"), std::string::npos)
+            << c.name << ": " << said.back();
+        EXPECT_EQ(said.size(), c.mapReadable ? 1u : 2u) << c.name << ": " << outcome.err;
+        EXPECT_EQ(test_support::readFileBytes("map"), oldImage()) << c.name;
+        EXPECT_EQ(namesIn("."), std::vector<std::string>{"map"}) << c.name;
+    }
+}
+
+}  // namespace
