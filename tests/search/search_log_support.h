@@ -1,8 +1,10 @@
-// Helpers of the search tests: the step log as readable rows, the path from the goal, and a
-// fixture that leaves the program-wide log empty before and after every case.
+// Helpers of the search tests: the step log as readable rows, the path from the goal
+// (parent_chain.h), and a fixture that leaves the program-wide log empty before and after every
+// case.
 #pragma once
 
 #include "grid.h"
+#include "parent_chain.h"
 #include "step_log.h"
 
 #include <gtest/gtest.h>
@@ -90,24 +92,6 @@ inline ::testing::AssertionResult logMatches(const std::vector<std::string>& exp
         return failure;
     }
     return ::testing::AssertionSuccess();
-}
-
-// The cells met following parent links from (x, y); stops after as many cells as the grid
-// holds, so a cycle shows as an over-long path instead of a hang.
-inline std::vector<std::pair<std::int32_t, std::int32_t>> pathFrom(const Grid& grid, std::int32_t x,
-                                                                   std::int32_t y) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> path;
-    const std::size_t limit = static_cast<std::size_t>(grid.width * grid.height) + 1;
-    while (path.size() < limit) {
-        path.emplace_back(x, y);
-        const Cell& cell = grid.at(x, y);
-        if (cell.parentX == -1 || cell.parentY == -1) {
-            break;
-        }
-        x = cell.parentX;
-        y = cell.parentY;
-    }
-    return path;
 }
 
 // stepLog is program-wide: every case starts and ends with it empty.

@@ -6,6 +6,7 @@
 #include "file_bytes.h"
 #include "grid.h"
 #include "heap_entry.h"
+#include "parent_chain.h"
 #include "scratch_dir.h"
 #include "stealth_ascii_map.h"
 #include "stealth_state.h"
@@ -276,19 +277,11 @@ TEST(PlanRoute, WorksOnAnyGridSize) {
         planRoute(grid, 0, 0, c.width - 1, c.height - 1);
         const Cell& goal = grid.at(c.width - 1, c.height - 1);
         EXPECT_EQ(goal.closed, 1) << c.width << "x" << c.height;
-        // Walk the parent chain back to the start.
-        std::int32_t x = c.width - 1;
-        std::int32_t y = c.height - 1;
-        std::int32_t steps = 0;
-        while (grid.at(x, y).parentX != -1 && steps <= c.width * c.height) {
-            const Cell& cell = grid.at(x, y);
-            x = cell.parentX;
-            y = cell.parentY;
-            ++steps;
-        }
-        EXPECT_EQ(CellPos(x, y), CellPos(0, 0)) << c.width << "x" << c.height;
+        // The parent chain leads back to the start in as many cells as the longer side.
+        const std::vector<CellPos> path = pathFrom(grid, c.width - 1, c.height - 1);
+        EXPECT_EQ(path.back(), CellPos(0, 0)) << c.width << "x" << c.height;
         const std::int32_t longer = c.width > c.height ? c.width : c.height;
-        EXPECT_EQ(steps, longer - 1) << c.width << "x" << c.height;
+        EXPECT_EQ(path.size(), static_cast<std::size_t>(longer)) << c.width << "x" << c.height;
     }
 }
 
