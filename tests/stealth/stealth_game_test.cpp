@@ -223,10 +223,12 @@ TEST_F(StealthGame, KeysActByTheTypedCharacterOnly) {
 }
 
 TEST_F(StealthGame, DToggles) {
-    typeChar('d');
-    typeChar('d');
-    typeChar('d');
-    EXPECT_TRUE(editMode);
+    std::vector<bool> modes;
+    for (int i = 0; i < 3; ++i) {
+        typeChar('d');
+        modes.push_back(editMode);
+    }
+    EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(StealthGame, ClickWithoutMotionInEditModePaintsOneCellOnTheRelease) {
