@@ -1,5 +1,7 @@
 // BinaryHeap<HeapEntry> against std::priority_queue with the same order (smallest key first) on
 // the same fixed key sequences: random keys, keys with many ties, and a search-like interleaving.
+// The heap runs twice: with its order inlined (HeapEntryOrder, as the searches use it) and with
+// compareHeapEntries called through the default function pointer.
 #include "alloc_counter.h"
 #include "bench_grids.h"
 
@@ -20,6 +22,9 @@ struct LaterKey {
     bool operator()(const HeapEntry& a, const HeapEntry& b) const { return a.key > b.key; }
 };
 using StdQueue = std::priority_queue<HeapEntry, std::vector<HeapEntry>, LaterKey>;
+using InlinedHeap = BinaryHeap<HeapEntry, HeapEntryOrder>;
+using PointerHeap = BinaryHeap<HeapEntry>;
+
 
 // Both users of the heap construct it with room for 1024 entries.
 constexpr std::int32_t kInitialSize = 1024;
@@ -90,7 +95,8 @@ std::int64_t runPattern(Pattern pattern, const std::vector<float>& keys, std::in
     return pushes;
 }
 
-std::int64_t runBinaryHeap(BinaryHeap<HeapEntry>& heap, Pattern pattern,
+template <typename Heap>
+std::int64_t runBinaryHeap(Heap& heap, Pattern pattern,
                            const std::vector<float>& keys, std::int32_t n,
                            std::vector<float>* popped) {
     float sink = 0.0f;
@@ -153,8 +159,13 @@ void timeQueue(benchmark::State& state, Queue& queue,
 }
 
 void benchBinaryHeap(benchmark::State& state, Pattern pattern, std::int32_t n) {
-    BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
-    timeQueue(state, heap, runBinaryHeap, pattern, n);
+    InlinedHeap heap(kInitialSize, HeapEntryOrder{});
+    timeQueue(state, heap, runBinaryHeap<InlinedHeap>, pattern, n);
+}
+
+void benchPointerHeap(benchmark::State& state, Pattern pattern, std::int32_t n) {
+    PointerHeap heap(kInitialSize, compareHeapEntries);
+    timeQueue(state, heap, runBinaryHeap<PointerHeap>, pattern, n);
 }
 
 void benchStdQueue(benchmark::State& state, Pattern pattern, std::int32_t n) {
@@ -171,13 +182,16 @@ bool checkSameOrder() {
     for (Pattern pattern : kPatterns) {
         for (std::int32_t n : kSizes) {
             const std::vector<float> keys = makeKeys(pattern, n);
-            BinaryHeap<HeapEntry> heap(kInitialSize, compareHeapEntries);
+            InlinedHeap heap(kInitialSize, HeapEntryOrder{});
+            PointerHeap pointerHeap(kInitialSize, compareHeapEntries);
             StdQueue queue;
             std::vector<float> fromHeap;
+            std::vector<float> fromPointerHeap;
             std::vector<float> fromQueue;
             runBinaryHeap(heap, pattern, keys, n, &fromHeap);
+            runBinaryHeap(pointerHeap, pattern, keys, n, &fromPointerHeap);
             runStdQueue(queue, pattern, keys, n, &fromQueue);
-            if (fromHeap != fromQueue) {
+            if (fromHeap != fromQueue || fromPointerHeap != fromQueue) {
                 std::fprintf(stderr,
                              "*** ORDER MISMATCH: %s/%d: BinaryHeap and "
                              "std::priority_queue pop different key sequences ***\n",
@@ -202,6 +216,9 @@ int main(int argc, char** argv) {
                 std::string("/") + patternName(pattern) + "/" + std::to_string(n);
             benchmark::RegisterBenchmark(("heap/BinaryHeap" + suffix).c_str(), benchBinaryHeap,
                                          pattern, n)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("heap/BinaryHeap_pointer" + suffix).c_str(),
+                                         benchPointerHeap, pattern, n)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("heap/priority_queue" + suffix).c_str(), benchStdQueue,
                                          pattern, n)

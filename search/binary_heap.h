@@ -1,16 +1,36 @@
-// A one-based binary min-heap that grows by doubling, ordered by a comparator function.
+// A one-based binary min-heap that grows by doubling, ordered by a comparator.
 #pragma once
 
 #include "fatal_error.h"
 
 #include <cstdint>
 #include <new>
+#include <type_traits>
+#include <utility>
 
-template <typename T>
+namespace heap_detail {
+
+// Whether Compare gives the two signs of its result as plain comparisons of its own.
+template <typename Compare, typename T, typename = void>
+struct HasSignTests : std::false_type {};
+template <typename Compare, typename T>
+struct HasSignTests<Compare, T,
+                    std::void_t<decltype(Compare::before(std::declval<const T&>(),
+                                                         std::declval<const T&>())),
+                                decltype(Compare::after(std::declval<const T&>(),
+                                                        std::declval<const T&>()))>>
+    : std::true_type {};
+
+}  // namespace heap_detail
+
+// Compare is called as compare(a, b) and gives an int32: positive when a must come out before
+// b, negative when b must, 0 when either will do. By default it is a function pointer; a
+// function object with the same results gives the same slots and the same order of equal
+// keys, and lets the sifts inline it. A function object may also give static before(a, b)
+// (the result is > 0) and after(a, b) (the result is < 0), which the sifts then use instead.
+template <typename T, typename Compare = std::int32_t (*)(T a, T b)>
 class BinaryHeap {
 public:
-    using Compare = std::int32_t (*)(T a, T b);
-
     // Room for size elements in size + 1 slots; slot 0 never holds one.
     BinaryHeap(std::int32_t size, Compare ordering)
         : entries(allocate(size + 1)), capacity(size + 1), count(0), compare(ordering) {}
@@ -36,16 +56,17 @@ public:
     }
 
     // Removes and gives the element in slot 1. Callers pop only when count > 0; an empty
-    // heap changes nothing.
+    // heap changes nothing and gives a value-initialised element.
     T pop() {
-        T top = entries[1];
-        if (count >= 1) {
-            entries[1] = entries[count];
-            // Sifting before count drops leaves the old last slot, now in slot 1, out of the
-            // range; that is what makes equal keys come out in this heap's own order.
-            siftDown(1);
-            --count;
+        if (count < 1) {
+            return T{};
         }
+        const T top = entries[1];
+        entries[1] = entries[count];
+        // Sifting before count drops leaves the old last slot, now in slot 1, out of the
+        // range; that is what makes equal keys come out in this heap's own order.
+        siftDown(1);
+        --count;
         return top;
     }
 
@@ -58,8 +79,31 @@ public:
     Compare compare;
 
 private:
+    // Value-initialised, so that no slot is ever read or copied before it is defined.
+    static T* newArray(std::int32_t slots) {
+        return new (std::nothrow) T[static_cast<std::size_t>(slots)]();
+    }
+
+    // compare(a, b) > 0: a must come out before b.
+    static bool before(const Compare& precedes, const T& a, const T& b) {
+        if constexpr (heap_detail::HasSignTests<Compare, T>::value) {
+            return Compare::before(a, b);
+        } else {
+            return precedes(a, b) > 0;
+        }
+    }
+
+    // compare(a, b) < 0: b must come out before a.
+    static bool after(const Compare& precedes, const T& a, const T& b) {
+        if constexpr (heap_detail::HasSignTests<Compare, T>::value) {
+            return Compare::after(a, b);
+        } else {
+            return precedes(a, b) < 0;
+        }
+    }
+
     static T* allocate(std::int32_t slots) {
-        T* array = new (std::nothrow) T[static_cast<std::size_t>(slots)];
+        T* array = newArray(slots);
         if (array == nullptr) {
             fatalOutOfMemory("the open list");
         }
@@ -67,15 +111,15 @@ private:
     }
 
     // Moves a hole up; the held element rises only past parents it strictly precedes.
-    // The array and the bound are held in locals: the comparator is reached through a
-    // pointer, so the compiler could not otherwise keep them in registers across its calls.
+    // The array, the bound and the comparator are held in locals, so that a comparator reached
+    // through a pointer does not make the compiler reload them after every call.
     void siftUp(std::int32_t i) {
         T* const slots = entries;
         const Compare precedes = compare;
         const T moving = slots[i];
         std::int32_t parent = i / 2;
         while (parent > 0) {
-            if (precedes(moving, slots[parent]) <= 0) {
+            if (!before(precedes, moving, slots[parent])) {
                 break;
             }
             slots[i] = slots[parent];
@@ -86,29 +130,41 @@ private:
     }
 
     // Moves a hole down over slots 1 to count - 1; of two equal children the left is taken.
+    // The same comparisons in the same order as one loop that tests for a right child at every
+    // level: the levels with two children run without that test, and a lone left child can
+    // only be the last one looked at.
     void siftDown(std::int32_t i) {
         T* const slots = entries;
         const Compare precedes = compare;
         const std::int32_t end = count;
         const T moving = slots[i];
         std::int32_t child = 2 * i;
-        while (child < end) {
-            if (child < end - 1 && precedes(slots[child], slots[child + 1]) < 0) {
-                ++child;
-            }
-            if (precedes(moving, slots[child]) >= 0) {
-                break;
+        while (child < end - 1) {
+            // The grandchildren are the next level's candidates; fetch them while this one
+            // is compared. A prefetch never faults, so past the end it costs nothing, and the
+            // address is formed as an integer so no pointer leaves the array.
+            __builtin_prefetch(reinterpret_cast<const void*>(
+                reinterpret_cast<std::uintptr_t>(slots) +
+                sizeof(T) * static_cast<std::size_t>(2 * child)));
+            child += static_cast<std::int32_t>(after(precedes, slots[child], slots[child + 1]));
+            if (!after(precedes, moving, slots[child])) {
+                slots[i] = moving;
+                return;
             }
             slots[i] = slots[child];
             i = child;
             child = 2 * i;
+        }
+        if (child < end && after(precedes, moving, slots[child])) {
+            slots[i] = slots[child];
+            i = child;
         }
         slots[i] = moving;
     }
 
     // Leaves the heap unchanged when the allocation fails.
     void grow(std::int32_t newCapacity) {
-        T* grown = new (std::nothrow) T[static_cast<std::size_t>(newCapacity)];
+        T* grown = newArray(newCapacity);
         if (grown == nullptr) {
             return;
         }

@@ -24,7 +24,7 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
                 std::int32_t goalY, SearchKeyFunction keyFunction) {
     assert(grid.contains(startX, startY) && "the start must lie inside the grid");
 
-    BinaryHeap<HeapEntry> openList(kOpenListSize, compareHeapEntries);
+    BinaryHeap<HeapEntry, HeapEntryOrder> openList(kOpenListSize, HeapEntryOrder{});
     resetSearchState(grid);
 
     // The start is the only entry when it is taken, so its key never matters.

@@ -2,11 +2,5 @@
 #include "heap_entry.h"
 
 std::int32_t compareHeapEntries(HeapEntry a, HeapEntry b) {
-    if (a.key < b.key) {
-        return 1;
-    }
-    if (a.key > b.key) {
-        return -1;
-    }
-    return 0;
+    return HeapEntryOrder{}(a, b);
 }

@@ -13,7 +13,7 @@ LinkedList<std::int32_t> routeY;
 
 namespace {
 
-const BinaryHeap<HeapEntry>* heapInUse = nullptr;
+const BinaryHeap<HeapEntry, HeapEntryOrder>* heapInUse = nullptr;
 
 // Both lists are always the same length; the route is their nodes read in step.
 void emptyRoute() {
@@ -30,7 +30,7 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
     // Built on the first planning only; its destructor, which releases the storage, is
     // registered to run at exit right then, so a run that never plans has nothing to release.
     // Between plannings it is emptied, never reallocated.
-    static BinaryHeap<HeapEntry> plannerHeap(1024, compareHeapEntries);
+    static BinaryHeap<HeapEntry, HeapEntryOrder> plannerHeap(1024, HeapEntryOrder{});
     heapInUse = &plannerHeap;
 
     plannerHeap.clear();
@@ -106,6 +106,6 @@ void buildRoute() {
     routeY.popBack();
 }
 
-const BinaryHeap<HeapEntry>* plannerHeapInUse() {
+const BinaryHeap<HeapEntry, HeapEntryOrder>* plannerHeapInUse() {
     return heapInUse;
 }

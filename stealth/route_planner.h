@@ -7,7 +7,8 @@
 
 class Grid;
 struct HeapEntry;
-template <typename T>
+struct HeapEntryOrder;
+template <typename T, typename Compare>
 class BinaryHeap;
 
 // Columns and rows of the route, read in step: head = the goal, tail = the agent's next cell.
@@ -28,4 +29,4 @@ void buildRoute();
 
 // The open list kept by planRoute, or null before the first planning; for tests that check
 // its storage is reused.
-const BinaryHeap<HeapEntry>* plannerHeapInUse();
+const BinaryHeap<HeapEntry, HeapEntryOrder>* plannerHeapInUse();

@@ -105,12 +105,30 @@ TEST(BinaryHeap, PoppingTheOnlyElementKeepsTheArray) {
     EXPECT_EQ(heap.capacity, 5);
 }
 
-TEST(BinaryHeap, PopOnAnEmptyHeapChangesNothing) {
-    BinaryHeap<HeapEntry> heap(4, compareHeapEntries);
-    heap.pop();
-    EXPECT_EQ(heap.count, 0);
-    heap.push({1, 0, 2.0f});
-    EXPECT_EQ(heap.pop().x, 1);
+TEST(BinaryHeap, PopOnAnEmptyHeapChangesNothingAndGivesAZeroEntry) {
+    for (bool filledBefore : {false, true}) {
+        BinaryHeap<HeapEntry> heap(4, compareHeapEntries);
+        if (filledBefore) {
+            heap.push({5, 6, 7.0f});
+            heap.pop();
+        }
+        const HeapEntry none = heap.pop();
+        EXPECT_EQ(none.x, 0) << "filled before: " << filledBefore;
+        EXPECT_EQ(none.y, 0) << "filled before: " << filledBefore;
+        EXPECT_EQ(none.key, 0.0f) << "filled before: " << filledBefore;
+        EXPECT_EQ(heap.count, 0);
+        heap.push({1, 0, 2.0f});
+        EXPECT_EQ(heap.pop().x, 1);
+    }
+}
+
+TEST(BinaryHeap, ASizeZeroHeapPopsNothingAndGrowsOnItsFirstPush) {
+    BinaryHeap<HeapEntry> heap(0, compareHeapEntries);
+    EXPECT_EQ(heap.capacity, 1);
+    EXPECT_EQ(heap.pop().x, 0) << "slot 1 does not exist and is not read";
+    heap.push({3, 0, 1.0f});
+    EXPECT_EQ(heap.capacity, 2);
+    EXPECT_EQ(heap.pop().x, 3);
 }
 
 TEST(BinaryHeap, ClearKeepsStorageAndRefillsFromSlotOne) {

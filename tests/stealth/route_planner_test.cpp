@@ -196,7 +196,7 @@ TEST_F(RoutePlanner, SecondPlanningReusesTheOpenListAndGivesTheSameRoute) {
     Grid wide(300, 300);
     layStealthMap(wide, {}, '.');
     planRoute(wide, 150, 150, -1, -1);
-    const BinaryHeap<HeapEntry>* heap = plannerHeapInUse();
+    const auto* heap = plannerHeapInUse();
     ASSERT_NE(heap, nullptr);
     const HeapEntry* storage = heap->entries;
     const std::int32_t capacity = heap->capacity;
