@@ -39,6 +39,11 @@ public:
     bool contains(std::int32_t x, std::int32_t y) const {
         return x >= 0 && x < width && y >= 0 && y < height;
     }
+    // Whether all eight neighbours of (x, y) lie inside the grid, so that a search can step to
+    // them without testing each.
+    bool containsNeighbours(std::int32_t x, std::int32_t y) const {
+        return x > 0 && x < width - 1 && y > 0 && y < height - 1;
+    }
 
     Cell* cells;
     std::int32_t width;
@@ -56,6 +61,18 @@ constexpr int kDirectionCount = 8;
 // directions (above, right, below, left), then the diagonals.
 constexpr NeighbourOffset kNeighbourOffsets[kDirectionCount] = {
     {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1},
+};
+
+// How far each neighbour lies from a cell in the cell array of a grid `width` cells wide, in
+// the order of kNeighbourOffsets.
+struct NeighbourSteps {
+    explicit NeighbourSteps(std::int32_t width) {
+        for (int d = 0; d < kDirectionCount; ++d) {
+            step[d] = static_cast<std::ptrdiff_t>(kNeighbourOffsets[d].dx) +
+                      static_cast<std::ptrdiff_t>(kNeighbourOffsets[d].dy) * width;
+        }
+    }
+    std::ptrdiff_t step[kDirectionCount];
 };
 
 // The diagonal factor is the decimal 1.414214 rounded to single precision (1.41421402),

@@ -31,6 +31,9 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
     openList.push(HeapEntry{startX, startY, 0.0f});
     logStep(StepOpen, startX, startY);
 
+    Cell* const cells = grid.cells;
+    const std::int32_t width = grid.width;
+    const NeighbourSteps steps(width);
     while (openList.count != 0) {
         const HeapEntry entry = openList.pop();
         const std::int32_t x = entry.x;
@@ -38,7 +41,9 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
         // Every entry taken is logged, stale ones too: the playback shows each pop.
         logStep(StepClose, x, y);
 
-        Cell& current = grid.at(x, y);
+        const std::ptrdiff_t index =
+            static_cast<std::ptrdiff_t>(x) + static_cast<std::ptrdiff_t>(y) * width;
+        Cell& current = cells[index];
         if (current.closed != 0) {
             // An older entry of a cell that a cheaper route already pushed and expanded.
             continue;
@@ -49,14 +54,16 @@ void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32
             break;
         }
 
+        // Away from the edges every neighbour exists; only border cells test each one.
+        const bool inside = grid.containsNeighbours(x, y);
         // Only neighbours are tested for walkable: a start painted as a wall is still expanded.
         for (std::int32_t d = 0; d < kDirectionCount; ++d) {
             const std::int32_t nx = x + kNeighbourOffsets[d].dx;
             const std::int32_t ny = y + kNeighbourOffsets[d].dy;
-            if (!grid.contains(nx, ny)) {
+            if (!inside && !grid.contains(nx, ny)) {
                 continue;
             }
-            Cell& neighbour = grid.at(nx, ny);
+            Cell& neighbour = cells[index + steps.step[d]];
             // Walkable means exactly 1; any other byte is a wall. The cells beside a diagonal
             // step are never looked at, so a diagonal between two walls is taken.
             if (neighbour.walkable != 1 || neighbour.closed != 0) {

@@ -3,14 +3,7 @@
 
 #include "grid.h"
 
-#include <cmath>
 #include <cstdlib>
-
-double euclideanDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const std::int32_t dy = y1 - y2;
-    const std::int32_t dx = x1 - x2;
-    return std::sqrt(static_cast<double>(dy * dy) + static_cast<double>(dx * dx));
-}
 
 double euclideanHeuristic(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
                           std::int32_t d) {

@@ -41,9 +41,14 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
     // Alone in the heap until it is popped, the start's key is never compared.
     plannerHeap.push(HeapEntry{startX, startY, 0.0f});
 
+    Cell* const cells = grid.cells;
+    const std::int32_t width = grid.width;
+    const NeighbourSteps steps(width);
     while (plannerHeap.count > 0) {
         const HeapEntry entry = plannerHeap.pop();
-        Cell& current = grid.at(entry.x, entry.y);
+        const std::ptrdiff_t index =
+            static_cast<std::ptrdiff_t>(entry.x) + static_cast<std::ptrdiff_t>(entry.y) * width;
+        Cell& current = cells[index];
         // No decrease-key: an older entry of a cell already expanded is dropped here.
         if (current.closed != 0) {
             continue;
@@ -52,13 +57,16 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
         if (entry.x == targetX && entry.y == targetY) {
             return;
         }
+        // Away from the edges every neighbour exists, and only the cells on the border pay
+        // for the test.
+        const bool inside = grid.containsNeighbours(entry.x, entry.y);
         for (std::int32_t d = 0; d < kDirectionCount; ++d) {
             const std::int32_t nx = entry.x + kNeighbourOffsets[d].dx;
             const std::int32_t ny = entry.y + kNeighbourOffsets[d].dy;
-            if (!grid.contains(nx, ny)) {
+            if (!inside && !grid.contains(nx, ny)) {
                 continue;
             }
-            Cell& neighbour = grid.at(nx, ny);
+            Cell& neighbour = cells[index + steps.step[d]];
             // Only exactly 1 is ground; a diagonal between two walls is allowed on purpose.
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
@@ -72,9 +80,9 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
                 neighbour.parentX = entry.x;
                 neighbour.parentY = entry.y;
                 neighbour.pathCost = storedCost;
-                const float key =
-                    static_cast<float>(static_cast<double>(storedCost) +
-                                       euclideanHeuristic(entry.x, entry.y, targetX, targetY, d));
+                // The distance from the neighbour to the goal, as euclideanHeuristic gives it.
+                const float key = static_cast<float>(static_cast<double>(storedCost) +
+                                                     euclideanDistance(nx, ny, targetX, targetY));
                 plannerHeap.push(HeapEntry{nx, ny, key});
             }
         }

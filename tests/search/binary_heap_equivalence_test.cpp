@@ -22,7 +22,7 @@ namespace {
 template <typename Compare>
 class PlainHeap {
 public:
-    explicit PlainHeap(Compare compare) : slots(1), compare(compare) {}
+    explicit PlainHeap(Compare order) : slots(1), compare(order) {}
 
     void push(HeapEntry element) {
         slots.push_back(element);
