@@ -1,0 +1,312 @@
+"""The Debian package: scripts/package builds it, and what it holds, its control data and what
+Debian's checkers (lintian, desktop-file-validate, appstreamcli, man) say of it are as a user's
+package manager and desktop need them. The unpacked tree is then started as an installed copy
+would be, each launcher on SDL's dummy video driver."""
+
+import gzip
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import e2e_support as support  # noqa: E402  (the shared Checks)
+
+ID_PREFIX = "org.pathdemo."
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+BITMAPS = ("gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp", "boxblue.bmp",
+           "boxwall.bmp", "start.bmp", "goal.bmp")
+ASSET_DIR = "usr/share/pathdemo"
+FONT_LINK = ASSET_DIR + "/arial.ttf"
+# Packages the programs need that no library link tells dpkg-shlibdeps of, or that it would
+# satisfy with another implementation; and libraries it must have found by itself.
+NAMED_DEPENDENCIES = ("fonts-liberation2", "libsdl1.2-compat-shim")
+COMPUTED_DEPENDENCIES = ("libc6", "libstdc++6", "libsdl-ttf2.0-0")
+MAP_BYTES = 180000
+STARTUP_TIMEOUT = 15.0
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          **kwargs)
+
+
+def expected_files(programs):
+    """Every file and link of the package, each with the mode it must have."""
+    files = {}
+    for program in programs:
+        files["usr/bin/" + program] = 0o755
+        files["usr/libexec/pathdemo/" + program] = 0o755
+        files["usr/share/applications/%s%s.desktop" % (ID_PREFIX, program)] = 0o644
+        files["usr/share/man/man1/%s.1.gz" % program] = 0o644
+        for size in ICON_SIZES:
+            files["usr/share/icons/hicolor/%dx%d/apps/%s%s.png" % (size, size, ID_PREFIX,
+                                                                   program)] = 0o644
+    for bitmap in BITMAPS:
+        files[ASSET_DIR + "/" + bitmap] = 0o644
+    files[FONT_LINK] = 0o777
+    files["usr/share/metainfo/%sdemos.metainfo.xml" % ID_PREFIX] = 0o644
+    files["usr/share/doc/pathdemo/copyright"] = 0o644
+    files["usr/share/doc/pathdemo/changelog.gz"] = 0o644
+    return files
+
+
+def package_entries(deb):
+    """path -> (mode, owner, link target or None) from the package's data archive."""
+    listing = run(["dpkg-deb", "--contents", deb])
+    if listing.returncode != 0:
+        raise support.TestFailure("dpkg-deb --contents failed:\n" + listing.stdout)
+    entries = {}
+    for line in listing.stdout.splitlines():
+        # drwxr-xr-x root/root 0 2026-12-21 00:40 ./usr/bin/  [-> target]
+        fields = line.split(None, 5)
+        path, _, target = fields[5].partition(" -> ")
+        entries[path[2:].rstrip("/")] = (fields[0], fields[1], target or None)
+    return entries
+
+
+def mode_bits(permissions):
+    bits = 0
+    for i, ch in enumerate(permissions[1:10]):
+        if ch != "-":
+            bits |= 1 << (8 - i)
+    return bits
+
+
+def parse_depends(text):
+    """Depends field -> {package: version constraint or ''}, alternatives included."""
+    result = {}
+    for alternative in re.split(r"[,|]", text):
+        match = re.match(r"\s*([a-z0-9.+-]+)\s*(?:\(([^)]*)\))?", alternative)
+        if match:
+            result[match.group(1)] = match.group(2) or ""
+    return result
+
+
+def check_control(checks, deb, version):
+    def field(name):
+        return run(["dpkg-deb", "--field", deb, name]).stdout.strip()
+
+    architecture = run(["dpkg", "--print-architecture"]).stdout.strip()
+    checks.equal(os.path.basename(deb), "pathdemo_%s_%s.deb" % (version, architecture),
+                 "package file name")
+    for name, expected in (("Package", "pathdemo"), ("Version", version),
+                           ("Architecture", architecture), ("Section", "education"),
+                           ("Priority", "optional")):
+        checks.equal(field(name), expected, "control field " + name)
+    checks.expect(re.search(r"<[^@\s]+@[^@\s]+>", field("Maintainer")),
+                  "the Maintainer has no mail address: %r" % field("Maintainer"))
+    description = field("Description").splitlines()
+    checks.expect(len(description) > 1 and description[0].strip(),
+                  "the Description lacks a synopsis or a long text")
+
+    depends = parse_depends(field("Depends"))
+    for package in NAMED_DEPENDENCIES + COMPUTED_DEPENDENCIES:
+        checks.expect(package in depends, "Depends lacks %s: %r" % (package, depends))
+    # dpkg-shlibdeps gives every library the least version the programs need; a list typed
+    # by hand would not.
+    for package in COMPUTED_DEPENDENCIES:
+        if package in depends and package != "libsdl-ttf2.0-0":
+            checks.expect(depends[package].startswith(">="),
+                          "%s carries no version, so it was not computed" % package)
+    # No maintainer scripts: removing the package then leaves nothing behind.
+    with tempfile.TemporaryDirectory() as scratch:
+        run(["dpkg-deb", "--control", deb, scratch])
+        checks.equal(sorted(os.listdir(scratch)), ["control", "md5sums"],
+                     "control archive members")
+
+
+def check_contents(checks, entries, programs, font):
+    expected = expected_files(programs)
+    files = {path: entry for path, entry in entries.items() if not entry[0].startswith("d")}
+    for path in sorted(set(expected) - set(files)):
+        checks.expect(False, "the package lacks " + path)
+    for path in sorted(set(files) - set(expected)):
+        checks.expect(False, "the package holds an unexpected " + path)
+    for path, (permissions, owner, _) in sorted(entries.items()):
+        checks.equal(owner, "root/root", "owner of " + path)
+        if permissions.startswith("d"):
+            checks.equal(mode_bits(permissions), 0o755, "mode of the folder " + path)
+        elif path in expected:
+            checks.equal(mode_bits(permissions), expected[path], "mode of " + path)
+
+    # The font is the system's own, by a relative link, and the same file the build used.
+    if FONT_LINK in entries:
+        target = entries[FONT_LINK][2]
+        checks.expect(target is not None and not target.startswith("/"),
+                      "arial.ttf is not a relative link: %r" % target)
+        if target:
+            resolved = os.path.normpath(os.path.join("/", ASSET_DIR, target))
+            checks.equal(resolved, font, "the file arial.ttf links to")
+
+
+def check_tree(checks, root, programs, run_dir, version):
+    """The unpacked files: same bitmaps as the build's, and valid entries, metainfo, pages."""
+    for bitmap in BITMAPS:
+        packaged = os.path.join(root, ASSET_DIR, bitmap)
+        with open(packaged, "rb") as a, open(os.path.join(run_dir, bitmap), "rb") as b:
+            checks.expect(a.read() == b.read(), "%s differs from the build's" % bitmap)
+    for program in programs:
+        path = os.path.join(root, "usr/libexec/pathdemo", program)
+        described = run(["file", "-b", path]).stdout
+        checks.expect("ELF" in described and ", stripped" in described,
+                      "%s is not a stripped program: %s" % (program, described.strip()))
+        with open(os.path.join(root, "usr/bin", program), "rb") as launcher:
+            checks.expect(launcher.read(10).startswith(b"#!/bin/sh"),
+                          "usr/bin/%s is not a shell launcher" % program)
+
+    desktop_ids = []
+    for program in programs:
+        name = "%s%s.desktop" % (ID_PREFIX, program)
+        desktop_ids.append(name)
+        path = os.path.join(root, "usr/share/applications", name)
+        result = run(["desktop-file-validate", path])
+        complaints = [line for line in result.stdout.splitlines() if ": hint: " not in line]
+        checks.expect(result.returncode == 0 and not complaints,
+                      "desktop-file-validate on %s:\n%s" % (name, result.stdout))
+        with open(path, encoding="utf-8") as f:
+            keys = dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+        checks.equal(keys.get("Exec"), program, "Exec of " + name)
+        checks.equal(keys.get("Icon"), ID_PREFIX + program, "Icon of " + name)
+        categories = keys.get("Categories", "").split(";")
+        checks.expect("Education" in categories and "Science" in categories,
+                      "%s is not in Education and Science: %r" % (name, categories))
+        for key in ("Name", "Comment"):
+            checks.expect(keys.get(key), "%s has no %s" % (name, key))
+
+    metainfo = os.path.join(root, "usr/share/metainfo/%sdemos.metainfo.xml" % ID_PREFIX)
+    result = run(["appstreamcli", "validate", "--no-net", metainfo])
+    checks.expect(result.returncode == 0, "appstreamcli validate:\n" + result.stdout)
+    with open(metainfo, encoding="utf-8") as f:
+        launchables = re.findall(r'<launchable type="desktop-id">([^<]*)</launchable>', f.read())
+    checks.equal(launchables, desktop_ids, "the metainfo's launchables")
+
+    for program in programs:
+        page = os.path.join(root, "usr/share/man/man1/%s.1.gz" % program)
+        result = subprocess.run(["man", "--warnings", "-l", page], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True,
+                                env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+        checks.expect(result.returncode == 0 and not result.stderr.strip(),
+                      "man warns of %s.1:\n%s" % (program, result.stderr))
+        with gzip.open(page, "rt", encoding="utf-8") as f:
+            text = f.read()
+        for needed in (".SH CONTROLS", ".SH FILES", ".SH ENVIRONMENT", "PATHDEMO_HOME",
+                       "XDG_DATA_HOME", "SDL_VIDEODRIVER"):
+            checks.expect(needed in text, "the page of %s lacks %s" % (program, needed))
+
+    # Debian reads these gzip files for their contents only: no name, no time in them.
+    changelog = os.path.join(root, "usr/share/doc/pathdemo/changelog.gz")
+    with open(changelog, "rb") as f:
+        header = f.read(10)
+    checks.expect(header[3] == 0 and header[4:8] == b"\0\0\0\0",
+                  "changelog.gz carries a file name or a time stamp")
+    with gzip.open(changelog, "rt", encoding="utf-8") as f:
+        first = f.readline()
+    checks.expect(first.startswith("pathdemo (%s) " % version),
+                  "the changelog's latest entry is not for version %s: %r" % (version, first))
+    with open(os.path.join(root, "usr/share/doc/pathdemo/copyright"), encoding="utf-8") as f:
+        copyright_text = f.read()
+    for needed in ("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+                   "License: Expat", "fonts-liberation2", "Open Font License"):
+        checks.expect(needed in copyright_text, "the copyright file lacks %r" % needed)
+
+
+def wait_for_sdl(process, program):
+    """Until the program itself (not the launcher before its exec) catches SIGTERM, which SDL
+    turns into a quit event once it has started."""
+    deadline = time.monotonic() + STARTUP_TIMEOUT
+    while time.monotonic() < deadline and process.poll() is None:
+        try:
+            exe = os.readlink("/proc/%d/exe" % process.pid)
+            with open("/proc/%d/status" % process.pid) as f:
+                caught = next(line for line in f if line.startswith("SigCgt:"))
+            if exe.endswith("/" + program) and int(caught.split()[1], 16) & (
+                    1 << (signal.SIGTERM - 1)):
+                return True
+        except (OSError, StopIteration):
+            pass
+        time.sleep(0.02)
+    return False
+
+
+def check_launchers(checks, root, programs, font):
+    """The unpacked tree run as installed: each launcher starts its program headless in the
+    data folder, and stealth_demo keeps its map there."""
+    # The link's target, as the font's own package would put it beside ours.
+    font_in_tree = os.path.join(root, font.lstrip("/"))
+    os.makedirs(os.path.dirname(font_in_tree), exist_ok=True)
+    shutil.copyfile(font, font_in_tree)
+    home = os.path.join(root, "home")
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+               XDG_DATA_HOME=os.path.join(home, "data"), HOME=home)
+    env.pop("PATHDEMO_HOME", None)
+    data = os.path.join(home, "data", "pathdemo")
+    for program in programs:
+        process = subprocess.Popen([os.path.join(root, "usr/bin", program)], cwd=root, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        started = wait_for_sdl(process, program)
+        if started:
+            process.send_signal(signal.SIGTERM)
+        try:
+            output, _ = process.communicate(timeout=STARTUP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            output, _ = process.communicate()
+        checks.expect(started, "%s did not start: %s" % (program, output))
+        checks.equal(process.returncode, 0, "exit status of %s after SIGTERM" % program)
+        checks.equal(output, "", "output of " + program)
+    with open(os.path.join(data, "arial.ttf"), "rb") as a, open(font, "rb") as b:
+        checks.expect(a.read() == b.read(), "the launchers did not copy the system's font")
+    if "stealth_demo" in programs:
+        map_path = os.path.join(data, "map")
+        checks.expect(os.path.isfile(map_path) and os.path.getsize(map_path) == MAP_BYTES,
+                      "stealth_demo kept no %d-byte map in %s" % (MAP_BYTES, data))
+        checks.expect(not os.path.exists(os.path.join(root, "map")),
+                      "stealth_demo wrote a map where it was started from")
+
+
+def main():
+    def extra(parser):
+        parser.add_argument("--script", required=True, help="scripts/package")
+        parser.add_argument("--out", required=True, help="its output folder")
+        parser.add_argument("--version", required=True)
+        parser.add_argument("--font", required=True, help="the font file the build copies")
+        parser.add_argument("--programs", nargs="*", default=[])
+    args = support.parse_common_arguments(__doc__, extra)
+    # Programs that are not built arrive as empty arguments.
+    programs = [p for p in args.programs if p]
+
+    def body():
+        checks = support.Checks()
+        built = run([args.script, args.out])
+        if built.returncode != 0:
+            raise support.TestFailure("scripts/package failed:\n" + built.stdout)
+        debs = [name for name in os.listdir(args.out) if name.endswith(".deb")]
+        if len(debs) != 1:
+            raise support.TestFailure("expected one package in %s, found %r" % (args.out, debs))
+        deb = os.path.join(args.out, debs[0])
+
+        check_control(checks, deb, args.version)
+        check_contents(checks, package_entries(deb), programs, args.font)
+        lint = run(["lintian", "--fail-on", "error", deb])
+        print(lint.stdout)
+        errors = [line for line in lint.stdout.splitlines() if line.startswith("E:")]
+        checks.expect(lint.returncode == 0 and not errors, "lintian reports errors:\n" +
+                      "\n".join(errors))
+        with tempfile.TemporaryDirectory(prefix="pathdemo-deb-") as root:
+            unpacked = run(["dpkg-deb", "--extract", deb, root])
+            if unpacked.returncode != 0:
+                raise support.TestFailure("dpkg-deb --extract failed:\n" + unpacked.stdout)
+            check_tree(checks, root, programs, args.run_dir, args.version)
+            check_launchers(checks, root, programs, args.font)
+        return checks.finish()
+
+    support.main_wrapper(body)
+
+
+if __name__ == "__main__":
+    main()
