@@ -18,6 +18,12 @@ best-first search with three ordering keys (a direction sign, the straight-line
 distance, and A*), so the same grid gives three different searches.
 stealth_demo puts A* to work in a little game, where an agent plans a route
 over painted terrain and walks it.")
+if(TARGET search_explorer)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+
+search_explorer steps forward and back through each search and shows its
+numbers: the cost so far, the estimate and the key of every cell.")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
