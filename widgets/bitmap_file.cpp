@@ -79,8 +79,12 @@ bool checkHeader(const char* name, const BmpHeader& header, std::size_t fileByte
                      expected.width, expected.height);
         return false;
     }
-    if (header.width < 1 || header.height < 1 || header.width > kMaxSide ||
-        header.height > kMaxSide) {
+    if (header.width < 1 || header.height < 1) {
+        SDL_SetError("%s is %lld x %lld, without pixels", name,
+                     static_cast<long long>(header.width), static_cast<long long>(header.height));
+        return false;
+    }
+    if (header.width > kMaxSide || header.height > kMaxSide) {
         SDL_SetError("%s is %lld x %lld, more than a bitmap here may be", name,
                      static_cast<long long>(header.width), static_cast<long long>(header.height));
         return false;

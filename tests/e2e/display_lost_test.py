@@ -1,10 +1,12 @@
 """Each program ends on its own when its display goes away: Xlib ends the process, and the
-program must not then hang on the dead connection."""
+program must not then hang on the dead connection. stealth_demo saves the map on its way out,
+so the strokes painted before the display went are in the file."""
 
 import os
 import tempfile
 
 import e2e_support as support
+import stealth_driver
 
 CAPTIONS = {
     "simple_heuristic_demo": "Simple Heuristic Pathfinding Graphical Demonstration",
@@ -14,6 +16,29 @@ CAPTIONS = {
 }
 # Xlib notices at the next request, which the loop makes every frame.
 EXIT_TIMEOUT = 10.0
+# The wall stroke stealth_demo paints before its display goes away.
+STROKE = [(5, 5), (6, 5), (7, 5), (7, 6)]
+
+
+def paint_stroke(window):
+    driver = stealth_driver.StealthDriver(window)
+    # The goal's blue square shows once the first frame is drawn; input before it is lost.
+    driver.place_goal_until_shown((60, 40))
+    window.key("d")
+    driver.paint(STROKE, 5)
+
+
+def check_saved_stroke(work, checks):
+    path = os.path.join(work, "map")
+    if not checks.expect(os.path.exists(path), "stealth_demo left no map when its display went"):
+        return
+    data, records = stealth_driver.read_map(path)
+    checks.equal(len(data), stealth_driver.MAP_BYTES, "size of the map saved on the way out")
+    walls = sorted(cell for cell, record in records.items() if record.walkable == 0)
+    checks.equal(walls, sorted(STROKE), "walls in the map saved on the way out")
+    for cell in STROKE:
+        checks.equal(records[cell].terrain_cost, stealth_driver.WALL_LEVEL,
+                     "level of the saved wall at %s" % (cell,))
 
 
 def run(args):
@@ -23,7 +48,9 @@ def run(args):
             name = os.path.basename(program)
             work = support.copy_run_folder(args.run_dir, scratch, name)
             with support.XServer() as server, support.Program(server, [program], work) as run:
-                run.find_window(CAPTIONS[name])
+                window = run.find_window(CAPTIONS[name])
+                if name == "stealth_demo":
+                    paint_stroke(window)
                 server.stop()
                 try:
                     status = run.wait_exit(EXIT_TIMEOUT)
@@ -31,6 +58,8 @@ def run(args):
                     checks.expect(False, "%s after its display went away: %s" % (name, failure))
                     continue
                 checks.expect(status != 0, "%s ended with status 0 without its display" % name)
+                if name == "stealth_demo":
+                    check_saved_stroke(work, checks)
                 print("%s: ended with status %d once its display went away" % (name, status))
     return checks.finish()
 
