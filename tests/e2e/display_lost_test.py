@@ -16,8 +16,11 @@ CAPTIONS = {
 }
 # Xlib notices at the next request, which the loop makes every frame.
 EXIT_TIMEOUT = 10.0
-# The wall stroke stealth_demo paints before its display goes away.
+# The stroke stealth_demo paints before its display goes away, at the level of key 3 (brown):
+# walls would be as black as the blank map, and the picture could not show that every cell of
+# the stroke was painted.
 STROKE = [(5, 5), (6, 5), (7, 5), (7, 6)]
+STROKE_KEY = 3
 
 
 def paint_stroke(window):
@@ -25,7 +28,7 @@ def paint_stroke(window):
     # The goal's blue square shows once the first frame is drawn; input before it is lost.
     driver.place_goal_until_shown((60, 40))
     window.key("d")
-    driver.paint(STROKE, 5)
+    driver.paint(STROKE, STROKE_KEY)
 
 
 def check_saved_stroke(work, checks):
@@ -34,11 +37,11 @@ def check_saved_stroke(work, checks):
         return
     data, records = stealth_driver.read_map(path)
     checks.equal(len(data), stealth_driver.MAP_BYTES, "size of the map saved on the way out")
-    walls = sorted(cell for cell, record in records.items() if record.walkable == 0)
-    checks.equal(walls, sorted(STROKE), "walls in the map saved on the way out")
+    painted = sorted(cell for cell, record in records.items() if record.terrain_cost != 1.0)
+    checks.equal(painted, sorted(STROKE), "painted cells in the map saved on the way out")
+    level = stealth_driver.level_of_key(STROKE_KEY)
     for cell in STROKE:
-        checks.equal(records[cell].terrain_cost, stealth_driver.WALL_LEVEL,
-                     "level of the saved wall at %s" % (cell,))
+        checks.equal(records[cell].terrain_cost, level, "level saved at %s" % (cell,))
 
 
 def run(args):
