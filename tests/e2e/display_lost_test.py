@@ -28,7 +28,10 @@ def paint_stroke(window):
     # The goal's blue square shows once the first frame is drawn; input before it is lost.
     driver.place_goal_until_shown((60, 40))
     window.key("d")
-    driver.paint(STROKE, STROKE_KEY)
+    # One cell a stroke: the pointer stays in its cell however late a loaded machine handles
+    # the events, since the program reads the pointer when it handles them.
+    for cell in STROKE:
+        driver.paint([cell], STROKE_KEY)
 
 
 def check_saved_stroke(work, checks):

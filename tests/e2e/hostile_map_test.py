@@ -42,7 +42,10 @@ def paint(window):
     driver = sd.StealthDriver(window)
     driver.place_goal_until_shown((60, 40))
     window.key("d")
-    driver.paint(STROKE, STROKE_KEY)
+    # One cell a stroke: the pointer stays in its cell however late a loaded machine handles
+    # the events, since the program reads the pointer when it handles them.
+    for cell in STROKE:
+        driver.paint([cell], STROKE_KEY)
 
 
 def unsaved_files(work):
