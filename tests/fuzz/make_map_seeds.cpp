@@ -4,6 +4,7 @@
 #include "file_bytes.h"
 #include "fuzz_query.h"
 #include "grid.h"
+#include "map_image.h"
 #include "route_planner.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
@@ -21,11 +22,6 @@ namespace {
 
 // The levels the digit keys 0 to 5 paint; 24 is also the wall brush.
 constexpr float kLevels[] = {4.0f, 8.0f, 12.0f, 16.0f, 20.0f, kWallLevel};
-
-std::vector<std::uint8_t> imageOf(const Grid& grid) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(grid.cells);
-    return std::vector<std::uint8_t>(bytes, bytes + kMapFileBytes);
-}
 
 bool writeSeed(const std::string& folder, const char* name,
                const std::vector<std::uint8_t>& bytes) {
@@ -138,10 +134,10 @@ int main(int argc, char** argv) {
 
     Grid grid(kMapWidth, kMapHeight);
     blankCells(grid, 0);
-    ok &= writeSeed(folder, "blank", withQuery(imageOf(grid), cornerToCorner));
+    ok &= writeSeed(folder, "blank", withQuery(test_support::mapImageOf(grid), cornerToCorner));
 
     paintLevelsAndWall(grid);
-    const std::vector<std::uint8_t> painted = imageOf(grid);
+    const std::vector<std::uint8_t> painted = test_support::mapImageOf(grid);
     ok &= writeSeed(folder, "painted", withQuery(painted, acrossTheWall));
 
     // A short file: whole records first, then part of one.
@@ -152,13 +148,15 @@ int main(int argc, char** argv) {
     // The search fields a planning leaves, as a map saved after a walk holds them.
     planRoute(grid, acrossTheWall.agentX, acrossTheWall.agentY, acrossTheWall.goalX,
               acrossTheWall.goalY);
-    ok &= writeSeed(folder, "planned", withQuery(imageOf(grid), acrossTheWall));
+    ok &= writeSeed(folder, "planned", withQuery(test_support::mapImageOf(grid), acrossTheWall));
 
     wallRound(grid, 95, 70);
-    ok &= writeSeed(folder, "walled_in_goal", withQuery(imageOf(grid), acrossTheWall));
+    ok &= writeSeed(folder, "walled_in_goal",
+                    withQuery(test_support::mapImageOf(grid), acrossTheWall));
 
     damage(grid);
-    ok &= writeSeed(folder, "damaged", withQuery(imageOf(grid), FuzzQuery{1, 0, 50, 37}));
+    ok &= writeSeed(folder, "damaged",
+                    withQuery(test_support::mapImageOf(grid), FuzzQuery{1, 0, 50, 37}));
 
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "child_process.h"
 #include "file_bytes.h"
 #include "grid.h"
+#include "map_image.h"
 #include "scratch_dir.h"
 #include "stealth_state.h"
 
@@ -56,15 +57,7 @@ std::vector<std::uint8_t> paintedImage(std::vector<std::uint8_t> image) {
     std::copy(image.begin(), image.end(), reinterpret_cast<std::uint8_t*>(grid.cells));
     grid.at(kPaintX, kPaintY).walkable = 0;
     grid.at(kPaintX, kPaintY).terrainCost = 24.0f;
-    const auto* first = reinterpret_cast<const std::uint8_t*>(grid.cells);
-    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
-}
-
-std::vector<std::uint8_t> blankImage() {
-    Grid grid(kMapWidth, kMapHeight);
-    blankCells(grid, 0);
-    const auto* first = reinterpret_cast<const std::uint8_t*>(grid.cells);
-    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
+    return test_support::mapImageOf(grid);
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -162,7 +155,9 @@ TEST(MapFileHazards, AnUnreadableMapIsLeftAsItIsAndTheSessionIsSavedBesideIt) {
             << c.name << ": " << said[1];
         EXPECT_NE(said[1].find("saved in '" + unsaved[0] + "'"), std::string::npos)
             << c.name << ": " << said[1];
-        EXPECT_EQ(test_support::readFileBytes(unsaved[0]), paintedImage(blankImage())) << c.name;
+        EXPECT_EQ(test_support::readFileBytes(unsaved[0]),
+                  paintedImage(test_support::blankMapImage()))
+            << c.name;
     }
 }
 
@@ -177,7 +172,8 @@ TEST(MapFileHazards, EverySessionOfAnUnreadableMapGetsAFileOfItsOwn) {
     const std::vector<std::string> unsaved = unsavedFiles();
     ASSERT_EQ(unsaved.size(), 3u);
     for (const std::string& name : unsaved) {
-        EXPECT_EQ(test_support::readFileBytes(name), paintedImage(blankImage())) << name;
+        EXPECT_EQ(test_support::readFileBytes(name), paintedImage(test_support::blankMapImage()))
+            << name;
     }
 }
 
@@ -247,7 +243,8 @@ TEST(MapFileHazards, ASymlinkedMapIsSavedIntoItsTargetAndStaysALink) {
         for (const auto& link : c.links) {
             EXPECT_TRUE(fs::is_symlink(link.first)) << c.name << ": " << link.first;
         }
-        const std::vector<std::uint8_t> start = c.targetExists ? oldImage() : blankImage();
+        const std::vector<std::uint8_t> start =
+            c.targetExists ? oldImage() : test_support::blankMapImage();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target))) << c.name;
         EXPECT_EQ(test_support::readFileBytes(c.target), paintedImage(start)) << c.name;
         // No temporary file is left in either folder.

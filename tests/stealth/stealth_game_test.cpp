@@ -6,6 +6,7 @@
 #include "file_bytes.h"
 #include "frame_driver.h"
 #include "grid.h"
+#include "map_image.h"
 #include "map_renderer.h"
 #include "route_planner.h"
 #include "scratch_dir.h"
@@ -66,21 +67,13 @@ void runIdleFrames(int count) {
 }
 
 std::vector<std::uint8_t> mapImage() {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(terrainMap.cells);
-    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
-}
-
-std::vector<std::uint8_t> blankImage() {
-    Grid blank(100, 75);
-    blankCells(blank, 0);
-    const auto* first = reinterpret_cast<const std::uint8_t*>(blank.cells);
-    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
+    return test_support::mapImageOf(terrainMap);
 }
 
 // The cells whose bytes differ from a blank map.
 std::vector<CellPos> changedCells() {
     const std::vector<std::uint8_t> now = mapImage();
-    const std::vector<std::uint8_t> blank = blankImage();
+    const std::vector<std::uint8_t> blank = test_support::blankMapImage();
     std::vector<CellPos> changed;
     for (std::int32_t i = 0; i < 7500; ++i) {
         if (std::memcmp(now.data() + i * 24, blank.data() + i * 24, 24) != 0) {
@@ -134,7 +127,7 @@ TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
     EXPECT_EQ(delay, 0) << "no key repeat";
     EXPECT_EQ(terrainPalette[1], (Colour{11, 81, 19, 0}));
     EXPECT_EQ(terrainPalette[6], kBlack);
-    EXPECT_EQ(mapImage(), blankImage()) << "no map file: a blank map";
+    EXPECT_EQ(mapImage(), test_support::blankMapImage()) << "no map file: a blank map";
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(-1, -1));
     EXPECT_EQ(CellPos(goalX, goalY), CellPos(-1, -1));
     EXPECT_EQ(brush, 1.0f);
@@ -148,7 +141,7 @@ TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
 }
 
 TEST_F(StealthGame, StartUpLoadsTheMapFileOfTheWorkingDirectory) {
-    std::vector<std::uint8_t> file = blankImage();
+    std::vector<std::uint8_t> file = test_support::blankMapImage();
     // Cell (2, 1) a wall of level 24.
     file[(100 + 2) * 24 + 16] = 0;
     const float wall = 24.0f;
@@ -218,7 +211,7 @@ TEST_F(StealthGame, KeysActByTheTypedCharacterOnly) {
         EXPECT_EQ(CellPos(agentX, agentY), c.agent) << c.name;
         EXPECT_EQ(CellPos(goalX, goalY), c.goal) << c.name;
         EXPECT_FALSE(walking) << c.name;
-        EXPECT_EQ(mapImage(), blankImage()) << c.name << ": keys paint nothing";
+        EXPECT_EQ(mapImage(), test_support::blankMapImage()) << c.name << ": keys paint nothing";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "file_bytes.h"
 #include "grid.h"
+#include "map_image.h"
 #include "scratch_dir.h"
 #include "stealth_ascii_map.h"
 
@@ -41,11 +42,6 @@ std::vector<std::uint8_t> randomBytes(std::size_t count, std::uint32_t seed) {
     return bytes;
 }
 
-std::vector<std::uint8_t> cellBytes(const Grid& grid) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(grid.cells);
-    return std::vector<std::uint8_t>(first, first + kMapFileBytes);
-}
-
 std::vector<std::uint8_t> recordOf(const std::vector<std::uint8_t>& image, std::size_t i) {
     return std::vector<std::uint8_t>(
         image.begin() + static_cast<std::ptrdiff_t>(i * kRecord),
@@ -75,7 +71,7 @@ TEST(TerrainMap, LoadThenSaveReproducesTheFileByteForByte) {
     const std::vector<std::uint8_t> original = randomBytes(kMapFileBytes, 17);
     test_support::writeFileBytes("map", original);
     loadMap();
-    EXPECT_EQ(cellBytes(terrainMap), original);
+    EXPECT_EQ(test_support::mapImageOf(terrainMap), original);
     saveMap();
     EXPECT_EQ(test_support::readFileBytes("map"), original);
     EXPECT_EQ(folderNames("."), std::vector<std::string>{"map"}) << "a temporary file is left";
@@ -95,7 +91,7 @@ TEST(TerrainMap, MissingFileGivesABlankMapThatIsSavedInFull) {
     test_support::ScratchDir dir;
     std::memset(terrainMap.cells, 0xA5, kMapFileBytes);
     loadMap();
-    const std::vector<std::uint8_t> image = cellBytes(terrainMap);
+    const std::vector<std::uint8_t> image = test_support::mapImageOf(terrainMap);
     for (std::size_t i = 0; i < 7500; ++i) {
         ASSERT_EQ(recordOf(image, i), kBlankRecord) << "record " << i;
     }
@@ -120,7 +116,7 @@ TEST(TerrainMap, ShortFileLoadsTheWholeRecordsItHoldsAndBlanksTheRest) {
                        full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.fileBytes)));
         std::memset(terrainMap.cells, 0xA5, kMapFileBytes);
         loadMap();
-        const std::vector<std::uint8_t> image = cellBytes(terrainMap);
+        const std::vector<std::uint8_t> image = test_support::mapImageOf(terrainMap);
         for (std::size_t i = 0; i < 7500; ++i) {
             const std::vector<std::uint8_t> expected =
                 i < c.wholeRecords ? recordOf(full, i) : kBlankRecord;
@@ -212,7 +208,7 @@ TEST(TerrainMap, UnreadableMapIsReportedAndGivesABlankMap) {
     loadMap();
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("'map'"), std::string::npos) << message;
-    const std::vector<std::uint8_t> image = cellBytes(terrainMap);
+    const std::vector<std::uint8_t> image = test_support::mapImageOf(terrainMap);
     for (std::size_t i = 0; i < 7500; ++i) {
         ASSERT_EQ(recordOf(image, i), kBlankRecord) << "record " << i;
     }
