@@ -60,18 +60,9 @@ std::vector<std::uint8_t> paintedImage(std::vector<std::uint8_t> image) {
     return test_support::mapImageOf(grid);
 }
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::vector<std::string> unsavedFiles() {
     std::vector<std::string> found;
-    for (const std::string& name : namesIn(".")) {
+    for (const std::string& name : test_support::namesIn(".")) {
         if (name.rfind("map.unsaved-", 0) == 0) {
             found.push_back(name);
         }
@@ -202,7 +193,9 @@ TEST(MapFileHazards, WhatLiesAtTheOldTemporaryNameIsNeitherFollowedNorWaitedFor)
         EXPECT_EQ(test_support::readFileBytes("victim"), victim) << c.name;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("map"))) << c.name;
         EXPECT_EQ(test_support::readFileBytes("map"), paintedImage(oldImage())) << c.name;
-        EXPECT_EQ(namesIn("."), (std::vector<std::string>{"map", "map.tmp", "victim"})) << c.name;
+        EXPECT_EQ(test_support::namesIn("."),
+                  (std::vector<std::string>{"map", "map.tmp", "victim"}))
+            << c.name;
     }
 }
 
@@ -248,10 +241,10 @@ TEST(MapFileHazards, ASymlinkedMapIsSavedIntoItsTargetAndStaysALink) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target))) << c.name;
         EXPECT_EQ(test_support::readFileBytes(c.target), paintedImage(start)) << c.name;
         // No temporary file is left in either folder.
-        for (const std::string& name : namesIn(".")) {
+        for (const std::string& name : test_support::namesIn(".")) {
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": " << name;
         }
-        for (const std::string& name : namesIn("maps")) {
+        for (const std::string& name : test_support::namesIn("maps")) {
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": maps/" << name;
         }
     }
@@ -319,7 +312,7 @@ TEST(MapFileHazards, AFolderThatRefusesTheSaveFailsItWithOneLine) {
             << c.name << ": " << said.back();
         EXPECT_EQ(said.size(), c.mapReadable ? 1u : 2u) << c.name << ": " << outcome.err;
         EXPECT_EQ(test_support::readFileBytes("map"), oldImage()) << c.name;
-        EXPECT_EQ(namesIn("."), std::vector<std::string>{"map"}) << c.name;
+        EXPECT_EQ(test_support::namesIn("."), std::vector<std::string>{"map"}) << c.name;
     }
 }
 

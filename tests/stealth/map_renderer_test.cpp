@@ -138,7 +138,8 @@ TEST_F(MapRenderer, MarkersAreDrawnOverTheirCellsAndTheAgentCoversTheGoal) {
         goalX = c.goalX;
         goalY = c.goalY;
         drawMap();
-        std::int32_t markedCells = 0;
+        // Every cell is checked, so a marker drawn anywhere else shows; one not placed, at
+        // (-1, -1), lies at (-8, -8), wholly outside the window.
         for (std::int32_t y = 0; y < 75; ++y) {
             for (std::int32_t x = 0; x < 100; ++x) {
                 const bool agentHere = x == c.agentX && y == c.agentY;
@@ -146,13 +147,8 @@ TEST_F(MapRenderer, MarkersAreDrawnOverTheirCellsAndTheAgentCoversTheGoal) {
                 const Colour expected = agentHere ? c.atAgent : goalHere ? c.atGoal : kLevel8;
                 ASSERT_TRUE(stealthCellIs(videoSurface, x, y, expected))
                     << c.name << ": cell " << x << "," << y;
-                markedCells += expected != kLevel8 ? 1 : 0;
             }
         }
-        // A marker at (-1, -1) would lie at (-8, -8): wholly outside, nothing of it shows.
-        const std::int32_t placed = (c.agentX >= 0 ? 1 : 0) + (c.goalX >= 0 ? 1 : 0) -
-                                    (c.agentX == c.goalX && c.agentY == c.goalY && c.goalX >= 0);
-        EXPECT_EQ(markedCells, placed) << c.name;
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,16 +47,6 @@ std::vector<std::uint8_t> recordOf(const std::vector<std::uint8_t>& image, std::
         image.begin() + static_cast<std::ptrdiff_t>((i + 1) * kRecord));
 }
 
-// Nothing in the folder but these names (no temporary file left behind).
-std::vector<std::string> folderNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(TerrainMap, IsOneHundredBySeventyFiveCells) {
     EXPECT_EQ(terrainMap.width, 100);
     EXPECT_EQ(terrainMap.height, 75);
@@ -74,7 +63,8 @@ TEST(TerrainMap, LoadThenSaveReproducesTheFileByteForByte) {
     EXPECT_EQ(test_support::mapImageOf(terrainMap), original);
     saveMap();
     EXPECT_EQ(test_support::readFileBytes("map"), original);
-    EXPECT_EQ(folderNames("."), std::vector<std::string>{"map"}) << "a temporary file is left";
+    EXPECT_EQ(test_support::namesIn("."), std::vector<std::string>{"map"})
+        << "a temporary file is left";
 }
 
 TEST(TerrainMap, BytesBeyondTheMapAreIgnoredAndNotWrittenBack) {
@@ -190,7 +180,7 @@ TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
         EXPECT_NE(message.find(c.step), std::string::npos) << c.name << ": " << message;
         ASSERT_FALSE(message.empty());
         EXPECT_EQ(message.find('\n'), message.size() - 1) << c.name << ": one line";
-        EXPECT_EQ(folderNames("."), std::vector<std::string>{"map"})
+        EXPECT_EQ(test_support::namesIn("."), std::vector<std::string>{"map"})
             << c.name << ": temporary left";
         EXPECT_EQ(std::filesystem::is_directory(std::filesystem::symlink_status("map")),
                   c.mapIsFolder)

@@ -2,11 +2,13 @@
 // working directory until the end, since the programs open their files by relative names.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace test_support {
 
@@ -50,5 +52,15 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// The names of everything in a folder, sorted: what a save left behind.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace test_support
