@@ -79,6 +79,8 @@ def unreadable_map_and_sigterm(server, work, user, program, checks):
         checks.equal(run.wait_exit(), 0, "%s: exit status after SIGTERM" % what)
         said = lines(run.stderr_text())
     checks.equal(stat.S_IMODE(os.stat(path).st_mode), 0, "%s: mode of the old map" % what)
+    # Readable again for the check, which may run unprivileged itself.
+    os.chmod(path, 0o600)
     with open(path, "rb") as stream:
         checks.expect(stream.read() == OLD_MAP, "%s: the old map was changed" % what)
     check_session_beside(work, checks, what)

@@ -109,7 +109,11 @@ TEST(MapFileHazards, AnUnreadableMapIsLeftAsItIsAndTheSessionIsSavedBesideIt) {
              chmod("map", 0);
          },
          "Permission denied",
-         [&] { return test_support::readFileBytes("map") == old && permissionBits("map") == 0; }},
+         [&] {
+             // Given back its read permission first, since the tests may run unprivileged.
+             return permissionBits("map") == 0 && chmod("map", 0600) == 0 &&
+                    test_support::readFileBytes("map") == old;
+         }},
         {"a symbolic link loop", RunAs::Self,
          [] {
              fs::create_symlink("loop", "map");
@@ -299,10 +303,13 @@ TEST(MapFileHazards, AFolderThatRefusesTheSaveFailsItWithOneLine) {
         if (!c.mapReadable) {
             chmod("map", 0);
         }
-        // The folder is root's and read-only; the session runs unprivileged.
-        chmod(".", 0755);
+        // Read-only for everyone; as root the session runs as nobody, to whom it is not even
+        // its own folder.
+        chmod(".", 0555);
         const test_support::ChildOutcome outcome =
             runInChild(loadPaintAndSave, 10, RunAs::Unprivileged);
+        chmod(".", 0755);
+        chmod("map", 0600);
         ASSERT_TRUE(outcome.exited) << c.name << ": " << outcome.describe();
         EXPECT_EQ(outcome.status, 1) << c.name;
         const std::vector<std::string> said = lines(outcome.err);
