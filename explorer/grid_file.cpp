@@ -1,0 +1,309 @@
+// Reading and writing the grid text, one line at a time, every refusal with its place.
+#include "grid_file.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+namespace explorer {
+
+namespace {
+
+constexpr char kWall = '#';
+
+struct Line {
+    std::string text;
+    int number;
+};
+
+// Lines without their ends; "\r\n" ends a line as "\n" does.
+std::vector<Line> splitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::size_t begin = 0;
+    int number = 1;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(Line{line, number});
+        ++number;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+bool isCellCharacter(char c) {
+    return c == '.' || c == kWall || (c >= '1' && c <= '9');
+}
+
+bool isGridRow(const std::string& text) {
+    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
+        return false;
+    }
+    for (char c : text) {
+        if (!isCellCharacter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A '#' line is a comment unless it is a whole row of cells: a first row of walls must still
+// read as a row.
+bool isComment(const std::string& text) {
+    return !text.empty() && text[0] == '#' && !isGridRow(text);
+}
+
+// A character as a message shows it: printable ones quoted, others as a byte value.
+std::string describeCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    char buffer[16];
+    if (byte >= 0x20 && byte < 0x7f) {
+        std::snprintf(buffer, sizeof buffer, "'%c'", c);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "byte 0x%02x", byte);
+    }
+    return buffer;
+}
+
+bool refuse(GridFileError& error, int line, int column, const std::string& message) {
+    error.line = line;
+    error.column = column;
+    error.message = message;
+    return false;
+}
+
+bool readRow(const Line& line, int row, GridSetup& setup, GridFileError& error) {
+    const std::string& text = line.text;
+    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kGridWidth); ++i) {
+        if (!isCellCharacter(text[i])) {
+            return refuse(error, line.number, static_cast<int>(i) + 1,
+                          "unknown cell " + describeCharacter(text[i]) +
+                              " (cells are '.', '1' to '9' or '#')");
+        }
+    }
+    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
+        const int column = text.size() < static_cast<std::size_t>(kGridWidth)
+                               ? static_cast<int>(text.size()) + 1
+                               : kGridWidth + 1;
+        return refuse(error, line.number, column,
+                      "row " + std::to_string(row + 1) + " has " + std::to_string(text.size()) +
+                          " cells, not " + std::to_string(kGridWidth));
+    }
+    for (std::int32_t x = 0; x < kGridWidth; ++x) {
+        const char c = text[static_cast<std::size_t>(x)];
+        CellTerrain& cell = setup.at(x, row);
+        if (c == kWall) {
+            cell = CellTerrain{0, 10.0f};
+        } else if (c == '.') {
+            cell = CellTerrain{1, 1.0f};
+        } else {
+            cell = CellTerrain{1, static_cast<float>(c - '0')};
+        }
+    }
+    return true;
+}
+
+struct Token {
+    std::string text;
+    int column;
+};
+
+std::vector<Token> splitWords(const std::string& text) {
+    std::vector<Token> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ' || text[i] == '\t') {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
+            ++i;
+        }
+        words.push_back(Token{text.substr(begin, i - begin), static_cast<int>(begin) + 1});
+    }
+    return words;
+}
+
+// A coordinate is a few decimal digits, optionally signed; anything longer is outside anyway.
+bool parseCoordinate(const std::string& text, long& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    long result = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        if (result < 1000000) {
+            result = result * 10 + (text[i] - '0');
+        }
+    }
+    value = negative ? -result : result;
+    return true;
+}
+
+bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, std::int32_t& x,
+                std::int32_t& y, GridFileError& error) {
+    const std::string& name = words[0].text;
+    if (seen) {
+        return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
+    }
+    if (words.size() != 3) {
+        const int column = words.size() > 3 ? words[3].column
+                                             : static_cast<int>(line.text.size()) + 1;
+        return refuse(error, line.number, column,
+                      "expected '" + name + " X Y' with a column and a row");
+    }
+    long values[2] = {0, 0};
+    const long limits[2] = {kGridWidth, kGridHeight};
+    for (int i = 0; i < 2; ++i) {
+        const Token& word = words[static_cast<std::size_t>(i) + 1];
+        if (!parseCoordinate(word.text, values[i])) {
+            return refuse(error, line.number, word.column,
+                          "'" + word.text + "' is not a whole number");
+        }
+        if (values[i] < 0 || values[i] >= limits[i]) {
+            return refuse(error, line.number, word.column,
+                          std::string(i == 0 ? "column " : "row ") + word.text +
+                              " is outside the grid (0 to " + std::to_string(limits[i] - 1) +
+                              ")");
+        }
+    }
+    seen = true;
+    x = static_cast<std::int32_t>(values[0]);
+    y = static_cast<std::int32_t>(values[1]);
+    return true;
+}
+
+}  // namespace
+
+bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error) {
+    GridSetup result;
+    int rows = 0;
+    bool startSeen = false;
+    bool goalSeen = false;
+    int startLine = 0;
+    int startColumn = 0;
+    const std::vector<Line> lines = splitLines(text);
+    for (const Line& line : lines) {
+        if (isBlank(line.text) || isComment(line.text)) {
+            continue;
+        }
+        if (rows < kGridHeight) {
+            const std::vector<Token> words = splitWords(line.text);
+            const bool marker = !words.empty() && (words[0].text == "start" ||
+                                                   words[0].text == "goal");
+            if (marker) {
+                return refuse(error, line.number, 1,
+                              "the grid has " + std::to_string(rows) + " rows, not " +
+                                  std::to_string(kGridHeight));
+            }
+            if (!readRow(line, rows, result, error)) {
+                return false;
+            }
+            ++rows;
+            continue;
+        }
+        const std::vector<Token> words = splitWords(line.text);
+        if (words[0].text == "start") {
+            if (!readMarker(line, words, startSeen, result.startX, result.startY, error)) {
+                return false;
+            }
+            startLine = line.number;
+            startColumn = words[1].column;
+        } else if (words[0].text == "goal") {
+            if (!readMarker(line, words, goalSeen, result.goalX, result.goalY, error)) {
+                return false;
+            }
+        } else if (isGridRow(line.text)) {
+            return refuse(error, line.number, 1,
+                          "the grid has more than " + std::to_string(kGridHeight) + " rows");
+        } else {
+            return refuse(error, line.number, words[0].column,
+                          "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+        }
+    }
+    if (rows < kGridHeight) {
+        const int line = lines.empty() ? 1 : lines.back().number + 1;
+        return refuse(error, line, 1,
+                      "the grid has " + std::to_string(rows) + " rows, not " +
+                          std::to_string(kGridHeight));
+    }
+    if (startSeen && result.at(result.startX, result.startY).walkable != 1) {
+        return refuse(error, startLine, startColumn,
+                      "the start (" + std::to_string(result.startX) + ", " +
+                          std::to_string(result.startY) + ") is on a wall");
+    }
+    setup = result;
+    return true;
+}
+
+bool fitsGridText(const GridSetup& setup, std::string& reason) {
+    for (std::int32_t y = 0; y < kGridHeight; ++y) {
+        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+            const CellTerrain& cell = setup.at(x, y);
+            if (cell.walkable != 1) {
+                continue;
+            }
+            const float w = cell.weight;
+            if (!(w >= 1.0f && w <= 9.0f && w == static_cast<float>(static_cast<int>(w)))) {
+                char buffer[160];
+                std::snprintf(buffer, sizeof buffer,
+                              "cell (%d, %d) is ground of weight %g, which a grid file cannot "
+                              "hold (ground weighs 1 to 9); paint it again",
+                              static_cast<int>(x), static_cast<int>(y), static_cast<double>(w));
+                reason = buffer;
+                return false;
+            }
+        }
+    }
+    if (setup.hasStart() && setup.at(setup.startX, setup.startY).walkable != 1) {
+        reason = "the start (" + std::to_string(setup.startX) + ", " +
+                 std::to_string(setup.startY) + ") is on a wall; move it first";
+        return false;
+    }
+    return true;
+}
+
+std::string formatGridText(const GridSetup& setup) {
+    std::string text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
+    for (std::int32_t y = 0; y < kGridHeight; ++y) {
+        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+            const CellTerrain& cell = setup.at(x, y);
+            if (cell.walkable != 1) {
+                text += kWall;
+            } else if (cell.weight == 1.0f) {
+                text += '.';
+            } else {
+                text += static_cast<char>('0' + static_cast<int>(cell.weight));
+            }
+        }
+        text += '\n';
+    }
+    if (setup.hasStart()) {
+        text += "start " + std::to_string(setup.startX) + " " + std::to_string(setup.startY) + "\n";
+    }
+    if (setup.hasGoal()) {
+        text += "goal " + std::to_string(setup.goalX) + " " + std::to_string(setup.goalY) + "\n";
+    }
+    return text;
+}
+
+}  // namespace explorer

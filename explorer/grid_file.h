@@ -1,0 +1,33 @@
+// The text form of a grid setup: optional '#' comment lines, 20 rows of 32 cells ('.' or '1'
+// weight 1, '2' to '9' those weights, '#' a wall), then "start X Y" and "goal X Y", either of
+// which may be left out.
+#pragma once
+
+#include "grid_setup.h"
+
+#include <string>
+
+namespace explorer {
+
+// Where a text is refused, counted from 1, and why.
+struct GridFileError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+// Fills setup from text, or leaves it untouched and says where and why the text is refused:
+// wrong size, a character that is not a cell, a start on a wall, coordinates outside the grid,
+// a line that is none of these.
+bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error);
+
+// False, with the reason, when a setup holds what the text cannot: walkable ground heavier
+// than 9 (a stroke whose brush was turned to 10 while it painted ground), or a weight that is
+// not a whole number from 1 to 9 on ground, or a start on a wall.
+bool fitsGridText(const GridSetup& setup, std::string& reason);
+
+// The text of a setup that fits. A wall is written '#' whatever weight it holds: the searches
+// never read a wall's weight, and it reads back as 10.
+std::string formatGridText(const GridSetup& setup);
+
+}  // namespace explorer

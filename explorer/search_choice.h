@@ -1,0 +1,31 @@
+// The three searches a learner can explore, by the key each orders its open list with.
+#pragma once
+
+#include "search_keys.h"
+
+#include <string>
+
+namespace explorer {
+
+enum class SearchChoice { DirectionSign, Distance, AStar };
+
+struct SearchKind {
+    SearchChoice choice;
+    const char* name;   // as typed after --key and written in a trace: "direction", ...
+    const char* label;  // as the panel shows it
+    SearchKeyFunction key;
+};
+
+// In the order of the demos: direction sign, distance, A*.
+constexpr int kSearchChoiceCount = 3;
+extern const SearchKind kSearchKinds[kSearchChoiceCount];
+
+const SearchKind& searchKind(SearchChoice choice);
+
+// False, and choice untouched, for a name that is not one of the three.
+bool parseSearchName(const std::string& name, SearchChoice& choice);
+
+// The next choice in the order above, round to the first.
+SearchChoice nextSearchChoice(SearchChoice choice);
+
+}  // namespace explorer

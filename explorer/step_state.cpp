@@ -1,0 +1,64 @@
+// Replaying the first k records of a trace.
+#include "step_state.h"
+
+#include "playback.h"
+
+#include <algorithm>
+
+namespace explorer {
+
+namespace {
+
+std::int32_t heldStep(const Trace& trace, std::int32_t k) {
+    return std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(trace.steps.size()));
+}
+
+}  // namespace
+
+StepState stateAtStep(const Trace& trace, std::int32_t k) {
+    StepState state;
+    state.step = heldStep(trace, k);
+    for (std::int32_t i = 0; i < state.step; ++i) {
+        const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
+        const StepRecord& record = step.record;
+        CellAtStep& cell = state.cells[static_cast<std::size_t>(record.x + record.y * kGridWidth)];
+        switch (record.kind) {
+            case StepOpen:
+                if (!cell.open) {
+                    ++state.openCount;
+                }
+                cell.open = true;
+                break;
+            case StepClose:
+                if (cell.open) {
+                    --state.openCount;
+                }
+                cell.open = false;
+                if (step.stale) {
+                    ++state.staleCount;
+                } else if (!cell.closed) {
+                    ++state.closedCount;
+                }
+                cell.closed = true;
+                break;
+            default:
+                cell.parentX = record.parentX;
+                cell.parentY = record.parentY;
+                cell.reached = true;
+                cell.g = step.g;
+                cell.key = step.key;
+                break;
+        }
+    }
+    return state;
+}
+
+void showStepOnDemoGrid(const Trace& trace, std::int32_t k) {
+    resetMarks();
+    const std::int32_t end = heldStep(trace, k);
+    for (std::int32_t i = 0; i < end; ++i) {
+        applyStep(trace.steps[static_cast<std::size_t>(i)].record);
+    }
+}
+
+}  // namespace explorer

@@ -1,0 +1,83 @@
+// Writing the trace as JSON text.
+#include "trace_json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace explorer {
+
+namespace {
+
+std::string pointText(std::int32_t x, std::int32_t y) {
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+}
+
+std::string stepJson(const TraceStep& step) {
+    const StepRecord& r = step.record;
+    std::string text = "{\"kind\": ";
+    switch (r.kind) {
+        case StepOpen:
+            text += "\"open\"";
+            break;
+        case StepClose:
+            text += "\"close\"";
+            break;
+        default:
+            text += "\"parent\"";
+            break;
+    }
+    text += ", \"x\": " + std::to_string(r.x) + ", \"y\": " + std::to_string(r.y);
+    if (r.kind == StepClose) {
+        text += step.stale ? ", \"stale\": true" : ", \"stale\": false";
+    } else if (r.kind != StepOpen) {
+        text += ", \"parent\": " + pointText(r.parentX, r.parentY) + ", \"g\": " +
+                floatText(step.g) + ", \"key\": " + floatText(step.key);
+    }
+    return text + "}";
+}
+
+}  // namespace
+
+std::string floatText(float value) {
+    // Costs and keys are finite; JSON has no spelling for anything else.
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    char buffer[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) {
+            break;
+        }
+    }
+    return buffer;
+}
+
+std::string traceJson(const Trace& trace) {
+    const GridSetup& setup = trace.setup;
+    const TraceSummary& summary = trace.summary;
+    std::string text = "{\"key\": \"";
+    text += searchKind(trace.choice).name;
+    text += "\", \"start\": " + pointText(setup.startX, setup.startY) +
+            ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
+    for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+        text += i == 0 ? "\n  " : ",\n  ";
+        text += stepJson(trace.steps[i]);
+    }
+    text += "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
+            ", \"pops\": " + std::to_string(summary.pops) +
+            ", \"stale\": " + std::to_string(summary.stale) +
+            ", \"reached\": " + (summary.reached ? "true" : "false") +
+            ", \"pathCost\": " + (summary.reached ? floatText(summary.pathCost) : "null") +
+            ", \"path\": [";
+    for (std::size_t i = 0; i < summary.path.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + pointText(summary.path[i].x, summary.path[i].y);
+    }
+    text += "], \"optimalCost\": ";
+    text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
+    text += "}}\n";
+    return text;
+}
+
+}  // namespace explorer

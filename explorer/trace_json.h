@@ -1,0 +1,17 @@
+// The trace as JSON for lessons and notes: the key, start, goal, every step and a summary.
+#pragma once
+
+#include "trace.h"
+
+#include <string>
+
+namespace explorer {
+
+// The shortest decimal that reads back as the same 32-bit float ("1", "2.4142141").
+std::string floatText(float value);
+
+// {"key": ..., "start": [x, y], "goal": [x, y], "steps": [...], "summary": {...}}, one step a
+// line.
+std::string traceJson(const Trace& trace);
+
+}  // namespace explorer

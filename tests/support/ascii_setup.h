@@ -1,0 +1,27 @@
+// Explorer grid setups written as rows of characters, in the symbols of ascii_grid.h, laid into
+// the top left corner of the 32 x 20 grid; every cell outside the rows is a wall, so a small
+// example searches exactly as it would on a grid of its own size.
+#pragma once
+
+#include "ascii_grid.h"
+#include "grid_setup.h"
+
+#include <string>
+#include <vector>
+
+inline explorer::GridSetup makeAsciiSetup(const std::vector<std::string>& rows) {
+    const AsciiGrid small = makeAsciiGrid(rows);
+    explorer::GridSetup setup;
+    setup.cells.fill(explorer::CellTerrain{0, 10.0f});
+    for (std::int32_t y = 0; y < small.grid->height; ++y) {
+        for (std::int32_t x = 0; x < small.grid->width; ++x) {
+            const Cell& cell = small.grid->at(x, y);
+            setup.at(x, y) = explorer::CellTerrain{cell.walkable, cell.terrainCost};
+        }
+    }
+    setup.startX = small.startX;
+    setup.startY = small.startY;
+    setup.goalX = small.goalX;
+    setup.goalY = small.goalY;
+    return setup;
+}
