@@ -1,0 +1,207 @@
+// Grid files: what reads, what is refused and where, and what a save writes and reads back.
+#include "grid_file.h"
+#include "grid_file_io.h"
+
+#include "ascii_setup.h"
+#include "file_bytes.h"
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::GridFileError;
+using explorer::GridSetup;
+
+// 20 rows of ground, with the given rows put first.
+std::string gridText(const std::vector<std::string>& firstRows, const std::string& tail) {
+    std::string text;
+    for (int y = 0; y < kGridHeight; ++y) {
+        text += y < static_cast<int>(firstRows.size()) ? firstRows[static_cast<std::size_t>(y)]
+                                                       : std::string(kGridWidth, '.');
+        text += '\n';
+    }
+    return text + tail;
+}
+
+const std::string kGround(kGridWidth, '.');
+
+TEST(GridFile, ReadsWeightsWallsCommentsAndBothMarkers) {
+    const std::string row0 = "#.123456789" + std::string(kGridWidth - 11, '.');
+    const std::string text = "# a room\n#\n" + gridText({row0, std::string(kGridWidth, '#')},
+                                                        "\n# markers\nstart 1 0\r\ngoal 31 19\n");
+    GridSetup setup;
+    GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(text, setup, error))
+        << error.line << ":" << error.column << " " << error.message;
+    EXPECT_EQ(setup.at(0, 0), (explorer::CellTerrain{0, 10.0f}));
+    EXPECT_EQ(setup.at(1, 0), (explorer::CellTerrain{1, 1.0f}));
+    EXPECT_EQ(setup.at(2, 0), (explorer::CellTerrain{1, 1.0f}));
+    for (int w = 2; w <= 9; ++w) {
+        EXPECT_EQ(setup.at(w + 1, 0), (explorer::CellTerrain{1, static_cast<float>(w)})) << w;
+    }
+    // A whole row of walls is a row, not a comment.
+    EXPECT_EQ(setup.at(5, 1), (explorer::CellTerrain{0, 10.0f}));
+    EXPECT_EQ(setup.at(31, 19), (explorer::CellTerrain{1, 1.0f}));
+    EXPECT_EQ(setup.startX, 1);
+    EXPECT_EQ(setup.startY, 0);
+    EXPECT_EQ(setup.goalX, 31);
+    EXPECT_EQ(setup.goalY, 19);
+}
+
+TEST(GridFile, EitherMarkerMayBeLeftOut) {
+    GridSetup setup;
+    GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, "goal 0 0\n"), setup, error));
+    EXPECT_FALSE(setup.hasStart());
+    EXPECT_TRUE(setup.hasGoal());
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, ""), setup, error));
+    EXPECT_FALSE(setup.hasStart());
+    EXPECT_FALSE(setup.hasGoal());
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    int line;
+    int column;
+    const char* words;  // part of the message
+};
+
+TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
+    std::string rows19;
+    for (int y = 0; y < kGridHeight - 1; ++y) {
+        rows19 += kGround + "\n";
+    }
+    const std::string wallStart = "#" + kGround.substr(1);
+    const std::vector<BadFile> cases = {
+        {"unknown cell", gridText({kGround.substr(0, 16) + "x" + kGround.substr(17)}, ""), 1,
+         17, "unknown cell 'x'"},
+        {"control byte", gridText({}, "").replace(33 * 3 + 4, 1, "\x01"), 4, 5, "byte 0x01"},
+        {"short row", gridText({kGround.substr(1)}, ""), 1, 32, "has 31 cells"},
+        {"long row", gridText({}, "").insert(33 * 2, "."), 3, 33, "has 33 cells"},
+        {"19 rows then a marker", rows19 + "start 0 0\n", 20, 1, "19 rows"},
+        {"19 rows", rows19, 20, 1, "19 rows"},
+        {"empty file", "", 1, 1, "0 rows"},
+        {"21 rows", gridText({}, kGround + "\n"), 21, 1, "more than 20 rows"},
+        {"start on a wall", gridText({wallStart}, "start 0 0\n"), 21, 7, "on a wall"},
+        {"column outside", gridText({}, "start 32 0\n"), 21, 7, "outside the grid"},
+        {"row outside", gridText({}, "goal 0 20\n"), 21, 8, "outside the grid"},
+        {"negative", gridText({}, "goal -1 3\n"), 21, 6, "outside the grid"},
+        {"huge", gridText({}, "goal 99999999999999999999 3\n"), 21, 6, "outside the grid"},
+        {"not a number", gridText({}, "start 1 x\n"), 21, 9, "not a whole number"},
+        {"missing row", gridText({}, "start 1\n"), 21, 8, "expected 'start X Y'"},
+        {"extra word", gridText({}, "goal 1 2 3\n"), 21, 10, "expected 'goal X Y'"},
+        {"second start", gridText({}, "start 1 1\nstart 2 2\n"), 22, 1, "a second 'start'"},
+        {"unknown line", gridText({}, "finish 1 1\n"), 21, 1, "found 'finish'"},
+    };
+    for (const BadFile& bad : cases) {
+        GridSetup setup = makeAsciiSetup({"S.G"});
+        const GridSetup before = setup;
+        GridFileError error;
+        EXPECT_FALSE(explorer::parseGridText(bad.text, setup, error)) << bad.what;
+        EXPECT_EQ(error.line, bad.line) << bad.what << ": " << error.message;
+        EXPECT_EQ(error.column, bad.column) << bad.what << ": " << error.message;
+        EXPECT_NE(error.message.find(bad.words), std::string::npos)
+            << bad.what << ": " << error.message;
+        EXPECT_TRUE(setup == before) << bad.what;
+    }
+}
+
+TEST(GridFile, TextOfASetupReadsBackTheSame) {
+    GridSetup setup = makeAsciiSetup({"S.2#", "9..G"});
+    setup.at(20, 10) = explorer::CellTerrain{1, 5.0f};
+    std::string reason;
+    ASSERT_TRUE(explorer::fitsGridText(setup, reason)) << reason;
+    GridSetup back;
+    GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(explorer::formatGridText(setup), back, error))
+        << error.message;
+    EXPECT_TRUE(back == setup);
+}
+
+TEST(GridFile, SetupsTheTextCannotHoldAreNamed) {
+    struct Case {
+        const char* what;
+        explorer::CellTerrain cell;
+        const char* words;
+    };
+    const std::vector<Case> cases = {
+        {"ground of weight 10", {1, 10.0f}, "cell (4, 2) is ground of weight 10"},
+        {"ground of weight 2.5", {1, 2.5f}, "weight 2.5"},
+    };
+    for (const Case& c : cases) {
+        GridSetup setup;
+        setup.at(4, 2) = c.cell;
+        std::string reason;
+        EXPECT_FALSE(explorer::fitsGridText(setup, reason)) << c.what;
+        EXPECT_NE(reason.find(c.words), std::string::npos) << c.what << ": " << reason;
+    }
+    GridSetup wallStart;
+    wallStart.startX = 3;
+    wallStart.startY = 3;
+    wallStart.at(3, 3) = explorer::CellTerrain{0, 4.0f};
+    std::string reason;
+    EXPECT_FALSE(explorer::fitsGridText(wallStart, reason));
+    EXPECT_NE(reason.find("on a wall"), std::string::npos) << reason;
+    // A wall of any weight is written as a wall.
+    GridSetup lightWall;
+    lightWall.at(0, 0) = explorer::CellTerrain{0, 4.0f};
+    EXPECT_TRUE(explorer::fitsGridText(lightWall, reason));
+    const std::string text = explorer::formatGridText(lightWall);
+    EXPECT_EQ(text[text.find('\n') + 1], '#');
+}
+
+TEST(GridFileOnDisk, SavedFileLoadsBackAndARefusedLoadKeepsTheSetup) {
+    test_support::ScratchDir dir;
+    const GridSetup setup = makeAsciiSetup({"S..", "#9G"});
+    std::string message;
+    ASSERT_TRUE(explorer::saveGridFile("room.txt", setup, message)) << message;
+    GridSetup back;
+    ASSERT_TRUE(explorer::loadGridFile("room.txt", back, message)) << message;
+    EXPECT_TRUE(back == setup);
+
+    // Nothing of the old file is lost when a save is refused.
+    const std::vector<std::uint8_t> saved = test_support::readFileBytes("room.txt");
+    GridSetup heavy = setup;
+    heavy.at(1, 0) = explorer::CellTerrain{1, 10.0f};
+    EXPECT_FALSE(explorer::saveGridFile("room.txt", heavy, message));
+    EXPECT_NE(message.find("not saved"), std::string::npos) << message;
+    EXPECT_EQ(test_support::readFileBytes("room.txt"), saved);
+
+    {
+        std::FILE* out = std::fopen("bad.txt", "wb");
+        std::fputs("start 1 1\n", out);
+        std::fclose(out);
+    }
+    GridSetup kept = setup;
+    EXPECT_FALSE(explorer::loadGridFile("bad.txt", kept, message));
+    EXPECT_EQ(message, "bad.txt:1:1: the grid has 0 rows, not 20");
+    EXPECT_TRUE(kept == setup);
+}
+
+TEST(GridFileOnDisk, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    test_support::ScratchDir dir;
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    ASSERT_EQ(mkdir("folder", 0700), 0);
+    struct Case {
+        const char* path;
+        const char* words;
+    };
+    for (const Case& c : {Case{"fifo", "not a regular file"}, Case{"folder", "not a regular file"},
+                          Case{"missing.txt", "cannot open it"}}) {
+        GridSetup setup;
+        std::string message;
+        EXPECT_FALSE(explorer::loadGridFile(c.path, setup, message)) << c.path;
+        EXPECT_EQ(message.rfind(std::string(c.path) + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.words), std::string::npos) << message;
+    }
+}
+
+}  // namespace
