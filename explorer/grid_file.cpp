@@ -166,8 +166,8 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
         return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
     }
     if (words.size() != 3) {
-        const int column = words.size() > 3 ? words[3].column
-                                             : static_cast<int>(line.text.size()) + 1;
+        const int column =
+            words.size() > 3 ? words[3].column : static_cast<int>(line.text.size()) + 1;
         return refuse(error, line.number, column,
                       "expected '" + name + " X Y' with a column and a row");
     }
@@ -182,8 +182,7 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
         if (values[i] < 0 || values[i] >= limits[i]) {
             return refuse(error, line.number, word.column,
                           std::string(i == 0 ? "column " : "row ") + word.text +
-                              " is outside the grid (0 to " + std::to_string(limits[i] - 1) +
-                              ")");
+                              " is outside the grid (0 to " + std::to_string(limits[i] - 1) + ")");
         }
     }
     seen = true;
@@ -208,8 +207,8 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
         }
         if (rows < kGridHeight) {
             const std::vector<Token> words = splitWords(line.text);
-            const bool marker = !words.empty() && (words[0].text == "start" ||
-                                                   words[0].text == "goal");
+            const bool marker =
+                !words.empty() && (words[0].text == "start" || words[0].text == "goal");
             if (marker) {
                 return refuse(error, line.number, 1,
                               "the grid has " + std::to_string(rows) + " rows, not " +
@@ -242,9 +241,9 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
     }
     if (rows < kGridHeight) {
         const int line = lines.empty() ? 1 : lines.back().number + 1;
-        return refuse(error, line, 1,
-                      "the grid has " + std::to_string(rows) + " rows, not " +
-                          std::to_string(kGridHeight));
+        return refuse(
+            error, line, 1,
+            "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight));
     }
     if (startSeen && result.at(result.startX, result.startY).walkable != 1) {
         return refuse(error, startLine, startColumn,

@@ -4,9 +4,10 @@
 namespace explorer {
 
 const SearchKind kSearchKinds[kSearchChoiceCount] = {
-    {SearchChoice::DirectionSign, "direction", "direction sign (greedy)", directionSignKey},
-    {SearchChoice::Distance, "distance", "distance (greedy)", distanceKey},
-    {SearchChoice::AStar, "astar", "A* (cost + distance)", astarKey},
+    {SearchChoice::DirectionSign, "direction", "direction sign", "direction sign (greedy)",
+     directionSignKey},
+    {SearchChoice::Distance, "distance", "distance", "distance (greedy)", distanceKey},
+    {SearchChoice::AStar, "astar", "A*", "A* (cost + distance)", astarKey},
 };
 
 const SearchKind& searchKind(SearchChoice choice) {

@@ -12,7 +12,8 @@ enum class SearchChoice { DirectionSign, Distance, AStar };
 struct SearchKind {
     SearchChoice choice;
     const char* name;   // as typed after --key and written in a trace: "direction", ...
-    const char* label;  // as the panel shows it
+    const char* title;  // short, for a row of figures: "direction sign", "distance", "A*"
+    const char* label;  // as the panel names the key in use
     SearchKeyFunction key;
 };
 

@@ -11,7 +11,7 @@
 namespace explorer {
 
 struct CellAtStep {
-    bool open = false;     // on the open list, as the demos' playback marks it
+    bool open = false;  // on the open list, as the demos' playback marks it
     bool closed = false;
     std::int32_t parentX = -1;
     std::int32_t parentY = -1;

@@ -27,11 +27,11 @@ struct CellPosition {
 };
 
 struct TraceSummary {
-    std::int32_t pops = 0;      // close steps, stale ones included
-    std::int32_t stale = 0;     // close steps of cells already closed
-    std::int32_t expanded = 0;  // cells whose neighbours were looked at: not the goal
-    bool reached = false;       // the goal was taken from the open list
-    float pathCost = 0.0f;      // the goal's stored cost, when reached
+    std::int32_t pops = 0;           // close steps, stale ones included
+    std::int32_t stale = 0;          // close steps of cells already closed
+    std::int32_t expanded = 0;       // cells whose neighbours were looked at: not the goal
+    bool reached = false;            // the goal was taken from the open list
+    float pathCost = 0.0f;           // the goal's stored cost, when reached
     std::vector<CellPosition> path;  // goal back to start, as the demos draw it
     bool optimalKnown = false;       // the goal can be reached at all
     float optimalCost = 0.0f;        // the cheapest cost on the same moves and weights

@@ -31,8 +31,8 @@ std::string stepJson(const TraceStep& step) {
     if (r.kind == StepClose) {
         text += step.stale ? ", \"stale\": true" : ", \"stale\": false";
     } else if (r.kind != StepOpen) {
-        text += ", \"parent\": " + pointText(r.parentX, r.parentY) + ", \"g\": " +
-                floatText(step.g) + ", \"key\": " + floatText(step.key);
+        text += ", \"parent\": " + pointText(r.parentX, r.parentY) +
+                ", \"g\": " + floatText(step.g) + ", \"key\": " + floatText(step.key);
     }
     return text + "}";
 }

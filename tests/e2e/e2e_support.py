@@ -88,7 +88,8 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="condition", interval=PO
 class XServer:
     """An Xvfb server on a display of its own, ended when the block ends."""
 
-    def __init__(self):
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
         self.display = None
         self.process = None
 
@@ -106,7 +107,7 @@ class XServer:
 
     def _try_start(self, number):
         self.process = subprocess.Popen(
-            ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", ":%d" % number, "-screen", "0", self.screen, "-nolisten", "tcp"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10.0
         while time.monotonic() < deadline:
@@ -300,17 +301,17 @@ class Window:
         self.move(x, y)
         self.key(name)
 
-    def screenshot(self):
+    def screenshot(self, size=WINDOW_SIZE):
         """The window's pixels as an RGB image (ImageMagick's import, raw RGB bytes)."""
         result = subprocess.run(["import", "-window", str(self.wid), "-depth", "8", "rgb:-"],
                                 env=self.program.env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, timeout=10)
-        width, height = WINDOW_SIZE
+        width, height = size
         if result.returncode != 0 or len(result.stdout) != width * height * 3:
             raise TestFailure("screenshot of window %d failed (%d bytes): %s"
                               % (self.wid, len(result.stdout),
                                  result.stderr.decode("utf-8", "replace").strip()))
-        return Image.frombytes("RGB", WINDOW_SIZE, result.stdout)
+        return Image.frombytes("RGB", size, result.stdout)
 
 
 def parse_common_arguments(description, extra=None, needs_run_dir=True):

@@ -81,8 +81,8 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
     }
     const std::string wallStart = "#" + kGround.substr(1);
     const std::vector<BadFile> cases = {
-        {"unknown cell", gridText({kGround.substr(0, 16) + "x" + kGround.substr(17)}, ""), 1,
-         17, "unknown cell 'x'"},
+        {"unknown cell", gridText({kGround.substr(0, 16) + "x" + kGround.substr(17)}, ""), 1, 17,
+         "unknown cell 'x'"},
         {"control byte", gridText({}, "").replace(33 * 3 + 4, 1, "\x01"), 4, 5, "byte 0x01"},
         {"short row", gridText({kGround.substr(1)}, ""), 1, 32, "has 31 cells"},
         {"long row", gridText({}, "").insert(33 * 2, "."), 3, 33, "has 33 cells"},

@@ -144,8 +144,8 @@ TEST_F(ExplorerTrace, WorkedExamplesGiveEveryStepWithItsStoredCostAndKey) {
         for (std::size_t i = 0; i < golden.steps.size(); ++i) {
             const GoldenStep& want = golden.steps[i];
             const TraceStep& got = trace.steps[i];
-            const std::string where = std::string(name) + " record " + std::to_string(i + 1) +
-                                      " " + describeGolden(want);
+            const std::string where =
+                std::string(name) + " record " + std::to_string(i + 1) + " " + describeGolden(want);
             EXPECT_EQ(describeStep(got.record), describeGolden(want)) << where;
             EXPECT_EQ(got.stale, want.stale) << where;
             if (want.kind == StepParent) {

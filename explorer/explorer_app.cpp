@@ -1,0 +1,336 @@
+// The explorer's loop: the demos' editing of the grid, stepping through the trace, and a frame
+// drawn by the demos' own renderer with the panel beside it.
+#include "explorer_app.h"
+
+#include "app_state.h"
+#include "demo_grid.h"
+#include "demo_input.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "grid_file_io.h"
+#include "grid_renderer.h"
+#include "panel_view.h"
+#include "pointer.h"
+#include "screen.h"
+#include "step_state.h"
+#include "tick_source.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace explorer {
+
+ExplorerState explorerState;
+
+namespace {
+
+constexpr int kDefaultPace = 3;  // 100 ms a step
+constexpr std::int32_t kPageSteps = 10;
+constexpr Colour kHoverFrame{0, 0, 255, 0};
+
+void runDirectionSign() {
+    runSearch(SearchChoice::DirectionSign);
+}
+void runDistance() {
+    runSearch(SearchChoice::Distance);
+}
+void runAStar() {
+    runSearch(SearchChoice::AStar);
+}
+void openButton() {
+    openGrid();
+}
+void saveButton() {
+    saveGrid();
+}
+
+constexpr ButtonRow kButtons[] = {
+    {0, "Direction", runDirectionSign}, {128, "Distance", runDistance}, {256, "A*", runAStar},
+    {384, "Open", openButton},          {512, "Save", saveButton},
+};
+
+const WindowLayout kLayout{"Search Explorer", kWindowWidth, kWindowHeight, kButtons,
+                           sizeof kButtons / sizeof kButtons[0]};
+
+std::int32_t stepCount() {
+    return static_cast<std::int32_t>(explorerState.trace.steps.size());
+}
+
+void dropTrace() {
+    ExplorerState& s = explorerState;
+    s.hasTrace = false;
+    s.playing = false;
+    s.step = 0;
+    resetMarks();
+    s.redraw = true;
+}
+
+// An edit of the grid, the start or the goal makes the trace a record of another grid.
+void dropTraceIfEdited() {
+    if (explorerState.hasTrace && captureDemoSetup() != explorerState.trace.setup) {
+        dropTrace();
+    }
+}
+
+void togglePlay() {
+    ExplorerState& s = explorerState;
+    if (!s.hasTrace) {
+        return;
+    }
+    if (!s.playing && s.step >= stepCount()) {
+        s.step = 0;
+    }
+    s.playing = !s.playing;
+    s.lastStepTime = readTicks();
+    s.redraw = true;
+}
+
+void changePace(int by) {
+    ExplorerState& s = explorerState;
+    s.paceIndex = std::clamp(s.paceIndex + by, 0, kPaceCount - 1);
+    s.redraw = true;
+}
+
+// The keys of stepping and playing; the demos' editing keys were handled before.
+void onKey(const SDL_keysym& key) {
+    ExplorerState& s = explorerState;
+    switch (key.sym) {
+        case SDLK_RIGHT:
+            goToStep(s.step + 1);
+            break;
+        case SDLK_LEFT:
+            goToStep(s.step - 1);
+            break;
+        case SDLK_PAGEDOWN:
+            goToStep(s.step + kPageSteps);
+            break;
+        case SDLK_PAGEUP:
+            goToStep(s.step - kPageSteps);
+            break;
+        case SDLK_HOME:
+            goToStep(0);
+            break;
+        case SDLK_END:
+            goToStep(stepCount());
+            break;
+        case SDLK_SPACE:
+            togglePlay();
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            runSearch(s.choice);
+            break;
+        case SDLK_k:
+            runSearch(nextSearchChoice(s.choice));
+            break;
+        case SDLK_o:
+            openGrid();
+            break;
+        case SDLK_w:
+            saveGrid();
+            break;
+        default:
+            if (key.unicode == '+' || key.unicode == '=' || key.sym == SDLK_KP_PLUS ||
+                key.sym == SDLK_UP) {
+                changePace(1);
+            } else if (key.unicode == '-' || key.sym == SDLK_KP_MINUS || key.sym == SDLK_DOWN) {
+                changePace(-1);
+            }
+            break;
+    }
+}
+
+void handleExplorerEvent(const SDL_Event& event) {
+    // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
+    handleEvent(event);
+    if (event.type == SDL_KEYDOWN) {
+        onKey(event.key.keysym);
+    }
+    dropTraceIfEdited();
+    // Any event may have changed what is shown: a button's look, a painted cell, the brush.
+    explorerState.redraw = true;
+}
+
+void advancePlay() {
+    ExplorerState& s = explorerState;
+    if (!s.playing) {
+        return;
+    }
+    const std::uint32_t now = readTicks();
+    const auto pace = static_cast<std::uint32_t>(kPaces[s.paceIndex]);
+    const std::uint32_t due = (now - s.lastStepTime) / pace;
+    if (due == 0) {
+        return;
+    }
+    s.lastStepTime += due * pace;
+    const std::int32_t room = stepCount() - s.step;
+    goToStep(s.step + static_cast<std::int32_t>(std::min<std::uint32_t>(due, room)));
+    if (s.step >= stepCount()) {
+        s.playing = false;
+    }
+}
+
+void followPointer() {
+    const PointerPosition pointer = readPointer();
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    if (pointer.x >= 0 && pointer.y >= 0 && pointer.x / kCellSize < kGridWidth &&
+        pointer.y / kCellSize < kGridHeight) {
+        x = pointer.x / kCellSize;
+        y = pointer.y / kCellSize;
+    }
+    ExplorerState& s = explorerState;
+    if (x != s.hoverX || y != s.hoverY) {
+        s.hoverX = x;
+        s.hoverY = y;
+        s.redraw = true;
+    }
+}
+
+void drawHoverFrame(Screen& screen) {
+    const ExplorerState& s = explorerState;
+    if (s.hoverX < 0) {
+        return;
+    }
+    const int left = s.hoverX * kCellSize;
+    const int top = s.hoverY * kCellSize;
+    screen.fillRect(left, top, kCellSize, 2, kHoverFrame);
+    screen.fillRect(left, top + kCellSize - 2, kCellSize, 2, kHoverFrame);
+    screen.fillRect(left, top, 2, kCellSize, kHoverFrame);
+    screen.fillRect(left + kCellSize - 2, top, 2, kCellSize, kHoverFrame);
+}
+
+}  // namespace
+
+const WindowLayout& explorerLayout() {
+    return kLayout;
+}
+
+void resetExplorerState(const std::string& gridPath) {
+    explorerState = ExplorerState{};
+    explorerState.paceIndex = kDefaultPace;
+    explorerState.gridPath = gridPath;
+    explorerState.savedSetup = captureDemoSetup();
+}
+
+void runSearch(SearchChoice choice) {
+    ExplorerState& s = explorerState;
+    s.choice = choice;
+    s.redraw = true;
+    const GridSetup setup = captureDemoSetup();
+    if (!setup.hasStart() || !setup.hasGoal()) {
+        dropTrace();
+        s.message = "Place a start (s) and a goal (g) on the grid first";
+        return;
+    }
+    s.trace = buildTrace(setup, choice);
+    for (int i = 0; i < kSearchChoiceCount; ++i) {
+        s.comparison[static_cast<std::size_t>(i)] =
+            kSearchKinds[i].choice == choice ? s.trace.summary
+                                             : buildTrace(setup, kSearchKinds[i].choice).summary;
+    }
+    s.hasTrace = true;
+    s.playing = false;
+    s.message.clear();
+    goToStep(stepCount());
+}
+
+bool openGrid() {
+    ExplorerState& s = explorerState;
+    s.redraw = true;
+    GridSetup setup;
+    std::string message;
+    if (!loadGridFile(s.gridPath, setup, message)) {
+        s.message = message;
+        return false;
+    }
+    dropTrace();
+    installDemoSetup(setup);
+    s.savedSetup = setup;
+    s.message = "Opened " + s.gridPath;
+    return true;
+}
+
+bool saveGrid() {
+    ExplorerState& s = explorerState;
+    s.redraw = true;
+    const GridSetup setup = captureDemoSetup();
+    std::string message;
+    if (!saveGridFile(s.gridPath, setup, message)) {
+        s.message = message;
+        return false;
+    }
+    s.savedSetup = setup;
+    s.message = "Saved " + s.gridPath;
+    return true;
+}
+
+void goToStep(std::int32_t k) {
+    ExplorerState& s = explorerState;
+    if (!s.hasTrace) {
+        return;
+    }
+    const std::int32_t held = std::clamp<std::int32_t>(k, 0, stepCount());
+    if (held != s.step) {
+        s.step = held;
+        s.redraw = true;
+    }
+}
+
+void drawStepPicture(const Trace& trace, std::int32_t k) {
+    showStepOnDemoGrid(trace, k);
+    // pathShown belongs to the picture alone: outside it, s and g stay free to move the markers.
+    appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) ? 1 : 0;
+    demoScreen->drawAll();
+    drawGrid();
+    appState.pathShown = 0;
+}
+
+void drawExplorer() {
+    ExplorerState& s = explorerState;
+    Screen& screen = *demoScreen;
+    if (s.hasTrace) {
+        drawStepPicture(s.trace, s.step);
+    } else {
+        screen.drawAll();
+        drawGrid();
+    }
+    drawHoverFrame(screen);
+
+    const GridSetup setup = captureDemoSetup();
+    PanelInput input;
+    input.choice = s.choice;
+    input.trace = s.hasTrace ? &s.trace : nullptr;
+    input.step = s.step;
+    input.playing = s.playing;
+    input.paceMs = kPaces[s.paceIndex];
+    input.hoverX = s.hoverX;
+    input.hoverY = s.hoverY;
+    input.comparison = &s.comparison;
+    input.setup = &setup;
+    input.fileName = s.gridPath;
+    input.unsaved = setup != s.savedSetup;
+    input.message = s.message;
+    drawPanel(screen, panelLines(input), panelHelpLines());
+}
+
+bool explorerPass() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        handleExplorerEvent(event);
+    }
+    followPointer();
+    advancePlay();
+    if (explorerState.redraw) {
+        drawExplorer();
+        demoScreen->present();
+        explorerState.redraw = false;
+    }
+    return true;
+}
+
+}  // namespace explorer

@@ -1,0 +1,148 @@
+// The two ways search_explorer runs: headless for lessons and notes, or the window.
+#include "explorer_startup.h"
+
+#include "app_state.h"
+#include "demo_grid.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "explorer_app.h"
+#include "grid_file_io.h"
+#include "grid_renderer.h"
+#include "main_loop.h"
+#include "panel_view.h"
+#include "png_file.h"
+#include "screen.h"
+#include "step_state.h"
+#include "trace_json.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace explorer {
+
+namespace {
+
+constexpr const char* kDefaultGridFile = "grid.txt";
+
+int failWith(const char* programName, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
+    return EXIT_FAILURE;
+}
+
+bool writeText(const std::string& path, const std::string& text, std::string& reason) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    int error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (written && !closed) {
+        error = errno;
+    }
+    if (!written || !closed) {
+        std::remove(path.c_str());
+        reason = std::strerror(error);
+        return false;
+    }
+    return true;
+}
+
+std::string missingMarker(const std::string& path, const GridSetup& setup) {
+    if (!setup.hasStart()) {
+        return path + ": the grid has no start; add a line 'start X Y'";
+    }
+    return path + ": the grid has no goal; add a line 'goal X Y'";
+}
+
+int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace) {
+    const auto total = static_cast<std::int32_t>(trace.steps.size());
+    const std::int32_t step = options.stepGiven ? options.step : total;
+    if (step > total) {
+        return failWith(programName, "--step " + std::to_string(step) +
+                                         " is past the end: the trace has " +
+                                         std::to_string(total) + " records");
+    }
+    // The picture needs the renderer's surface, not a window.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!startWindow(programName, explorerLayout())) {
+        return EXIT_FAILURE;
+    }
+    installDemoSetup(trace.setup);
+    drawStepPicture(trace, step);
+    std::string reason;
+    const bool written = writePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                                  kGridHeight * kCellSize, options.pngPath, reason);
+    shutdownDemo();
+    if (!written) {
+        return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int runHeadless(const char* programName, const ExplorerOptions& options) {
+    GridSetup setup;
+    std::string message;
+    if (!loadGridFile(options.gridPath, setup, message)) {
+        return failWith(programName, message);
+    }
+    if (!setup.hasStart() || !setup.hasGoal()) {
+        return failWith(programName, missingMarker(options.gridPath, setup));
+    }
+    const Trace trace = buildTrace(setup, options.choice);
+    if (!options.exportPath.empty()) {
+        std::string reason;
+        if (!writeText(options.exportPath, traceJson(trace), reason)) {
+            return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
+        }
+    }
+    if (!options.pngPath.empty()) {
+        return writePicture(programName, options, trace);
+    }
+    return EXIT_SUCCESS;
+}
+
+int runWindow(const char* programName, const ExplorerOptions& options) {
+    const std::string path = options.gridPath.empty() ? kDefaultGridFile : options.gridPath;
+    GridSetup setup;
+    bool loaded = false;
+    struct stat status {};
+    // A grid file that is not there yet is a new grid; any other trouble with it is refused.
+    if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
+        std::string message;
+        if (!loadGridFile(path, setup, message)) {
+            return failWith(programName, message);
+        }
+        loaded = true;
+    }
+    if (!startWindow(programName, explorerLayout())) {
+        return EXIT_FAILURE;
+    }
+    demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
+    if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
+        std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
+                     programName, SDL_GetError());
+        shutdownDemo();
+        return EXIT_FAILURE;
+    }
+    if (loaded) {
+        installDemoSetup(setup);
+    }
+    resetExplorerState(path);
+    explorerState.choice = options.choice;
+    if (loaded && setup.hasStart() && setup.hasGoal()) {
+        runSearch(options.choice);
+    }
+    return runMainLoop(explorerPass, nullptr);
+}
+
+}  // namespace explorer

@@ -1,0 +1,195 @@
+// The panel's wording: where the search is, the cell under the pointer, and at the end how far
+// each key's path is from the cheapest.
+#include "panel_text.h"
+
+#include "heuristics.h"
+#include "step_state.h"
+#include "trace_json.h"
+
+#include <cstdio>
+
+namespace explorer {
+
+namespace {
+
+std::string cellName(std::int32_t x, std::int32_t y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+std::string ratioText(float cost, float cheapest) {
+    if (cheapest <= 0.0f) {
+        return "-";
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f",
+                  static_cast<double>(cost) / static_cast<double>(cheapest));
+    return buffer;
+}
+
+void addStepLines(const PanelInput& input, const Trace& trace, const StepState& state,
+                  std::vector<PanelLine>& lines) {
+    const std::int32_t total = static_cast<std::int32_t>(trace.steps.size());
+    lines.push_back({"Step " + std::to_string(state.step) + " of " + std::to_string(total),
+                     PanelTone::Heading});
+    if (state.step == 0) {
+        lines.push_back({"No record applied yet"});
+    } else {
+        lines.push_back({"Record " + std::to_string(state.step) + ": " +
+                         describeTraceStep(trace.steps[static_cast<std::size_t>(state.step - 1)])});
+    }
+    if (state.step < total) {
+        lines.push_back(
+            {"Next: " + describeTraceStep(trace.steps[static_cast<std::size_t>(state.step)]),
+             PanelTone::Quiet});
+    } else {
+        lines.push_back({"End of the log", PanelTone::Quiet});
+    }
+    lines.push_back({"Open " + std::to_string(state.openCount) + "   closed " +
+                     std::to_string(state.closedCount) + "   stale entries taken " +
+                     std::to_string(state.staleCount)});
+    lines.push_back({std::string(input.playing ? "Playing" : "Paused") + ", " +
+                     std::to_string(input.paceMs) + " ms a step"});
+}
+
+void addCellLines(const PanelInput& input, const StepState* state, std::vector<PanelLine>& lines) {
+    const std::int32_t x = input.hoverX;
+    const std::int32_t y = input.hoverY;
+    lines.push_back({"Cell " + cellName(x, y), PanelTone::Heading});
+    if (input.setup == nullptr) {
+        return;
+    }
+    const CellTerrain& terrain = input.setup->at(x, y);
+    char weight[64];
+    std::snprintf(weight, sizeof weight, "weight %s, %s", floatText(terrain.weight).c_str(),
+                  terrain.walkable == 1 ? "ground" : "wall");
+    lines.push_back({weight});
+    if (state == nullptr) {
+        return;
+    }
+    const CellAtStep& cell = state->at(x, y);
+    const GridSetup& setup = *input.setup;
+    const bool isStart = x == setup.startX && y == setup.startY;
+    std::string marks = cell.open ? "open" : cell.closed ? "closed" : "not on the open list";
+    if (!cell.open && !cell.closed && !cell.reached && !isStart) {
+        marks = "not reached";
+    }
+    lines.push_back({marks});
+    if (cell.parentX != -1 && cell.parentY != -1) {
+        lines.push_back({"parent " + cellName(cell.parentX, cell.parentY)});
+    } else {
+        lines.push_back({isStart ? "the start: no parent" : "no parent"});
+    }
+    if (cell.reached) {
+        lines.push_back({"g " + floatText(cell.g) + "   key " + floatText(cell.key)});
+    } else if (isStart && state->step > 0) {
+        lines.push_back({"g 0   key: none, the start is the only entry"});
+    } else {
+        lines.push_back({"g -   key -"});
+    }
+    if (setup.hasGoal()) {
+        const double h = euclideanDistance(x, y, setup.goalX, setup.goalY);
+        lines.push_back({"h " + floatText(static_cast<float>(h)) + " (straight to the goal)"});
+    }
+}
+
+void addResultLines(const PanelInput& input, const Trace& trace, std::vector<PanelLine>& lines) {
+    const TraceSummary& summary = trace.summary;
+    lines.push_back({"Result", PanelTone::Heading});
+    if (!summary.reached) {
+        lines.push_back({"The goal was not reached", PanelTone::Alert});
+    } else {
+        lines.push_back({"Path " + std::to_string(summary.path.size()) + " cells, cost " +
+                         floatText(summary.pathCost)});
+    }
+    if (!summary.optimalKnown) {
+        lines.push_back({"No route to the goal exists"});
+        return;
+    }
+    lines.push_back(
+        {"Cheapest possible " + floatText(summary.optimalCost) +
+         (summary.reached ? ", ratio " + ratioText(summary.pathCost, summary.optimalCost) : "")});
+    if (input.comparison == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kSearchChoiceCount; ++i) {
+        const TraceSummary& other = (*input.comparison)[static_cast<std::size_t>(i)];
+        const SearchKind& kind = kSearchKinds[i];
+        std::string text =
+            std::string(kind.choice == trace.choice ? "> " : "   ") + kind.title + ": ";
+        if (other.reached) {
+            text += "cost " + floatText(other.pathCost) + ", ratio " +
+                    ratioText(other.pathCost, other.optimalCost);
+        } else {
+            text += "goal not reached";
+        }
+        lines.push_back({text});
+    }
+}
+
+}  // namespace
+
+std::string describeTraceStep(const TraceStep& step) {
+    const StepRecord& r = step.record;
+    switch (r.kind) {
+        case StepOpen:
+            return "Open " + cellName(r.x, r.y);
+        case StepClose:
+            return "Close " + cellName(r.x, r.y) + (step.stale ? ", stale" : "");
+        default:
+            return "Parent " + cellName(r.x, r.y) + " <- " + cellName(r.parentX, r.parentY) +
+                   ", g " + floatText(step.g) + ", key " + floatText(step.key);
+    }
+}
+
+std::vector<PanelLine> panelLines(const PanelInput& input) {
+    std::vector<PanelLine> lines;
+    lines.push_back({"Key: " + std::string(searchKind(input.choice).label), PanelTone::Heading});
+    lines.push_back(
+        {"Grid: " + input.fileName + (input.unsaved ? " (not saved)" : ""), PanelTone::Quiet});
+    lines.push_back({""});
+    StepState state;
+    const StepState* shown = nullptr;
+    if (input.trace == nullptr) {
+        const bool placed =
+            input.setup != nullptr && input.setup->hasStart() && input.setup->hasGoal();
+        lines.push_back(
+            {placed ? "Choose a key to run the search" : "Place a start (s) and a goal (g)",
+             PanelTone::Heading});
+        lines.push_back({"Paint with the mouse, 0-9 set the brush", PanelTone::Quiet});
+    } else {
+        state = stateAtStep(*input.trace, input.step);
+        shown = &state;
+        addStepLines(input, *input.trace, state, lines);
+    }
+    lines.push_back({""});
+    if (input.hoverX >= 0 && input.hoverY >= 0) {
+        addCellLines(input, shown, lines);
+    } else {
+        lines.push_back({"Point at a cell to see its figures", PanelTone::Quiet});
+    }
+    if (input.trace != nullptr &&
+        state.step == static_cast<std::int32_t>(input.trace->steps.size())) {
+        lines.push_back({""});
+        addResultLines(input, *input.trace, lines);
+    }
+    if (!input.message.empty()) {
+        lines.push_back({""});
+        lines.push_back({input.message, PanelTone::Alert});
+    }
+    return lines;
+}
+
+}  // namespace explorer
+
+namespace explorer {
+
+std::vector<PanelLine> panelHelpLines() {
+    return {
+        {"Left/Right one record, PgUp/PgDn ten, Home/End", PanelTone::Quiet},
+        {"Space play/pause, +/- pace, Enter run again", PanelTone::Quiet},
+        {"k next key, o open, w save, Esc quit", PanelTone::Quiet},
+        {"Mouse paints, 0-9 brush, s start, g goal", PanelTone::Quiet},
+    };
+}
+
+}  // namespace explorer
