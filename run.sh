@@ -1,15 +1,17 @@
 #!/bin/sh
-# Builds the release configuration into build/ and starts one demo in build/run/.
-# Usage: ./run.sh [simple_heuristic_demo | complex_heuristic_demo | astar_demo | stealth_demo]
+# Builds the release configuration into build/ and starts one program in build/run/.
+# Usage: ./run.sh [simple_heuristic_demo | complex_heuristic_demo | astar_demo | stealth_demo |
+#                  search_explorer] [the program's own arguments]
 set -eu
 cd "$(dirname "$0")"
 
 program=${1:-astar_demo}
+[ $# -gt 0 ] && shift
 case "$program" in
-    simple_heuristic_demo|complex_heuristic_demo|astar_demo|stealth_demo) ;;
+    simple_heuristic_demo|complex_heuristic_demo|astar_demo|stealth_demo|search_explorer) ;;
     *)
         echo "run.sh: unknown program '$program'; choose simple_heuristic_demo," \
-             "complex_heuristic_demo, astar_demo or stealth_demo" >&2
+             "complex_heuristic_demo, astar_demo, stealth_demo or search_explorer" >&2
         exit 2 ;;
 esac
 
@@ -23,4 +25,4 @@ if [ ! -x "build/bin/$program" ]; then
     exit 1
 fi
 cd build/run
-exec "../bin/$program"
+exec "../bin/$program" "$@"

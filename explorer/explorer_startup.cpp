@@ -89,6 +89,20 @@ int writePicture(const char* programName, const ExplorerOptions& options, const 
 
 }  // namespace
 
+bool startExplorerWindow(const char* programName) {
+    if (!startWindow(programName, explorerLayout())) {
+        return false;
+    }
+    demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
+    if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
+        std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
+                     programName, SDL_GetError());
+        shutdownDemo();
+        return false;
+    }
+    return true;
+}
+
 int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
     std::string message;
@@ -124,14 +138,7 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         }
         loaded = true;
     }
-    if (!startWindow(programName, explorerLayout())) {
-        return EXIT_FAILURE;
-    }
-    demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
-    if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
-        std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
-                     programName, SDL_GetError());
-        shutdownDemo();
+    if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
     if (loaded) {

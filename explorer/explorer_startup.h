@@ -9,6 +9,9 @@ namespace explorer {
 // Every failure is one line on stderr.
 int runHeadless(const char* programName, const ExplorerOptions& options);
 
+// The window, its buttons and the panel's font; one line on stderr and false when it cannot.
+bool startExplorerWindow(const char* programName);
+
 // Opens the window with the grid file of the options (a file not there yet starts a blank
 // grid that Save creates), runs the chosen key when start and goal are placed, and loops until
 // the user quits; the exit status.

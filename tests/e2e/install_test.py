@@ -11,7 +11,8 @@ import e2e_support as support
 import grid_picture as gp
 import stealth_driver as sd
 
-PROGRAMS = ("simple_heuristic_demo", "complex_heuristic_demo", "astar_demo", "stealth_demo")
+PROGRAMS = ("simple_heuristic_demo", "complex_heuristic_demo", "astar_demo", "stealth_demo",
+            "search_explorer")
 ASSETS = ("arial.ttf", "gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp",
           "boxblue.bmp", "boxwall.bmp", "start.bmp", "goal.bmp")
 
@@ -35,6 +36,17 @@ def run(args):
 
         home = os.path.join(scratch, "home")
         env = dict(os.environ, PATHDEMO_HOME=home)
+        # The explorer's headless trace through its launcher, its arguments passed on.
+        grid = os.path.join(scratch, "grid.txt")
+        with open(grid, "w") as out:
+            out.write("." * 32 + "\n" + ("." * 32 + "\n") * 19 + "start 0 0\ngoal 3 0\n")
+        trace = os.path.join(scratch, "trace.json")
+        explorer = subprocess.run([os.path.join(prefix, "bin", "search_explorer"), "--grid", grid,
+                                   "--export", trace], env=env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, text=True)
+        checks.equal(explorer.returncode, 0, "exit status of the installed search_explorer "
+                     "--export (%s)" % explorer.stdout.strip())
+        checks.expect(os.path.exists(trace), "the installed search_explorer wrote no trace")
         with support.XServer() as server:
             # Through a link elsewhere, as when bin/ is linked into a folder on PATH.
             links = os.path.join(scratch, "links")

@@ -1,0 +1,284 @@
+// The explorer's window driven headless as a learner drives it: keys and clicks pushed into
+// SDL's queue, passes stepped one at a time, and the grid's pixels compared with the demos' own
+// playback of the same search.
+#include "explorer_app.h"
+#include "explorer_startup.h"
+
+#include "app_state.h"
+#include "ascii_setup.h"
+#include "colour_equality.h"
+#include "demo_fixture.h"
+#include "demo_grid.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "frame_driver.h"
+#include "grid_file_io.h"
+#include "grid_renderer.h"
+#include "grid_search.h"
+#include "playback.h"
+#include "screen.h"
+#include "step_log.h"
+#include "stepped_clock.h"
+#include "surface_pixels.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::explorerState;
+using explorer::SearchChoice;
+using test_support::SteppedClock;
+
+const test_support::FrameDriver input(explorer::explorerPass,
+                                      [](const char* what) { ADD_FAILURE() << what; });
+
+constexpr int kButtonRowY = 560;
+// The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
+const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
+
+int centre(int cell) {
+    return cell * kCellSize + kCellSize / 2;
+}
+
+// The grid's pixels, row by row as the surface stores them.
+std::vector<Uint8> gridPixels() {
+    SDL_Surface* surface = demoScreen->surface;
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(kGridWidth * kCellSize * surface->format->BytesPerPixel);
+    std::vector<Uint8> pixels;
+    pixels.reserve(rowBytes * kGridHeight * kCellSize);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < kGridHeight * kCellSize; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        pixels.insert(pixels.end(), row, row + rowBytes);
+    }
+    SDL_UnlockSurface(surface);
+    return pixels;
+}
+
+class ExplorerApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo_test::resetProgramState();
+        assets_ = std::make_unique<demo_test::AssetDirectory>();
+        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        explorer::resetExplorerState("grid.txt");
+        SteppedClock::install(5000);
+        // Off the grid, so no cell is framed as the one pointed at.
+        input.moveTo(1000, 300);
+    }
+
+    void TearDown() override {
+        shutdownDemo();
+        explorer::resetExplorerState("");
+        demo_test::resetProgramState();
+        assets_.reset();
+    }
+
+    static void load(const std::vector<std::string>& rows, SearchChoice choice) {
+        explorer::installDemoSetup(makeAsciiSetup(rows));
+        explorer::runSearch(choice);
+        input.idlePasses(1);
+    }
+
+    static std::int32_t steps() {
+        return static_cast<std::int32_t>(explorerState.trace.steps.size());
+    }
+
+    static void key(SDLKey sym, Uint16 unicode = 0) { input.key(sym, unicode); }
+
+    std::unique_ptr<demo_test::AssetDirectory> assets_;
+};
+
+// What astar_demo's own playback shows after k records of the same search, drawn by the same
+// renderer; the end is the picture once the playback has found its log empty.
+std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& setup,
+                                                     SearchKeyFunction key) {
+    std::vector<std::vector<Uint8>> pictures;
+    explorer::installDemoSetup(setup);
+    searchGrid(demoGrid, setup.startX, setup.startY, setup.goalX, setup.goalY, key);
+    resetMarks();
+    appState.searchRunning = 1;
+    appState.pathShown = 0;
+    appState.stepDelay = -1;
+    const std::int32_t records = stepLog.count;
+    for (std::int32_t k = 0; k <= records; ++k) {
+        if (k == records) {
+            advancePlayback();  // finds the log empty and turns the path on
+        }
+        demoScreen->drawAll();
+        drawGrid();
+        pictures.push_back(gridPixels());
+        advancePlayback();
+    }
+    appState.searchRunning = 0;
+    appState.pathShown = 0;
+    appState.stepDelay = 100;
+    return pictures;
+}
+
+TEST_F(ExplorerApp, EveryStepShowsWhatTheDemosPlaybackShowsAfterThatManyRecords) {
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
+        const std::vector<std::vector<Uint8>> demo = demoPlaybackPictures(setup, kind.key);
+        load(kWorkedGrid, kind.choice);
+        ASSERT_EQ(static_cast<std::size_t>(steps()) + 1, demo.size()) << kind.name;
+        key(SDLK_HOME);
+        for (std::int32_t k = 0; k <= steps(); ++k) {
+            ASSERT_EQ(explorerState.step, k);
+            EXPECT_TRUE(gridPixels() == demo[static_cast<std::size_t>(k)])
+                << kind.name << " after " << k << " records";
+            key(SDLK_RIGHT);
+        }
+        EXPECT_EQ(explorerState.step, steps()) << "Right at the end stays there";
+    }
+}
+
+TEST_F(ExplorerApp, SteppingBackFromTheEndRetracesEveryPictureToTheStart) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);
+    key(SDLK_HOME);
+    std::vector<std::vector<Uint8>> forward;
+    for (std::int32_t k = 0; k < steps(); ++k) {
+        forward.push_back(gridPixels());
+        key(SDLK_RIGHT);
+    }
+    forward.push_back(gridPixels());
+    for (std::int32_t k = steps(); k >= 0; --k) {
+        ASSERT_EQ(explorerState.step, k);
+        EXPECT_TRUE(gridPixels() == forward[static_cast<std::size_t>(k)]) << "step " << k;
+        key(SDLK_LEFT);
+    }
+    EXPECT_EQ(explorerState.step, 0) << "Left at the start stays there";
+    // Step 0 is the grid as it was before the search: no marks but the markers.
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(3) + 8, centre(0) + 8), demo_test::kStartColour);
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(2) + 8, centre(1) + 8),
+              demo_test::kWalkableColour);
+}
+
+TEST_F(ExplorerApp, StepKeysMoveByOneTenAndToTheEndsHeldToTheLog) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);  // 24 records
+    ASSERT_EQ(steps(), 24);
+    struct Move {
+        SDLKey sym;
+        std::int32_t step;
+    };
+    const std::vector<Move> moves = {
+        {SDLK_HOME, 0},    {SDLK_PAGEDOWN, 10}, {SDLK_PAGEDOWN, 20}, {SDLK_PAGEDOWN, 24},
+        {SDLK_PAGEUP, 14}, {SDLK_LEFT, 13},     {SDLK_PAGEUP, 3},    {SDLK_PAGEUP, 0},
+        {SDLK_LEFT, 0},    {SDLK_RIGHT, 1},     {SDLK_END, 24},      {SDLK_RIGHT, 24},
+    };
+    for (const Move& move : moves) {
+        key(move.sym);
+        EXPECT_EQ(explorerState.step, move.step) << SDL_GetKeyName(move.sym);
+    }
+}
+
+TEST_F(ExplorerApp, SpacePlaysAtThePaceAndStopsAtTheEnd) {
+    load(kWorkedGrid, SearchChoice::AStar);  // 20 records
+    key(SDLK_HOME);
+    key(SDLK_SPACE);
+    ASSERT_TRUE(explorerState.playing);
+    SteppedClock::now += 99;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 0) << "not yet 100 ms";
+    SteppedClock::now += 1;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 1);
+    SteppedClock::now += 350;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 4) << "three more steps are due, and the 50 ms left count on";
+    SteppedClock::now += 50;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 5);
+
+    key(SDLK_SPACE);
+    EXPECT_FALSE(explorerState.playing);
+    SteppedClock::now += 1000;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 5) << "paused";
+
+    // Faster: 50 ms a step; the rest of the log comes out and playing stops at the end.
+    input.type('+');
+    key(SDLK_SPACE);
+    SteppedClock::now += 50 * 100;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, steps());
+    EXPECT_FALSE(explorerState.playing);
+    // Space at the end plays again from the start.
+    key(SDLK_SPACE);
+    EXPECT_EQ(explorerState.step, 0);
+    EXPECT_TRUE(explorerState.playing);
+}
+
+TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
+    explorer::installDemoSetup(makeAsciiSetup(kWorkedGrid));
+    struct Press {
+        int x;
+        SearchChoice choice;
+        std::int32_t records;
+    };
+    for (const Press& press :
+         {Press{10, SearchChoice::DirectionSign, 24}, Press{140, SearchChoice::Distance, 19},
+          Press{270, SearchChoice::AStar, 20}}) {
+        input.click(press.x, kButtonRowY);
+        EXPECT_TRUE(explorerState.hasTrace);
+        EXPECT_EQ(explorerState.choice, press.choice);
+        EXPECT_EQ(steps(), press.records);
+        EXPECT_EQ(explorerState.step, press.records);
+    }
+    // k runs the next key, round to the first.
+    input.type('k');
+    EXPECT_EQ(explorerState.choice, SearchChoice::DirectionSign);
+    EXPECT_EQ(steps(), 24);
+}
+
+TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {
+    load(kWorkedGrid, SearchChoice::AStar);
+    // Painting ground of the weight it has already changes nothing.
+    input.click(centre(1), centre(0));
+    EXPECT_TRUE(explorerState.hasTrace);
+
+    input.type('5');
+    input.click(centre(1), centre(0));
+    EXPECT_FALSE(explorerState.hasTrace);
+    EXPECT_FLOAT_EQ(demoGrid.at(1, 0).terrainCost, 6.0f);
+    EXPECT_EQ(demoGrid.at(3, 1).closed, 0) << "the marks of the old trace are gone";
+
+    input.key(SDLK_RETURN, '\r');
+    ASSERT_TRUE(explorerState.hasTrace);
+    input.typeAt(centre(2), centre(1), 's');
+    EXPECT_EQ(appState.startX, 2) << "s moves the start also while a path is shown";
+    EXPECT_FALSE(explorerState.hasTrace);
+}
+
+TEST_F(ExplorerApp, WithoutAStartOrAGoalTheKeysSaySoAndRunNothing) {
+    explorer::installDemoSetup(makeAsciiSetup({"S.."}));
+    input.click(270, kButtonRowY);
+    EXPECT_FALSE(explorerState.hasTrace);
+    EXPECT_NE(explorerState.message.find("goal"), std::string::npos) << explorerState.message;
+}
+
+TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
+    explorer::installDemoSetup(makeAsciiSetup(kWorkedGrid));
+    const explorer::GridSetup before = explorer::captureDemoSetup();
+    input.type('w');
+    EXPECT_EQ(explorerState.message, "Saved grid.txt");
+    explorer::GridSetup saved;
+    std::string message;
+    ASSERT_TRUE(explorer::loadGridFile("grid.txt", saved, message)) << message;
+    EXPECT_TRUE(saved == before);
+
+    demo_test::AssetDirectory::writeText("grid.txt", "start 0 0\n");
+    input.type('o');
+    EXPECT_EQ(explorerState.message, "grid.txt:1:1: the grid has 0 rows, not 20");
+    EXPECT_TRUE(explorer::captureDemoSetup() == before);
+    std::remove("grid.txt");
+}
+
+}  // namespace
