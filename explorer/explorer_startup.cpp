@@ -6,6 +6,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_app.h"
+#include "file_save.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
@@ -36,20 +37,9 @@ int failWith(const char* programName, const std::string& line) {
 }
 
 bool writeText(const std::string& path, const std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    int error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (written && !closed) {
-        error = errno;
-    }
-    if (!written || !closed) {
-        std::remove(path.c_str());
-        reason = std::strerror(error);
+    demo::SaveFailure failure;
+    if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
+        reason = describeSaveFailure(failure);
         return false;
     }
     return true;

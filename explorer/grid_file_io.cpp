@@ -3,123 +3,52 @@
 
 #include "grid_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "file_save.h"
+#include "outside_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace explorer {
 
 namespace {
 
 // A grid file is about 700 bytes; comments may make it longer, but not this long.
-constexpr off_t kLargestGridFile = 1 << 20;
-
-std::string systemReason(int error) {
-    return std::strerror(error);
-}
+constexpr std::size_t kLargestGridFile = 1 << 20;
 
 bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = "cannot open it: " + systemReason(errno);
+    const demo::OutsideFile file(path.c_str());
+    if (!file.isOpen()) {
+        reason = std::string("cannot open it: ") + file.reason();
         return false;
     }
-    struct stat status {};
-    bool ok = fstat(fd, &status) == 0;
-    if (!ok) {
-        reason = "cannot read it: " + systemReason(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        reason = "it is not a regular file";
-        ok = false;
-    } else if (status.st_size > kLargestGridFile) {
+    if (file.size() > kLargestGridFile) {
         reason = "it is far too large for a grid file";
-        ok = false;
+        return false;
     }
-    std::string result;
-    char block[4096];
-    while (ok) {
-        const ssize_t got = read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            reason = "cannot read it: " + systemReason(errno);
-            ok = false;
-        } else if (got == 0) {
-            break;
-        } else if (result.size() + static_cast<std::size_t>(got) >
-                   static_cast<std::size_t>(kLargestGridFile)) {
-            reason = "it is far too large for a grid file";
-            ok = false;
-        } else {
-            result.append(block, static_cast<std::size_t>(got));
-        }
+    // One byte more than the size, to see a file that grew since it was looked at.
+    std::string result(file.size() + 1, '\0');
+    std::size_t got = 0;
+    int error = 0;
+    if (!demo::readFully(file.descriptor(), &result[0], result.size(), got, error)) {
+        reason = std::string("cannot read it: ") + std::strerror(error);
+        return false;
     }
-    close(fd);
-    if (ok) {
-        text.swap(result);
+    if (got > file.size()) {
+        reason = "it changed while it was read";
+        return false;
     }
-    return ok;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    result.resize(got);
+    text.swap(result);
     return true;
 }
 
-// A fresh file beside the target, filled and synced, then renamed over it: the old file stays
-// whole until the new one is complete.
-bool replaceWithText(const std::string& path, const std::string& text, std::string& reason) {
-    std::vector<char> temp(path.begin(), path.end());
-    const char suffix[] = ".tmp-XXXXXX";
-    temp.insert(temp.end(), suffix, suffix + sizeof suffix);
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        reason = "cannot create a file beside it: " + systemReason(errno);
-        return false;
-    }
-    // Keep the permission bits of the file replaced, as an editor does.
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    bool ok = writeAll(fd, text) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temp.data(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temp.data());
-        reason = "cannot write it: " + systemReason(error) + "; the old file stays";
-    }
-    return ok;
-}
-
 }  // namespace
+
+std::string describeSaveFailure(const demo::SaveFailure& failure) {
+    return std::string(failure.step) + " '" + failure.file +
+           "' failed: " + std::strerror(failure.error) +
+           (failure.inPlace ? "" : "; the old file stays");
+}
 
 bool loadGridFile(const std::string& path, GridSetup& setup, std::string& message) {
     std::string text;
@@ -143,8 +72,10 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& 
         message = "not saved: " + reason;
         return false;
     }
-    if (!replaceWithText(path, formatGridText(setup), reason)) {
-        message = path + ": " + reason;
+    const std::string text = formatGridText(setup);
+    demo::SaveFailure failure;
+    if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
+        message = path + ": cannot save it: " + describeSaveFailure(failure);
         return false;
     }
     return true;

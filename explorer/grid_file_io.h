@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace demo {
+struct SaveFailure;
+}
+
 namespace explorer {
 
 // Fills setup from the file, or leaves it untouched and gives one line such as
@@ -15,5 +19,8 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
 
 // Writes the setup's text over the file, or gives the one line that says why not.
 bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& message);
+
+// "writing 'room.txt.tmp' failed: No space left on device; the old file stays".
+std::string describeSaveFailure(const demo::SaveFailure& failure);
 
 }  // namespace explorer

@@ -1,12 +1,13 @@
-// PNG output through libpng, one row of RGB bytes at a time.
+// PNG output through libpng, encoded in memory and then saved like any file of ours.
 #include "png_file.h"
+
+#include "file_save.h"
+#include "grid_file_io.h"
 
 #include <SDL.h>
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,13 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
 Uint32 pixelValue(const SDL_Surface* surface, int x, int y) {
     const int bytes = surface->format->BytesPerPixel;
     const auto* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
@@ -33,7 +41,7 @@ Uint32 pixelValue(const SDL_Surface* surface, int x, int y) {
 
 // Everything libpng touches between setjmp and its end lives here, outside the jump's frame.
 struct PngJob {
-    std::FILE* file = nullptr;
+    std::vector<unsigned char> bytes;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<std::vector<png_byte>> rows;
@@ -53,7 +61,7 @@ bool encode(PngJob& job, int w, int h, std::string& reason) {
     if (setjmp(png_jmpbuf(job.png)) != 0) {
         return false;
     }
-    png_init_io(job.png, job.file);
+    png_set_write_fn(job.png, &job.bytes, appendPngBytes, flushNothing);
     png_set_IHDR(job.png, job.info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -92,21 +100,17 @@ bool writePng(SDL_Surface* surface, int x, int y, int w, int h, const std::strin
     }
     SDL_UnlockSurface(surface);
 
-    job.file = std::fopen(path.c_str(), "wb");
-    if (job.file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
     bool ok = encode(job, w, h, reason);
     png_destroy_write_struct(&job.png, &job.info);
-    if (std::fclose(job.file) != 0 && ok) {
-        reason = std::strerror(errno);
-        ok = false;
-    }
     if (!ok) {
-        std::remove(path.c_str());
+        return false;
     }
-    return ok;
+    demo::SaveFailure failure;
+    if (!demo::replaceFile(path.c_str(), job.bytes.data(), job.bytes.size(), failure)) {
+        reason = describeSaveFailure(failure);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace explorer

@@ -8,7 +8,7 @@ struct SDL_Surface;
 namespace explorer {
 
 // The w x h pixels from (x, y) as 8-bit RGB; false, with the reason, when the file cannot be
-// written (a partial file is removed).
+// written (an old file of that name then stays as it was).
 bool writePng(SDL_Surface* surface, int x, int y, int w, int h, const std::string& path,
               std::string& reason);
 

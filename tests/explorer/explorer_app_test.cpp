@@ -11,6 +11,7 @@
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "file_bytes.h"
 #include "frame_driver.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
@@ -274,7 +275,7 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
     ASSERT_TRUE(explorer::loadGridFile("grid.txt", saved, message)) << message;
     EXPECT_TRUE(saved == before);
 
-    demo_test::AssetDirectory::writeText("grid.txt", "start 0 0\n");
+    ASSERT_TRUE(test_support::writeFileText("grid.txt", "start 0 0\n"));
     input.type('o');
     EXPECT_EQ(explorerState.message, "grid.txt:1:1: the grid has 0 rows, not 20");
     EXPECT_TRUE(explorer::captureDemoSetup() == before);

@@ -175,11 +175,7 @@ TEST(GridFileOnDisk, SavedFileLoadsBackAndARefusedLoadKeepsTheSetup) {
     EXPECT_NE(message.find("not saved"), std::string::npos) << message;
     EXPECT_EQ(test_support::readFileBytes("room.txt"), saved);
 
-    {
-        std::FILE* out = std::fopen("bad.txt", "wb");
-        std::fputs("start 1 1\n", out);
-        std::fclose(out);
-    }
+    ASSERT_TRUE(test_support::writeFileText("bad.txt", "start 1 1\n"));
     GridSetup kept = setup;
     EXPECT_FALSE(explorer::loadGridFile("bad.txt", kept, message));
     EXPECT_EQ(message, "bad.txt:1:1: the grid has 0 rows, not 20");
