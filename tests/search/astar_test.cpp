@@ -4,6 +4,7 @@
 
 #include "ascii_grid.h"
 #include "search_log_support.h"
+#include "variant_key.h"
 
 #include <gtest/gtest.h>
 
@@ -19,43 +20,8 @@ TEST_F(AStarVariant, CaptionNamesTheProgram) {
     EXPECT_STREQ(kWindowCaption, "A* Pathfinding Graphical Demonstration");
 }
 
-struct KeyRow {
-    int d;
-    float newCost;
-    float key;
-};
-
-// Current cell (5, 5) with pathCost 2.0, goal (8, 2), plain ground. Direction 6 tells a sum
-// rounded once (9.0710688) from two floats added (9.0710678).
-TEST_F(AStarVariant, KeyIsTheCostPlusTheNeighboursDistanceRoundedOnce) {
-    const std::vector<KeyRow> rows = {
-        {0, 3.0f, 6.6055512f},
-        {1, 3.0f, 6.6055512f},
-        {2, 3.0f, 8.0f},
-        {3, 3.0f, 8.0f},
-        {4, 3.4142141f, 6.2426414f},
-        {5, 3.4142141f, 7.8863502f},
-        {6, 3.4142141f, 9.0710688f},
-        {7, 3.4142141f, 7.8863502f},
-    };
-    for (const KeyRow& row : rows) {
-        EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, row.newCost))) << "d " << row.d;
-    }
-}
-
-struct GoalStep {
-    int x, y, d;
-    float newCost;
-};
-
-TEST_F(AStarVariant, NeighbourThatIsTheGoalGetsItsCostAsKey) {
-    // Each step lands on goal (4, 4).
-    const std::vector<GoalStep> steps = {
-        {4, 5, 0, 1.0f}, {3, 4, 1, 7.5f}, {5, 5, 7, 3.4142141f}, {3, 3, 5, 12.727926f}};
-    for (const GoalStep& step : steps) {
-        EXPECT_TRUE(sameFloat(step.newCost, searchKey(step.x, step.y, 4, 4, step.d, step.newCost)))
-            << "from (" << step.x << ", " << step.y << ") in direction " << step.d;
-    }
+TEST_F(AStarVariant, SearchKeyIsTheAStarKey) {
+    EXPECT_TRUE(searchKeyIs(astarKey));
 }
 
 // Before record 19 the heap holds (1,1), (0,1) and (2,1) with key 3.4142141: the heap's tie

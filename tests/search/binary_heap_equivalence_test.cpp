@@ -147,8 +147,8 @@ TEST(BinaryHeapEquivalence, InlinedOrderAndFunctionPointerPopTheSameAsThePlainAl
         BinaryHeap<HeapEntry, HeapEntryOrder> inlined(run.size, HeapEntryOrder{});
         PlainHeap<decltype(&compareHeapEntries)> plain(compareHeapEntries);
         for (int op = 0; op < run.operations; ++op) {
-            const bool push = plain.count() == 0 ||
-                              static_cast<int>(random() % 8) < run.pushShareOfEight;
+            const bool push =
+                plain.count() == 0 || static_cast<int>(random() % 8) < run.pushShareOfEight;
             if (push) {
                 const HeapEntry entry{op, static_cast<std::int32_t>(random() % 7), drawKey(random)};
                 byPointer.push(entry);

@@ -4,6 +4,7 @@
 
 #include "ascii_grid.h"
 #include "search_log_support.h"
+#include "variant_key.h"
 
 #include <gtest/gtest.h>
 
@@ -19,43 +20,8 @@ TEST_F(ComplexHeuristicVariant, CaptionNamesTheProgram) {
     EXPECT_STREQ(kWindowCaption, "Complex Heuristic Pathfinding Graphical Demonstration");
 }
 
-struct KeyRow {
-    int d;
-    float newCost;
-    float key;
-};
-
-// Current cell (5, 5) with pathCost 2.0, goal (8, 2), plain ground.
-TEST_F(ComplexHeuristicVariant, KeyIsTheNeighboursDistanceToTheGoalWhateverTheCost) {
-    const std::vector<KeyRow> rows = {
-        {0, 3.0f, 3.6055512f},
-        {1, 3.0f, 3.6055512f},
-        {2, 3.0f, 5.0f},
-        {3, 3.0f, 5.0f},
-        {4, 3.4142141f, 2.8284271f},
-        {5, 3.4142141f, 4.472136f},
-        {6, 3.4142141f, 5.6568542f},
-        {7, 3.4142141f, 4.472136f},
-    };
-    for (const KeyRow& row : rows) {
-        EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, row.newCost))) << "d " << row.d;
-        EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, 1000.0f))) << "d " << row.d;
-    }
-}
-
-struct GoalStep {
-    int x, y, d;
-    float newCost;
-};
-
-TEST_F(ComplexHeuristicVariant, NeighbourThatIsTheGoalGetsKeyZero) {
-    // Each step lands on goal (4, 4).
-    const std::vector<GoalStep> steps = {
-        {4, 5, 0, 1.0f}, {3, 4, 1, 7.5f}, {5, 5, 7, 3.4142141f}, {3, 3, 5, 12.727926f}};
-    for (const GoalStep& step : steps) {
-        EXPECT_TRUE(sameFloat(0.0f, searchKey(step.x, step.y, 4, 4, step.d, step.newCost)))
-            << "from (" << step.x << ", " << step.y << ") in direction " << step.d;
-    }
+TEST_F(ComplexHeuristicVariant, SearchKeyIsTheDistanceKey) {
+    EXPECT_TRUE(searchKeyIs(distanceKey));
 }
 
 TEST_F(ComplexHeuristicVariant, FourByTwoGridGivesItsWorkedLogAndPath) {

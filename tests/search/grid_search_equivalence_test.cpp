@@ -58,9 +58,9 @@ void referenceSearch(Grid& grid, std::int32_t startX, std::int32_t startY, std::
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
             }
-            const double newCost = static_cast<double>(neighbour.terrainCost) *
-                                       static_cast<double>(kStepCosts[d]) +
-                                   static_cast<double>(current.pathCost);
+            const double newCost =
+                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
+                static_cast<double>(current.pathCost);
             const bool firstReach = neighbour.parentX == -1;
             if (firstReach || newCost < static_cast<double>(neighbour.pathCost)) {
                 neighbour.parentX = x;

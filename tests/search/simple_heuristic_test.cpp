@@ -4,6 +4,7 @@
 
 #include "ascii_grid.h"
 #include "search_log_support.h"
+#include "variant_key.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,8 @@ TEST_F(SimpleHeuristicVariant, CaptionNamesTheProgram) {
     EXPECT_STREQ(kWindowCaption, "Simple Heuristic Pathfinding Graphical Demonstration");
 }
 
-struct KeyRow {
-    int d;
-    float newCost;
-    float key;
-};
-
-// Current cell (5, 5) with pathCost 2.0, goal (8, 2), plain ground.
-TEST_F(SimpleHeuristicVariant, KeyIsTheDirectionScoreWhateverTheCost) {
-    const std::vector<KeyRow> rows = {
-        {0, 3.0f, -1},       {1, 3.0f, -1},      {2, 3.0f, 1},       {3, 3.0f, 1},
-        {4, 3.4142141f, -2}, {5, 3.4142141f, 0}, {6, 3.4142141f, 2}, {7, 3.4142141f, 0},
-    };
-    for (const KeyRow& row : rows) {
-        EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, row.newCost))) << "d " << row.d;
-        EXPECT_TRUE(sameFloat(row.key, searchKey(5, 5, 8, 2, row.d, 1000.0f))) << "d " << row.d;
-    }
+TEST_F(SimpleHeuristicVariant, SearchKeyIsTheDirectionSignKey) {
+    EXPECT_TRUE(searchKeyIs(directionSignKey));
 }
 
 // Records 16 and 17 are a cheaper route and a route of the same exact cost that wins because
