@@ -118,10 +118,7 @@ int createTemporary(const char* folder, const char* base, mode_t mode, char (&te
             fail(failure, "creating", folder, ENAMETOOLONG);
             return -1;
         }
-        int fd = -1;
-        do {
-            fd = open(temp, kCreateFlags, mode);
-        } while (fd < 0 && errno == EINTR);
+        const int fd = retryInterrupted([&] { return open(temp, kCreateFlags, mode); });
         if (fd >= 0) {
             return fd;
         }
@@ -141,10 +138,7 @@ bool syncFolder(const char* folder, SaveFailure& failure) {
     if (fd < 0) {
         return true;
     }
-    int result = 0;
-    do {
-        result = fsync(fd);
-    } while (result != 0 && errno == EINTR);
+    const int result = retryInterrupted([fd] { return fsync(fd); });
     const int error = errno;
     close(fd);
     if (result == 0 || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP ||
@@ -155,11 +149,9 @@ bool syncFolder(const char* folder, SaveFailure& failure) {
 }
 
 bool syncFile(int fd, int& error) {
-    while (fsync(fd) != 0) {
-        if (errno != EINTR) {
-            error = errno;
-            return false;
-        }
+    if (retryInterrupted([fd] { return fsync(fd); }) != 0) {
+        error = errno;
+        return false;
     }
     return true;
 }
@@ -220,10 +212,7 @@ bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFail
 }
 
 bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure) {
-    int fd = -1;
-    do {
-        fd = open(path, kCreateFlags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = retryInterrupted([path] { return open(path, kCreateFlags, 0666); });
     if (fd < 0) {
         return fail(failure, "creating", path, errno);
     }

@@ -14,10 +14,8 @@ namespace demo {
 OutsideFile::OutsideFile(const char* path) {
     // O_NONBLOCK: a FIFO without a writer would otherwise hold open() for ever, and a signal
     // that interrupts it would pass for an unreadable file.
-    int fd = -1;
-    do {
-        fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = retryInterrupted(
+        [path] { return open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
         error_ = errno;
         std::snprintf(reason_, sizeof reason_, "%s", std::strerror(error_));
@@ -56,11 +54,8 @@ bool readFully(int fd, void* buffer, std::size_t bytes, std::size_t& got, int& e
     got = 0;
     auto* at = static_cast<unsigned char*>(buffer);
     while (got < bytes) {
-        const ssize_t n = read(fd, at + got, bytes - got);
+        const ssize_t n = retryInterrupted([&] { return read(fd, at + got, bytes - got); });
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             error = errno;
             return false;
         }
@@ -76,11 +71,8 @@ bool writeFully(int fd, const void* buffer, std::size_t bytes, int& error) {
     const auto* at = static_cast<const unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < bytes) {
-        const ssize_t n = write(fd, at + done, bytes - done);
+        const ssize_t n = retryInterrupted([&] { return write(fd, at + done, bytes - done); });
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             error = errno;
             return false;
         }

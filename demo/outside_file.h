@@ -4,9 +4,20 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 
 namespace demo {
+
+// Makes a system call again for as long as a signal interrupts it; gives its last result.
+template <typename Call>
+auto retryInterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
 
 // One file opened for reading, closed when the object goes. Either it is open and a regular
 // file, or it says why not in words fit for a message.

@@ -23,25 +23,14 @@ STROKE = [(5, 5), (6, 5), (7, 5), (7, 6)]
 STROKE_KEY = 3
 
 
-def paint_stroke(window):
-    driver = stealth_driver.StealthDriver(window)
-    # The goal's blue square shows once the first frame is drawn; input before it is lost.
-    driver.place_goal_until_shown((60, 40))
-    window.key("d")
-    # One cell a stroke: the pointer stays in its cell however late a loaded machine handles
-    # the events, since the program reads the pointer when it handles them.
-    for cell in STROKE:
-        driver.paint([cell], STROKE_KEY)
-
-
 def check_saved_stroke(work, checks):
     path = os.path.join(work, "map")
     if not checks.expect(os.path.exists(path), "stealth_demo left no map when its display went"):
         return
     data, records = stealth_driver.read_map(path)
     checks.equal(len(data), stealth_driver.MAP_BYTES, "size of the map saved on the way out")
-    painted = sorted(cell for cell, record in records.items() if record.terrain_cost != 1.0)
-    checks.equal(painted, sorted(STROKE), "painted cells in the map saved on the way out")
+    checks.equal(stealth_driver.painted_cells(records), sorted(STROKE),
+                 "painted cells in the map saved on the way out")
     level = stealth_driver.level_of_key(STROKE_KEY)
     for cell in STROKE:
         checks.equal(records[cell].terrain_cost, level, "level saved at %s" % (cell,))
@@ -56,7 +45,7 @@ def run(args):
             with support.XServer() as server, support.Program(server, [program], work) as run:
                 window = run.find_window(CAPTIONS[name])
                 if name == "stealth_demo":
-                    paint_stroke(window)
+                    stealth_driver.paint_on_a_fresh_map(window, STROKE, STROKE_KEY)
                 server.stop()
                 try:
                     status = run.wait_exit(EXIT_TIMEOUT)

@@ -39,13 +39,7 @@ class Unprivileged:
 
 
 def paint(window):
-    driver = sd.StealthDriver(window)
-    driver.place_goal_until_shown((60, 40))
-    window.key("d")
-    # One cell a stroke: the pointer stays in its cell however late a loaded machine handles
-    # the events, since the program reads the pointer when it handles them.
-    for cell in STROKE:
-        driver.paint([cell], STROKE_KEY)
+    sd.paint_on_a_fresh_map(window, STROKE, STROKE_KEY)
 
 
 def unsaved_files(work):
@@ -58,8 +52,8 @@ def check_session_beside(work, checks, what):
         return
     data, records = sd.read_map(found[0])
     checks.equal(len(data), sd.MAP_BYTES, "%s: size of the session's file" % what)
-    painted = sorted(cell for cell, record in records.items() if record.terrain_cost != 1.0)
-    checks.equal(painted, sorted(STROKE), "%s: cells painted in the session's file" % what)
+    checks.equal(sd.painted_cells(records), sorted(STROKE),
+                 "%s: cells painted in the session's file" % what)
 
 
 def lines(text):

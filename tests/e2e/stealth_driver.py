@@ -130,6 +130,25 @@ class StealthDriver:
         return self.shows(self.picture, "the agent at %s" % (cell,))
 
 
+def paint_on_a_fresh_map(window, cells, digit, goal=(60, 40)):
+    """Waits for the first frame (the goal's square shows; input before it is lost), turns
+    edit mode on and paints the cells at the level of this key, one stroke a cell: the pointer
+    then stays in its cell however late a loaded machine handles the events, since the program
+    reads the pointer when it handles them. The level should not draw black, as a blank cell
+    does, so that the picture proves each cell painted."""
+    driver = StealthDriver(window)
+    driver.place_goal_until_shown(goal)
+    window.key("d")
+    for cell in cells:
+        driver.paint([cell], digit)
+    return driver
+
+
+def painted_cells(records):
+    """The cells of a map file whose level is no longer the blank map's 1.0, in order."""
+    return sorted(cell for cell, record in records.items() if record.terrain_cost != 1.0)
+
+
 class MapRecord:
     __slots__ = ("closed", "open", "reserved_a", "path_cost", "parent", "walkable",
                  "reserved_b", "terrain_cost", "terrain_bytes")
