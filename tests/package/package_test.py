@@ -172,6 +172,8 @@ def check_tree(checks, root, programs, run_dir, version):
             keys = dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
         checks.equal(keys.get("Exec"), program, "Exec of " + name)
         checks.equal(keys.get("Icon"), ID_PREFIX + program, "Icon of " + name)
+        # SDL names the window's class after the program; the desktop finds the entry by it.
+        checks.equal(keys.get("StartupWMClass"), program, "StartupWMClass of " + name)
         categories = keys.get("Categories", "").split(";")
         checks.expect("Education" in categories and "Science" in categories,
                       "%s is not in Education and Science: %r" % (name, categories))
