@@ -1,0 +1,28 @@
+// A pathfinding demo's page driven through a session script: the canvas must show, pixel for
+// pixel, each picture the native program showed for the same script, and the page must say
+// that the program has ended after Escape.
+//   node demo_page_test.mjs --site SITE --program NAME --script SCRIPT --native FOLDER
+import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
+
+await runTest(async ({ options, siteUrl, context }) => {
+  const page = await openProgram(context, siteUrl, options.program);
+  const title = await page.title();
+  const caption = await page.evaluate(() => document.querySelector('h1').textContent);
+  if (title !== caption) {
+    throw new Error(`the title "${title}" is not the caption "${caption}"`);
+  }
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return [canvas.width, canvas.height, box.width, box.height];
+  });
+  if (size.join() !== '800,600,800,600') {
+    throw new Error(`the canvas is ${size[0]} x ${size[1]} shown at ${size[2]} x ${size[3]}`);
+  }
+  await playScript(page, options.script, options.native);
+  await waitForState(page, 'ended', 5000);
+  const status = await page.textContent('#status');
+  if (!/ended.*Reload the page to start it again/.test(status)) {
+    throw new Error(`after Escape the page says "${status}"`);
+  }
+});

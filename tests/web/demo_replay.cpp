@@ -1,0 +1,28 @@
+// A pathfinding demo driven headless through a session script, writing the pictures the page
+// in the browser must show for the same script.
+//
+// Usage: <program>_replay SCRIPT OUTPUT_FOLDER   (in a folder holding the assets)
+#include "session_replay.h"
+
+#include "app_state.h"
+#include "demo_app.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "screen.h"
+#include "tick_source.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        web_session::fail("usage: replay SCRIPT OUTPUT_FOLDER");
+    }
+    if (!startDemo(PATHDEMO_PROGRAM_NAME)) {
+        web_session::fail("start-up failed");
+    }
+    tickSource = web_session::readSteppedTicks;
+    const web_session::Program program{runFrame, nullptr,
+                                       [] { return appState.searchRunning != 0; },
+                                       [] { return demoScreen->surface; }};
+    web_session::Replay(program, argv[2]).run(argv[1]);
+    shutdownDemo();
+    return 0;
+}

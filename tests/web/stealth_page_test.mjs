@@ -1,0 +1,139 @@
+// The stealth demo's page: the same pictures and the same saved map as the native program for
+// the same session, the walk's pace, the map kept in the browser over a reload, maps opened
+// from and downloaded to files of the native format, and a file that is not a map.
+//   node stealth_page_test.mjs --site SITE --scenario NAME --sessions FOLDER --native FOLDER
+// The native folder holds one folder per session script with the native pictures and maps.
+import { join } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import {
+  canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript, runTest,
+  waitForState,
+} from '../../web/page_driver.mjs';
+
+const STEP_INTERVAL = 500;
+// A step shows on the first frame after it; two frames of slack cover where in its frame
+// each was seen.
+const FRAME_SLACK = 34;
+// A short file: 200 whole records and 5 bytes of the next.
+const SHORT_MAP_BYTES = 4805;
+
+// The agent's cell in the picture: the red square, or null.
+function agentCell() {
+  const canvas = document.getElementById('canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  for (let y = 0; y < 75; ++y) {
+    for (let x = 0; x < 100; ++x) {
+      const i = ((y * 8) * canvas.width + x * 8) * 4;
+      if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) {
+        return `${x},${y}`;
+      }
+    }
+  }
+  return null;
+}
+
+// Watches the walk frame by frame until the agent has stood still for three intervals; every
+// move must come at least one step interval after the one before.
+async function watchWalk(page) {
+  const moves = await page.evaluate(({ findAgent, quiet }) => new Promise((done) => {
+    const where = new Function(`return (${findAgent})();`);
+    const seen = [];
+    let last = where();
+    let lastChange = performance.now();
+    function frame(now) {
+      const cell = where();
+      if (cell !== last) {
+        seen.push({ cell, at: now });
+        last = cell;
+        lastChange = now;
+      }
+      if (now - lastChange > quiet) {
+        done(seen);
+      } else {
+        requestAnimationFrame(frame);
+      }
+    }
+    requestAnimationFrame(frame);
+  }), { findAgent: agentCell.toString(), quiet: 3 * STEP_INTERVAL });
+  if (moves.length < 3) {
+    throw new Error(`the agent moved ${moves.length} times`);
+  }
+  for (let i = 1; i < moves.length; ++i) {
+    const gap = moves[i].at - moves[i - 1].at;
+    if (gap < STEP_INTERVAL - FRAME_SLACK) {
+      throw new Error(`the agent moved to ${moves[i].cell} ${gap.toFixed(0)} ms after its ` +
+                      `step to ${moves[i - 1].cell}`);
+    }
+  }
+}
+
+const scenarios = {
+  // Painted from a blank map: the native pictures and saved map; a reload shows the map kept.
+  async paint({ page, sessions, native }) {
+    await playScript(page, join(sessions, 'stealth_paint.session'),
+                     join(native, 'stealth_paint'), { onSettle: watchWalk });
+    await page.reload();
+    await waitForState(page, 'running');
+    await expectPicture(page, join(native, 'stealth_plan', 'start.ppm'));
+  },
+
+  // A map file saved by the native program, opened, planned on and walked; the download is
+  // what the native program saves for the same session.
+  async open({ page, sessions, native }) {
+    await openMapFile(page, await readFile(join(native, 'stealth_paint', 'saved.map')));
+    await playScript(page, join(sessions, 'stealth_plan.session'),
+                     join(native, 'stealth_plan'), { onSettle: watchWalk });
+  },
+
+  // Painting without Escape is kept when the page goes away.
+  async hide({ page, native }) {
+    await openMapFile(page, await readFile(join(native, 'stealth_paint', 'saved.map')));
+    const box = await page.locator('#canvas').boundingBox();
+    await page.keyboard.press('d');
+    await page.keyboard.press('2');
+    for (const [x, y] of [[400, 400], [408, 400], [416, 408]]) {
+      await page.mouse.move(box.x + x, box.y + y);
+      await page.mouse.down();
+      await page.mouse.up();
+    }
+    await page.waitForTimeout(200);
+    const before = await canvasPixels(page);
+    await page.reload();
+    await waitForState(page, 'running');
+    await page.waitForTimeout(200);
+    const after = await canvasPixels(page);
+    if (Buffer.compare(Buffer.from(before), Buffer.from(after)) !== 0) {
+      throw new Error('the painting before the reload is not on the map after it');
+    }
+  },
+
+  // A short file is read as the native program reads it, the page says it is not a map, and
+  // the map saved before can be had back.
+  async bad({ page, native }) {
+    const saved = await readFile(join(native, 'stealth_paint', 'saved.map'));
+    await openMapFile(page, saved);
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'ended');
+    await openMapFile(page, saved.subarray(0, SHORT_MAP_BYTES), 'short-map');
+    const message = await page.textContent('#map-message');
+    if (!/not a map/.test(message) || !(await page.isVisible('#map-message'))) {
+      throw new Error(`after a short file the page says "${message}"`);
+    }
+    await expectPicture(page, join(native, 'stealth_short', 'start.ppm'));
+    await Promise.all([page.waitForEvent('load'), page.click('#restore-map')]);
+    await waitForState(page, 'running');
+    await expectPicture(page, join(native, 'stealth_plan', 'start.ppm'));
+    if (Buffer.compare(await downloadMap(page), saved) !== 0) {
+      throw new Error('the map saved before the short file is not the one restored');
+    }
+  },
+};
+
+await runTest(async ({ options, siteUrl, context }) => {
+  const scenario = scenarios[options.scenario];
+  if (!scenario) {
+    throw new Error(`no scenario ${options.scenario}`);
+  }
+  const page = await openProgram(context, siteUrl, 'stealth_demo');
+  await scenario({ page, sessions: options.sessions, native: options.native });
+});

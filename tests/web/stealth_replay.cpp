@@ -1,0 +1,51 @@
+// The stealth demo driven headless through a session script, writing the pictures and the
+// saved map that the page in the browser must give for the same script.
+//
+// Usage: stealth_demo_replay SCRIPT OUTPUT_FOLDER [START_MAP [BYTES]]
+// Run in a scratch folder. The program starts with the first BYTES (all when not given) of
+// START_MAP as its "map", or without a map.
+#include "session_replay.h"
+
+#include "stealth_game.h"
+#include "stealth_state.h"
+#include "tick_source.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+void placeStartMap(const char* path, long bytes) {
+    std::ifstream in(path, std::ios::binary);
+    std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        web_session::fail(std::string("cannot read ") + path);
+    }
+    if (bytes >= 0 && static_cast<std::size_t>(bytes) < map.size()) {
+        map.resize(static_cast<std::size_t>(bytes));
+    }
+    std::ofstream("map", std::ios::binary) << map;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 5) {
+        web_session::fail("usage: stealth_demo_replay SCRIPT OUTPUT_FOLDER [START_MAP [BYTES]]");
+    }
+    std::filesystem::remove("map");
+    if (argc >= 4) {
+        placeStartMap(argv[3], argc == 5 ? std::atol(argv[4]) : -1);
+    }
+    if (!startStealthGame()) {
+        web_session::fail("start-up failed");
+    }
+    tickSource = web_session::readSteppedTicks;
+    const web_session::Program program{runStealthFrame, finishStealthGame, [] { return walking; },
+                                       [] { return videoSurface; }};
+    web_session::Replay(program, argv[2]).run(argv[1]);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The two places where the browser build's drawing meets the page.
+#include "canvas.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// The mouse listeners that emscripten's own video mode would add; its event queue (SDL) and
+// the canvas (Module.canvas) are the page's.
+EM_JS(void, sizeCanvasAndListen, (int width, int height), {
+    var canvas = Module['canvas'];
+    canvas.width = width;
+    canvas.height = height;
+    [ 'mousedown', 'mouseup', 'mousemove', 'wheel', 'mouseout' ].forEach(
+        function(type) { canvas.addEventListener(type, SDL.receiveEvent, true); });
+});
+
+EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
+    var canvas = Module['canvas'];
+    if (!Module['webContext']) {
+        Module['webContext'] = canvas.getContext('2d');
+    }
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    Module['webContext'].putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
+}  // namespace
+
+namespace web {
+
+void openCanvas(int width, int height) {
+    sizeCanvasAndListen(width, height);
+}
+
+void showOnCanvas(const std::uint8_t* rgba, int width, int height) {
+    putPicture(rgba, width, height);
+}
+
+}  // namespace web

@@ -1,0 +1,239 @@
+// Drives the web edition's pages for the tests: serves the site on 127.0.0.1, starts Debian's
+// Chromium through playwright-core, and plays the session scripts that the native replays
+// play, comparing the canvas with the native pictures.
+import { createRequire } from 'node:module';
+import { createServer } from 'node:http';
+import { readFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, extname, normalize, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+
+// playwright-core is installed by the test set-up in the build tree, named by PLAYWRIGHT_HOME.
+const requireFromBuild = createRequire(join(process.env.PLAYWRIGHT_HOME ?? '.', 'package.json'));
+const { chromium } = requireFromBuild('playwright-core');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm', '.css': 'text/css', '.data': 'application/octet-stream',
+  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+};
+
+export const WIDTH = 800;
+export const HEIGHT = 600;
+
+// A static server of the site folder on a free port of 127.0.0.1.
+export async function serveSite(folder) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = normalize(join(root, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+                                'Cache-Control': 'no-store' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return { url: `http://127.0.0.1:${server.address().port}/`,
+           close: () => new Promise((done) => server.close(done)) };
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// Chromium with a fresh profile and none of its own network traffic.
+export async function launchBrowser() {
+  const profile = await mkdtemp(join(tmpdir(), 'pathdemo-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    acceptDownloads: true,
+    viewport: { width: 1400, height: 900 },
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  return { context, close: async () => { await context.close(); await rm(profile, { recursive: true, force: true }); } };
+}
+
+// Opens a program's page and waits until its loop runs.
+export async function openProgram(context, siteUrl, program) {
+  const page = context.pages()[0] ?? await context.newPage();
+  page.on('pageerror', (error) => console.error(`${program}: page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      console.error(`${program}: console: ${message.text()}`);
+    }
+  });
+  await page.goto(`${siteUrl}${program}.html`);
+  await waitForState(page, 'running');
+  return page;
+}
+
+export async function waitForState(page, state, timeout = 30000) {
+  await page.waitForFunction((wanted) => document.body.dataset.state === wanted, state,
+                             { timeout });
+}
+
+// The canvas's pixels, RGBA, read back from its 2D context.
+export async function canvasPixels(page) {
+  const bytes = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return new Uint8Array(Buffer.from(bytes, 'base64'));
+}
+
+export async function readPpm(path) {
+  const file = await readFile(path);
+  const header = file.subarray(0, 64).toString('latin1').match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header) {
+    throw new Error(`${path} is not a binary PPM`);
+  }
+  return { width: Number(header[1]), height: Number(header[2]),
+           rgb: file.subarray(header[0].length) };
+}
+
+// Pixels that differ between the canvas (RGBA) and a native picture (RGB), with the first few.
+export function comparePictures(rgba, picture) {
+  const wrong = [];
+  let count = 0;
+  for (let i = 0, j = 0; j < picture.rgb.length; i += 4, j += 3) {
+    if (rgba[i] !== picture.rgb[j] || rgba[i + 1] !== picture.rgb[j + 1] ||
+        rgba[i + 2] !== picture.rgb[j + 2]) {
+      if (wrong.length < 5) {
+        const pixel = j / 3;
+        wrong.push(`(${pixel % picture.width}, ${Math.floor(pixel / picture.width)}): ` +
+                   `canvas ${rgba[i]},${rgba[i + 1]},${rgba[i + 2]} native ` +
+                   `${picture.rgb[j]},${picture.rgb[j + 1]},${picture.rgb[j + 2]}`);
+      }
+      ++count;
+    }
+  }
+  return { count, wrong };
+}
+
+// Waits until the canvas shows the native picture, which a playback or a walk may take a while
+// to reach; fails with the pixels that still differ.
+export async function expectPicture(page, picturePath, timeout = 30000) {
+  const picture = await readPpm(picturePath);
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const result = comparePictures(await canvasPixels(page), picture);
+    if (result.count === 0) {
+      return;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`the canvas differs from ${picturePath} in ${result.count} pixels, e.g. ` +
+                      result.wrong.join('; '));
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+const KEYS = { Space: ' ', Escape: 'Escape' };
+
+// Plays a session script on the page; 'picture NAME' compares with NAME.ppm in the native
+// folder, 'map NAME' downloads the map and compares it with the native NAME, and 'settle'
+// hands over to onSettle (the stealth test watches the walk there).
+export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
+  const box = await page.locator('#canvas').boundingBox();
+  const lines = (await readFile(scriptPath, 'utf8')).split('\n');
+  for (const [index, line] of lines.entries()) {
+    const words = line.trim().split(/\s+/);
+    const where = `${scriptPath}:${index + 1}`;
+    switch (words[0]) {
+      case '': case undefined:
+        break;
+      case 'move':
+        await page.mouse.move(box.x + Number(words[1]), box.y + Number(words[2]));
+        break;
+      case 'down':
+        await page.mouse.down();
+        break;
+      case 'up':
+        await page.mouse.up();
+        break;
+      case 'key':
+        await page.keyboard.press(KEYS[words[1]] ?? words[1]);
+        break;
+      case 'settle':
+        if (hooks.onSettle) {
+          await hooks.onSettle(page);
+        }
+        break;
+      case 'picture':
+        await expectPicture(page, join(nativeFolder, `${words[1]}.ppm`))
+          .catch((error) => { throw new Error(`${where}: ${error.message}`); });
+        break;
+      case 'map': {
+        const saved = await downloadMap(page);
+        const native = await readFile(join(nativeFolder, words[1]));
+        if (Buffer.compare(saved, native) !== 0) {
+          throw new Error(`${where}: the downloaded map (${saved.length} bytes) differs from ` +
+                          `the native ${words[1]} (${native.length} bytes)`);
+        }
+        break;
+      }
+      default:
+        if (!words[0].startsWith('#')) {
+          throw new Error(`${where}: cannot do '${line}'`);
+        }
+    }
+    // Each action reaches the program before the next is made, as a person's input does.
+    await page.waitForTimeout(words[0] === 'move' || words[0] === 'down' || words[0] === 'up' ||
+                              words[0] === 'key' ? 40 : 0);
+  }
+}
+
+// Clicks #download-map and gives the bytes of the file it downloads, which must be named map.
+export async function downloadMap(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-map')]);
+  if (download.suggestedFilename() !== 'map') {
+    throw new Error(`the download is named ${download.suggestedFilename()}, not map`);
+  }
+  return readFile(await download.path());
+}
+
+// Chooses a file in #open-map and waits for the program to run again with it.
+export async function openMapFile(page, bytes, name = 'map') {
+  const folder = await mkdtemp(join(tmpdir(), 'pathdemo-map-'));
+  const path = join(folder, name);
+  await writeFile(path, bytes);
+  await Promise.all([page.waitForEvent('load'), page.setInputFiles('#open-map', path)]);
+  await waitForState(page, 'running');
+  await rm(folder, { recursive: true, force: true });
+}
+
+// Runs a test body with a served site and a browser, reporting a failure as exit status 1.
+export async function runTest(body) {
+  const options = Object.fromEntries(process.argv.slice(2).map((argument, i, all) =>
+    argument.startsWith('--') ? [argument.slice(2), all[i + 1]] : null).filter(Boolean));
+  const site = await serveSite(options.site);
+  const browser = await launchBrowser();
+  try {
+    await body({ options, siteUrl: site.url, context: browser.context });
+    console.log('passed');
+  } catch (error) {
+    console.error(error.stack ?? error);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}

@@ -1,0 +1,208 @@
+// The page around one program: hands emscripten the canvas, says when the program has ended,
+// and on the stealth page keeps the map in the browser's storage.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  const stealthPage = document.getElementById('open-map') !== null;
+
+  // The desktop program's file and its size.
+  const MAP_FILE = '/map';
+  const MAP_BYTES = 180000;
+  const STORED_MAP = 'stealth_demo/map';
+  const MAP_BEFORE_OPEN = 'stealth_demo/map-before-open';
+  const OPENED_MAP = 'stealth_demo/opened-map';
+
+  let running = false;
+
+  function setState(state, text) {
+    document.body.dataset.state = state;
+    status.textContent = text;
+  }
+
+  function toBase64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) {
+      bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  function showMapMessage(text) {
+    const message = document.getElementById('map-message');
+    message.textContent = text;
+    message.hidden = false;
+    return message;
+  }
+
+  // The map file as the program last wrote it, or null before it has written one.
+  function mapInFileSystem() {
+    try {
+      return Module.FS.readFile(MAP_FILE);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // Saves the running program's map (as it saves at Escape) and keeps the file in storage.
+  // Storage is written synchronously, so this also holds when the page is going away.
+  function keepMap() {
+    if (running) {
+      Module._web_saveStealthMap();
+    }
+    const bytes = mapInFileSystem();
+    if (bytes === null) {
+      return;
+    }
+    try {
+      localStorage.setItem(STORED_MAP, toBase64(bytes));
+    } catch (error) {
+      showMapMessage('The map could not be kept in this browser: ' + error.message);
+    }
+  }
+
+  function describeBadMap(name, size) {
+    const read = size < MAP_BYTES
+      ? 'the ' + Math.floor(size / 24) + ' whole cell records it holds were loaded and the ' +
+        'other cells are blank'
+      : 'its first ' + MAP_BYTES + ' bytes were loaded and the rest ignored';
+    return '"' + name + '" is not a map of this program: a map holds ' + MAP_BYTES +
+      ' bytes, this file ' + size + '. It was read as the program reads any file: ' + read +
+      '. The map you had before is kept. ';
+  }
+
+  // The file chosen with #open-map starts the program afresh with it as its map, as the
+  // desktop program starts with a map file in its folder.
+  function openMap(file) {
+    file.arrayBuffer().then(function (buffer) {
+      const bytes = new Uint8Array(buffer);
+      keepMap();
+      const stored = localStorage.getItem(STORED_MAP);
+      if (stored !== null) {
+        localStorage.setItem(MAP_BEFORE_OPEN, stored);
+      }
+      // Beyond its first record-sized block the program reads nothing; one byte more keeps
+      // a long file long.
+      const kept = bytes.subarray(0, MAP_BYTES + 1);
+      sessionStorage.setItem(OPENED_MAP, JSON.stringify(
+        { name: file.name, size: bytes.length, bytes: toBase64(kept) }));
+      running = false;
+      location.reload();
+    });
+  }
+
+  function restoreMapBeforeOpen() {
+    const before = localStorage.getItem(MAP_BEFORE_OPEN);
+    if (before === null) {
+      return;
+    }
+    sessionStorage.setItem(OPENED_MAP, JSON.stringify(
+      { name: 'the map before', size: MAP_BYTES, bytes: before, restored: true }));
+    localStorage.removeItem(MAP_BEFORE_OPEN);
+    running = false;
+    location.reload();
+  }
+
+  function downloadMap() {
+    keepMap();
+    const stored = localStorage.getItem(STORED_MAP);
+    if (stored === null) {
+      showMapMessage('There is no map yet: the program writes one when it ends or when ' +
+        'the page is hidden.');
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([fromBase64(stored)],
+      { type: 'application/octet-stream' }));
+    link.download = 'map';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+  }
+
+  // Before main runs: the opened or the kept map goes where the program reads "map".
+  function placeMap() {
+    const opened = sessionStorage.getItem(OPENED_MAP);
+    sessionStorage.removeItem(OPENED_MAP);
+    if (opened !== null) {
+      const file = JSON.parse(opened);
+      Module.FS.writeFile(MAP_FILE, fromBase64(file.bytes));
+      if (file.size !== MAP_BYTES) {
+        const message = showMapMessage(describeBadMap(file.name, file.size));
+        const restore = document.createElement('button');
+        restore.type = 'button';
+        restore.id = 'restore-map';
+        restore.textContent = 'Restore it';
+        restore.addEventListener('click', restoreMapBeforeOpen);
+        message.appendChild(restore);
+      }
+      return;
+    }
+    const stored = localStorage.getItem(STORED_MAP);
+    if (stored !== null) {
+      Module.FS.writeFile(MAP_FILE, fromBase64(stored));
+    }
+  }
+
+  // Held keys repeat only where the program turned key repeat on, as on the desktop.
+  canvas.addEventListener('keydown', function (event) {
+    if (event.repeat && !Module.keyRepeat) {
+      event.stopImmediatePropagation();
+    }
+  }, true);
+  // Keys typed into the picture do not scroll the page.
+  canvas.addEventListener('keypress', function (event) { event.preventDefault(); });
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  window.Module = {
+    canvas: canvas,
+    keyboardListeningElement: canvas,
+    keyRepeat: false,
+    preRun: stealthPage ? [placeMap] : [],
+    onRuntimeInitialized: function () {
+      running = true;
+      setState('running', 'Running. Click the picture, then use the mouse and the keys.');
+      canvas.focus();
+    },
+    onProgramEnded: function (exitStatus) {
+      running = false;
+      if (stealthPage) {
+        keepMap();
+      }
+      setState('ended', 'The program has ended' +
+        (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : '') +
+        '. Reload the page to start it again.');
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) {
+      console.error(text);
+      setState(running ? 'running' : 'failed', text);
+    },
+  };
+
+  if (stealthPage) {
+    document.getElementById('open-map').addEventListener('change', function (event) {
+      if (event.target.files.length > 0) {
+        openMap(event.target.files[0]);
+      }
+    });
+    document.getElementById('download-map').addEventListener('click', downloadMap);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') {
+        keepMap();
+      }
+    });
+    window.addEventListener('pagehide', keepMap);
+  }
+})();

@@ -1,0 +1,108 @@
+// SDL_ttf for the browser build: fonts are names, and a rendered text is the label drawn at
+// build time for the same font, size, style, colours and text. Emscripten's own SDL_ttf would
+// draw with the browser's fonts.
+#include "memory_surface.h"
+#include "prerendered_label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+struct Font {
+    std::string file;
+    int pointSize;
+    int style;
+};
+
+Font* asFont(TTF_Font* font) {
+    return reinterpret_cast<Font*>(font);
+}
+
+bool sameColour(const std::uint8_t (&rgb)[3], SDL_Color colour) {
+    return rgb[0] == colour.r && rgb[1] == colour.g && rgb[2] == colour.b;
+}
+
+const web::PrerenderedLabel* findLabel(const Font& font, const char* text, SDL_Color foreground,
+                                       SDL_Color background) {
+    for (std::size_t i = 0; i < web::kPrerenderedLabelCount; ++i) {
+        const web::PrerenderedLabel& label = web::kPrerenderedLabels[i];
+        if (font.file == label.fontFile && font.pointSize == label.pointSize &&
+            font.style == label.style && std::strcmp(text, label.text) == 0 &&
+            sameColour(label.foreground, foreground) && sameColour(label.background, background)) {
+            return &label;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+int TTF_Init(void) {
+    return 0;
+}
+
+void TTF_Quit(void) {}
+
+TTF_Font* TTF_OpenFont(const char* file, int pointSize) {
+    // The file must be there as on the desktop, though only its name is used.
+    std::FILE* opened = std::fopen(file, "rb");
+    if (opened == nullptr) {
+        SDL_SetError("Couldn't open %s", file);
+        return nullptr;
+    }
+    std::fclose(opened);
+    Font* font = new (std::nothrow) Font{file, pointSize, TTF_STYLE_NORMAL};
+    if (font == nullptr) {
+        SDL_SetError("out of memory for a font");
+    }
+    return reinterpret_cast<TTF_Font*>(font);
+}
+
+void TTF_CloseFont(TTF_Font* font) {
+    delete asFont(font);
+}
+
+void TTF_SetFontStyle(TTF_Font* font, int style) {
+    if (font != nullptr) {
+        asFont(font)->style = style;
+    }
+}
+
+SDL_Surface* TTF_RenderText_Shaded(TTF_Font* font, const char* text, SDL_Color foreground,
+                                   SDL_Color background) {
+    if (font == nullptr || text == nullptr) {
+        SDL_SetError("no font or no text");
+        return nullptr;
+    }
+    const web::PrerenderedLabel* label = findLabel(*asFont(font), text, foreground, background);
+    if (label == nullptr) {
+        SDL_SetError("the label '%s' was not drawn at build time", text);
+        return nullptr;
+    }
+    SDL_Surface* surface = web::createSurface(web::Layout::Indexed8, label->width, label->height);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Palette* palette = surface->format->palette;
+    palette->ncolors = label->paletteSize;
+    for (int i = 0; i < label->paletteSize; ++i) {
+        const std::uint8_t* entry = label->palette + i * 3;
+        palette->colors[i] = SDL_Color{entry[0], entry[1], entry[2], 0};
+    }
+    for (int y = 0; y < label->height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    label->pixels + static_cast<std::size_t>(y) * label->width,
+                    static_cast<std::size_t>(label->width));
+    }
+    return surface;
+}
+
+}  // extern "C"
