@@ -9,7 +9,7 @@ namespace web {
 
 // One label as TTF_RenderText_Shaded made it: 8-bit pixels indexing a palette.
 struct PrerenderedLabel {
-    const char* fontFile;  // as the program names it, e.g. "arial.ttf"
+    std::uint64_t fontFingerprint;  // of the font file's bytes (font_fingerprint.h)
     int pointSize;
     int style;
     std::uint8_t foreground[3];

@@ -5,10 +5,12 @@
 #include "bmp_reader.h"
 #include "canvas.h"
 #include "memory_surface.h"
+#include "sdl_stream.h"
 
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -19,7 +21,7 @@
 namespace {
 
 // Far beyond any bitmap of the programs; a larger file is refused before it is read.
-constexpr long kMaxBitmapFileBytes = 64L * 1024 * 1024;
+constexpr std::size_t kMaxBitmapFileBytes = 64u << 20;
 
 SDL_Surface* videoSurface = nullptr;
 bool canvasOpen = false;
@@ -40,24 +42,33 @@ void present(const SDL_Surface* surface) {
     web::showOnCanvas(canvasPicture.data(), surface->w, surface->h);
 }
 
+// Streams are our own too: over a file or over bytes in memory, read through the stream's
+// functions like SDL's.
+struct MemoryStream {
+    const std::uint8_t* bytes;
+    std::size_t size;
+    std::size_t position;
+};
+
 std::FILE* streamFile(SDL_RWops* stream) {
     return static_cast<std::FILE*>(stream->hidden.unknown.data1);
 }
 
-int closeStream(SDL_RWops* stream) {
-    if (stream == nullptr) {
-        return -1;
-    }
+MemoryStream* streamMemory(SDL_RWops* stream) {
+    return static_cast<MemoryStream*>(stream->hidden.unknown.data1);
+}
+
+int closeFileStream(SDL_RWops* stream) {
     const int status = std::fclose(streamFile(stream)) == 0 ? 0 : -1;
     delete stream;
     return status;
 }
 
-size_t readStream(SDL_RWops* stream, void* bytes, size_t size, size_t count) {
+size_t readFileStream(SDL_RWops* stream, void* bytes, size_t size, size_t count) {
     return std::fread(bytes, size, count, streamFile(stream));
 }
 
-long seekStream(SDL_RWops* stream, long offset, int whence) {
+long seekFileStream(SDL_RWops* stream, long offset, int whence) {
     std::FILE* file = streamFile(stream);
     if (std::fseek(file, offset, whence) != 0) {
         return -1;
@@ -65,25 +76,67 @@ long seekStream(SDL_RWops* stream, long offset, int whence) {
     return std::ftell(file);
 }
 
-size_t writeStream(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+size_t writeFileStream(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
     return std::fwrite(bytes, size, count, streamFile(stream));
 }
 
-// The whole stream, or false when it cannot be read or is too large for a bitmap.
-bool readWhole(SDL_RWops* stream, std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = streamFile(stream);
-    if (std::fseek(file, 0, SEEK_END) != 0) {
-        return false;
+int closeMemoryStream(SDL_RWops* stream) {
+    delete streamMemory(stream);
+    delete stream;
+    return 0;
+}
+
+size_t readMemoryStream(SDL_RWops* stream, void* bytes, size_t size, size_t count) {
+    MemoryStream* memory = streamMemory(stream);
+    if (size == 0) {
+        return 0;
     }
-    const long size = std::ftell(file);
-    if (size < 0 || size > kMaxBitmapFileBytes || std::fseek(file, 0, SEEK_SET) != 0) {
-        SDL_SetError("the bitmap file is not readable or larger than %ld bytes",
-                     kMaxBitmapFileBytes);
+    const std::size_t whole = std::min(count, (memory->size - memory->position) / size);
+    std::memcpy(bytes, memory->bytes + memory->position, whole * size);
+    memory->position += whole * size;
+    return whole;
+}
+
+long seekMemoryStream(SDL_RWops* stream, long offset, int whence) {
+    MemoryStream* memory = streamMemory(stream);
+    const long base = whence == SEEK_SET   ? 0
+                      : whence == SEEK_CUR ? static_cast<long>(memory->position)
+                                           : static_cast<long>(memory->size);
+    const long target = base + offset;
+    if (target < 0 || target > static_cast<long>(memory->size)) {
+        SDL_SetError("seek outside the memory stream");
+        return -1;
+    }
+    memory->position = static_cast<std::size_t>(target);
+    return target;
+}
+
+size_t writeNothing(SDL_RWops*, const void*, size_t, size_t) {
+    return 0;
+}
+
+}  // namespace
+
+namespace web {
+
+bool readStream(SDL_RWops* stream, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+    const long size = stream->seek(stream, 0, SEEK_END);
+    if (size < 0 || static_cast<unsigned long>(size) > limit ||
+        stream->seek(stream, 0, SEEK_SET) != 0) {
+        SDL_SetError("the stream cannot be read or is larger than %zu bytes", limit);
         return false;
     }
     bytes.resize(static_cast<std::size_t>(size));
-    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (stream->read(stream, bytes.data(), 1, bytes.size()) != bytes.size()) {
+        SDL_SetError("the stream ended early");
+        return false;
+    }
+    return true;
 }
+
+}  // namespace web
+
+namespace {
 
 EM_JS(void, allowKeyRepeat, (int allowed), { Module['keyRepeat'] = allowed != 0; });
 
@@ -181,11 +234,33 @@ SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
         SDL_SetError("out of memory");
         return nullptr;
     }
-    stream->seek = seekStream;
-    stream->read = readStream;
-    stream->write = writeStream;
-    stream->close = closeStream;
+    stream->seek = seekFileStream;
+    stream->read = readFileStream;
+    stream->write = writeFileStream;
+    stream->close = closeFileStream;
     stream->hidden.unknown.data1 = opened;
+    return stream;
+}
+
+SDL_RWops* SDL_RWFromConstMem(const void* bytes, int size) {
+    if (bytes == nullptr || size < 0) {
+        SDL_SetError("no memory to read from");
+        return nullptr;
+    }
+    SDL_RWops* stream = new (std::nothrow) SDL_RWops{};
+    MemoryStream* memory = new (std::nothrow)
+        MemoryStream{static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size), 0};
+    if (stream == nullptr || memory == nullptr) {
+        delete stream;
+        delete memory;
+        SDL_SetError("out of memory");
+        return nullptr;
+    }
+    stream->seek = seekMemoryStream;
+    stream->read = readMemoryStream;
+    stream->write = writeNothing;
+    stream->close = closeMemoryStream;
+    stream->hidden.unknown.data1 = memory;
     return stream;
 }
 
@@ -195,9 +270,9 @@ SDL_Surface* SDL_LoadBMP_RW(SDL_RWops* stream, int closeWhenDone) {
         return nullptr;
     }
     std::vector<std::uint8_t> bytes;
-    const bool read = readWhole(stream, bytes);
+    const bool read = web::readStream(stream, kMaxBitmapFileBytes, bytes);
     if (closeWhenDone != 0) {
-        closeStream(stream);
+        stream->close(stream);
     }
     if (!read) {
         return nullptr;

@@ -1,21 +1,25 @@
-// SDL_ttf for the browser build: fonts are names, and a rendered text is the label drawn at
-// build time for the same font, size, style, colours and text. Emscripten's own SDL_ttf would
-// draw with the browser's fonts.
+// SDL_ttf for the browser build: a font is known by its bytes' fingerprint, and a rendered
+// text is the label drawn at build time for the same font, size, style, colours and text.
+// Emscripten's own SDL_ttf would draw with the browser's fonts.
+#include "font_fingerprint.h"
 #include "memory_surface.h"
 #include "prerendered_label.h"
+#include "sdl_stream.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
+#include <vector>
 
 namespace {
 
+// Far above any font of the demos.
+constexpr std::size_t kMaxFontFileBytes = 64u << 20;
+
 struct Font {
-    std::string file;
+    std::uint64_t fingerprint;
     int pointSize;
     int style;
 };
@@ -32,7 +36,7 @@ const web::PrerenderedLabel* findLabel(const Font& font, const char* text, SDL_C
                                        SDL_Color background) {
     for (std::size_t i = 0; i < web::kPrerenderedLabelCount; ++i) {
         const web::PrerenderedLabel& label = web::kPrerenderedLabels[i];
-        if (font.file == label.fontFile && font.pointSize == label.pointSize &&
+        if (font.fingerprint == label.fontFingerprint && font.pointSize == label.pointSize &&
             font.style == label.style && std::strcmp(text, label.text) == 0 &&
             sameColour(label.foreground, foreground) && sameColour(label.background, background)) {
             return &label;
@@ -51,19 +55,30 @@ int TTF_Init(void) {
 
 void TTF_Quit(void) {}
 
-TTF_Font* TTF_OpenFont(const char* file, int pointSize) {
-    // The file must be there as on the desktop, though only its name is used.
-    std::FILE* opened = std::fopen(file, "rb");
-    if (opened == nullptr) {
-        SDL_SetError("Couldn't open %s", file);
+TTF_Font* TTF_OpenFontRW(SDL_RWops* stream, int closeWhenDone, int pointSize) {
+    if (stream == nullptr) {
+        SDL_SetError("no stream to read a font from");
         return nullptr;
     }
-    std::fclose(opened);
-    Font* font = new (std::nothrow) Font{file, pointSize, TTF_STYLE_NORMAL};
+    std::vector<std::uint8_t> bytes;
+    const bool read = web::readStream(stream, kMaxFontFileBytes, bytes);
+    if (closeWhenDone != 0) {
+        stream->close(stream);
+    }
+    if (!read) {
+        return nullptr;
+    }
+    Font* font = new (std::nothrow)
+        Font{web::fontFingerprint(bytes.data(), bytes.size()), pointSize, TTF_STYLE_NORMAL};
     if (font == nullptr) {
         SDL_SetError("out of memory for a font");
     }
     return reinterpret_cast<TTF_Font*>(font);
+}
+
+TTF_Font* TTF_OpenFont(const char* file, int pointSize) {
+    SDL_RWops* stream = SDL_RWFromFile(file, "rb");
+    return stream != nullptr ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
 }
 
 void TTF_CloseFont(TTF_Font* font) {

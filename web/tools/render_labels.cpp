@@ -1,15 +1,19 @@
 // Build-time tool: renders button labels with the desktop's SDL_ttf and writes them as a C++
 // table for the browser build, which has no FreeType of its own.
 //
-// Usage: render_labels OUTPUT.cpp FONT_PATH FONT_NAME POINTS STYLE RRGGBB RRGGBB TEXT...
-// FONT_NAME is the file name the program opens, POINTS and STYLE what it asks for, the two
-// colours the text's and its background's.
+// Usage: render_labels OUTPUT.cpp FONT_PATH POINTS STYLE RRGGBB RRGGBB TEXT...
+// POINTS and STYLE are what the program asks for, the two colours the text's and its
+// background's. The labels are known by the font file's fingerprint, so the program finds
+// them whatever name it opens the file by.
+#include "font_fingerprint.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -51,23 +55,27 @@ void writeBytes(std::ostream& out, const std::string& name, const std::string& b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 9) {
+    if (argc < 8) {
         std::fprintf(stderr,
-                     "usage: render_labels OUTPUT.cpp FONT_PATH FONT_NAME POINTS STYLE RRGGBB "
-                     "RRGGBB TEXT...\n");
+                     "usage: render_labels OUTPUT.cpp FONT_PATH POINTS STYLE RRGGBB RRGGBB "
+                     "TEXT...\n");
         return 2;
     }
     const char* outputPath = argv[1];
     const char* fontPath = argv[2];
-    const std::string fontName = argv[3];
-    const int points = std::atoi(argv[4]);
-    const int style = std::atoi(argv[5]);
+    const int points = std::atoi(argv[3]);
+    const int style = std::atoi(argv[4]);
     SDL_Color foreground{};
     SDL_Color background{};
-    if (!parseColour(argv[6], foreground) || !parseColour(argv[7], background)) {
+    if (!parseColour(argv[5], foreground) || !parseColour(argv[6], background)) {
         std::fprintf(stderr, "render_labels: colours are six hex digits\n");
         return 2;
     }
+    std::ifstream fontFile(fontPath, std::ios::binary);
+    const std::string fontBytes((std::istreambuf_iterator<char>(fontFile)),
+                                std::istreambuf_iterator<char>());
+    const std::uint64_t fingerprint = web::fontFingerprint(
+        reinterpret_cast<const std::uint8_t*>(fontBytes.data()), fontBytes.size());
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "render_labels: cannot start SDL_ttf: %s\n", SDL_GetError());
         return 1;
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream tables;
     std::ostringstream rows;
-    for (int i = 8; i < argc; ++i) {
+    for (int i = 7; i < argc; ++i) {
         SDL_Surface* label = TTF_RenderText_Shaded(font, argv[i], foreground, background);
         if (label == nullptr || label->format->BytesPerPixel != 1 ||
             label->format->palette == nullptr) {
@@ -101,10 +109,10 @@ int main(int argc, char** argv) {
             pixels.append(static_cast<const char*>(label->pixels) + y * label->pitch,
                           static_cast<std::size_t>(label->w));
         }
-        const std::string stem = "label" + std::to_string(i - 8);
+        const std::string stem = "label" + std::to_string(i - 7);
         writeBytes(tables, stem + "Palette", palette);
         writeBytes(tables, stem + "Pixels", pixels);
-        rows << "    {" << quoted(fontName) << ", " << points << ", " << style << ", {"
+        rows << "    {" << fingerprint << "ull, " << points << ", " << style << ", {"
              << +foreground.r << ", " << +foreground.g << ", " << +foreground.b << "}, {"
              << +background.r << ", " << +background.g << ", " << +background.b << "}, "
              << quoted(argv[i]) << ", " << label->w << ", " << label->h << ", " << colours->ncolors
@@ -120,7 +128,7 @@ int main(int argc, char** argv) {
         << tables.str() << "\n}  // namespace\n\n"
         << "const PrerenderedLabel kPrerenderedLabels[] = {\n"
         << rows.str() << "};\n"
-        << "const std::size_t kPrerenderedLabelCount = " << (argc - 8) << ";\n\n"
+        << "const std::size_t kPrerenderedLabelCount = " << (argc - 7) << ";\n\n"
         << "}  // namespace web\n";
     out.close();
     if (!out) {
