@@ -109,40 +109,41 @@ export async function readPpm(path) {
            rgb: file.subarray(header[0].length) };
 }
 
-// Pixels that differ between the canvas (RGBA) and a native picture (RGB), with the first few.
-export function comparePictures(rgba, picture) {
-  const wrong = [];
-  let count = 0;
-  for (let i = 0, j = 0; j < picture.rgb.length; i += 4, j += 3) {
-    if (rgba[i] !== picture.rgb[j] || rgba[i + 1] !== picture.rgb[j + 1] ||
-        rgba[i + 2] !== picture.rgb[j + 2]) {
-      if (wrong.length < 5) {
-        const pixel = j / 3;
-        wrong.push(`(${pixel % picture.width}, ${Math.floor(pixel / picture.width)}): ` +
-                   `canvas ${rgba[i]},${rgba[i + 1]},${rgba[i + 2]} native ` +
-                   `${picture.rgb[j]},${picture.rgb[j + 1]},${picture.rgb[j + 2]}`);
-      }
-      ++count;
-    }
-  }
-  return { count, wrong };
-}
-
 // Waits until the canvas shows the native picture, which a playback or a walk may take a while
-// to reach; fails with the pixels that still differ.
+// to reach; fails with the pixels that still differ. The page compares, so only the verdict
+// crosses over to the test.
 export async function expectPicture(page, picturePath, timeout = 30000) {
   const picture = await readPpm(picturePath);
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const result = comparePictures(await canvasPixels(page), picture);
-    if (result.count === 0) {
-      return;
+  const result = await page.evaluate(async ({ rgb, width, timeout }) => {
+    const expected = Uint8Array.from(atob(rgb), (c) => c.charCodeAt(0));
+    const canvas = document.getElementById('canvas');
+    const context = canvas.getContext('2d');
+    const deadline = performance.now() + timeout;
+    for (;;) {
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      const wrong = [];
+      let count = 0;
+      for (let i = 0, j = 0; j < expected.length; i += 4, j += 3) {
+        if (data[i] !== expected[j] || data[i + 1] !== expected[j + 1] ||
+            data[i + 2] !== expected[j + 2]) {
+          if (wrong.length < 5) {
+            const pixel = j / 3;
+            wrong.push(`(${pixel % width}, ${Math.floor(pixel / width)}): canvas ` +
+                       `${data[i]},${data[i + 1]},${data[i + 2]} native ` +
+                       `${expected[j]},${expected[j + 1]},${expected[j + 2]}`);
+          }
+          ++count;
+        }
+      }
+      if (count === 0 || performance.now() > deadline) {
+        return { count, wrong };
+      }
+      await new Promise((done) => setTimeout(done, 100));
     }
-    if (Date.now() > deadline) {
-      throw new Error(`the canvas differs from ${picturePath} in ${result.count} pixels, e.g. ` +
-                      result.wrong.join('; '));
-    }
-    await page.waitForTimeout(100);
+  }, { rgb: Buffer.from(picture.rgb).toString('base64'), width: picture.width, timeout });
+  if (result.count !== 0) {
+    throw new Error(`the canvas differs from ${picturePath} in ${result.count} pixels, e.g. ` +
+                    result.wrong.join('; '));
   }
 }
 
