@@ -172,6 +172,10 @@ export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
         break;
       case 'key':
         await page.keyboard.press(KEYS[words[1]] ?? words[1]);
+        // Escape ends the program once it has handled what came before.
+        if (words[1] === 'Escape') {
+          await waitForState(page, 'ended');
+        }
         break;
       case 'settle':
         if (hooks.onSettle) {

@@ -16,6 +16,19 @@ const STEP_INTERVAL = 500;
 const FRAME_SLACK = 34;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
+// The colour of terrain level 12 (key 2).
+const LEVEL_12 = [114, 218, 124];
+
+// Waits until every one of the cells shows the colour; the program handles one event a frame.
+async function waitForCells(page, cells, colour) {
+  await page.waitForFunction(({ cells, colour }) => {
+    const context = document.getElementById('canvas').getContext('2d');
+    return cells.every(([x, y]) => {
+      const pixel = context.getImageData(x * 8, y * 8, 1, 1).data;
+      return pixel[0] === colour[0] && pixel[1] === colour[1] && pixel[2] === colour[2];
+    });
+  }, { cells, colour }, { timeout: 30000 });
+}
 
 // The agent's cell in the picture: the red square, or null.
 function agentCell() {
@@ -91,19 +104,20 @@ const scenarios = {
     const box = await page.locator('#canvas').boundingBox();
     await page.keyboard.press('d');
     await page.keyboard.press('2');
-    for (const [x, y] of [[400, 400], [408, 400], [416, 408]]) {
-      await page.mouse.move(box.x + x, box.y + y);
+    const cells = [[50, 50], [51, 50], [52, 51]];
+    for (const [x, y] of cells) {
+      await page.mouse.move(box.x + x * 8 + 4, box.y + y * 8 + 4);
       await page.mouse.down();
       await page.mouse.up();
     }
-    await page.waitForTimeout(200);
+    await waitForCells(page, cells, LEVEL_12);
     const before = await canvasPixels(page);
     await page.reload();
     await waitForState(page, 'running');
-    await page.waitForTimeout(200);
+    await waitForCells(page, cells, LEVEL_12);
     const after = await canvasPixels(page);
     if (Buffer.compare(Buffer.from(before), Buffer.from(after)) !== 0) {
-      throw new Error('the painting before the reload is not on the map after it');
+      throw new Error('the map after the reload is not the map before it');
     }
   },
 
