@@ -151,7 +151,8 @@ const KEYS = { Space: ' ', Escape: 'Escape' };
 
 // Plays a session script on the page; 'picture NAME' compares with NAME.ppm in the native
 // folder, 'map NAME' downloads the map and compares it with the native NAME, and 'settle'
-// hands over to onSettle (the stealth test watches the walk there).
+// hands over to onSettle (the stealth test watches the walk there). With hooks.stopAt the
+// script ends at that picture, which is then only waited for (no native folder is read).
 export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
   const box = await page.locator('#canvas').boundingBox();
   const lines = (await readFile(scriptPath, 'utf8')).split('\n');
@@ -183,8 +184,14 @@ export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
         }
         break;
       case 'picture':
-        await expectPicture(page, join(nativeFolder, `${words[1]}.ppm`))
-          .catch((error) => { throw new Error(`${where}: ${error.message}`); });
+        if (hooks.stopAt === words[1]) {
+          await page.waitForTimeout(hooks.stopWait ?? 3000);
+          return;
+        }
+        if (!hooks.stopAt) {
+          await expectPicture(page, join(nativeFolder, `${words[1]}.ppm`))
+            .catch((error) => { throw new Error(`${where}: ${error.message}`); });
+        }
         break;
       case 'map': {
         const saved = await downloadMap(page);
