@@ -10,12 +10,12 @@
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
-#include "frame_driver.h"
 #include "grid_search.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "step_log.h"
 #include "stepped_clock.h"
+#include "test_frame_driver.h"
 #include "widget.h"
 
 #include <SDL.h>
@@ -66,7 +66,7 @@ private:
 };
 
 // The pointer moves first (SDL queues a motion event for it), then the event follows.
-const test_support::FrameDriver input(runFrame, [](const char* what) { ADD_FAILURE() << what; });
+const test_support::FrameDriver input = test_support::testFrameDriver(runFrame);
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;

@@ -12,7 +12,6 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "file_bytes.h"
-#include "frame_driver.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
@@ -21,6 +20,7 @@
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
+#include "test_frame_driver.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,8 +36,7 @@ using explorer::explorerState;
 using explorer::SearchChoice;
 using test_support::SteppedClock;
 
-const test_support::FrameDriver input(explorer::explorerPass,
-                                      [](const char* what) { ADD_FAILURE() << what; });
+const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
 
 constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.

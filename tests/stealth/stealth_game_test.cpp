@@ -4,7 +4,6 @@
 
 #include "child_process.h"
 #include "file_bytes.h"
-#include "frame_driver.h"
 #include "grid.h"
 #include "map_image.h"
 #include "map_renderer.h"
@@ -15,6 +14,7 @@
 #include "stealth_state.h"
 #include "stepped_clock.h"
 #include "terrain_map.h"
+#include "test_frame_driver.h"
 #include "tick_source.h"
 
 #include <SDL.h>
@@ -37,8 +37,7 @@ using test_support::SteppedClock;
 
 // Each action below is handled before the next is made, as a person's input is: the game
 // reads the pointer from SDL's mouse state when it handles an event, not from the event.
-const test_support::FrameDriver input(runStealthFrame,
-                                      [](const char* what) { ADD_FAILURE() << what; });
+const test_support::FrameDriver input = test_support::testFrameDriver(runStealthFrame);
 
 // The pointer over the middle of a cell.
 void pointAt(std::int32_t x, std::int32_t y) {
