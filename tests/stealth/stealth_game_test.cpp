@@ -99,6 +99,14 @@ protected:
     void SetUp() override { start(); }
     void TearDown() override { SDL_Quit(); }
 
+    // Each case of a table starts from the program's first state on a blank map, its window
+    // and the test clock kept.
+    static void restartGame() {
+        resetStealthGame();
+        blankCells(terrainMap, 0);
+        tickSource = SteppedClock::read;
+    }
+
     // Starts the program in the scratch folder, as main does, then swaps in the test clock.
     void start() {
         ASSERT_TRUE(startStealthGame());
@@ -201,8 +209,7 @@ TEST_F(StealthGame, KeysActByTheTypedCharacterOnly) {
         {"a character on another symbol", SDLK_F1, 'g', 1.0f, false, none, pointer},
     };
     for (const Case& c : cases) {
-        resetStealthGame();
-        tickSource = SteppedClock::read;
+        restartGame();
         pointAt(pointer.first, pointer.second);
         key(c.sym, c.unicode);
         EXPECT_EQ(brush, c.brush) << c.name;
@@ -285,9 +292,7 @@ TEST_F(StealthGame, StrokesPaintOnlyInEditModeWithTheButtonHeld) {
         {"edit mode, held: motion and release paint", true, true, true, {{31, 40}, {32, 40}}},
     };
     for (const Case& c : cases) {
-        resetStealthGame();
-        blankCells(terrainMap, 0);
-        tickSource = SteppedClock::read;
+        restartGame();
         brush = 16.0f;
         editMode = c.editMode;
         pointAt(30, 40);
@@ -355,9 +360,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
     };
     const Case cases[] = {{800, 600}, {800, 20}, {20, 600}, {-1, 10}, {10, -1}, {5000, 5000}};
     for (const Case& c : cases) {
-        resetStealthGame();
-        blankCells(terrainMap, 0);
-        tickSource = SteppedClock::read;
+        restartGame();
         stealthPointer = fakePointer;
         fakePointerX = 400;
         fakePointerY = 300;
@@ -461,8 +464,7 @@ TEST_F(StealthWalk, RoutesThatCannotBeWalkedStopAtTheNextStepTime) {
         {"walled-off goal", {0, 0}, {2, 0}, {".#.", "##."}},
     };
     for (const Case& c : cases) {
-        resetStealthGame();
-        tickSource = SteppedClock::read;
+        restartGame();
         layStealthMap(terrainMap, c.rows, '.');
         if (c.agent.first >= 0) {
             pointAt(c.agent.first, c.agent.second);
