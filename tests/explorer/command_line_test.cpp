@@ -1,0 +1,73 @@
+// What search_explorer makes of its arguments.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::ExplorerOptions;
+using explorer::SearchChoice;
+
+bool parse(const std::vector<const char*>& args, ExplorerOptions& options, std::string& error) {
+    std::vector<const char*> argv = {"search_explorer"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return explorer::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--png", "p.png", "--key", "direction", "--grid", "g.txt", "--step", "12",
+                       "--export", "t.json"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.gridPath, "g.txt");
+    EXPECT_EQ(options.choice, SearchChoice::DirectionSign);
+    EXPECT_EQ(options.exportPath, "t.json");
+    EXPECT_EQ(options.pngPath, "p.png");
+    EXPECT_TRUE(options.stepGiven);
+    EXPECT_EQ(options.step, 12);
+
+    ExplorerOptions none;
+    ASSERT_TRUE(parse({}, none, error));
+    EXPECT_EQ(none.choice, SearchChoice::AStar) << "A* unless a key is given";
+    EXPECT_TRUE(none.gridPath.empty());
+}
+
+TEST(CommandLine, EachKeyNameChoosesItsSearch) {
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse({"--key", kind.name}, options, error)) << kind.name << ": " << error;
+        EXPECT_EQ(options.choice, kind.choice) << kind.name;
+    }
+}
+
+TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* words;
+    };
+    const std::vector<Case> cases = {
+        {{"--key", "dijkstra"}, "unknown key 'dijkstra'"},
+        {{"--grid"}, "--grid needs a value"},
+        {{"--frobnicate"}, "unknown argument '--frobnicate'"},
+        {{"--export", "t.json"}, "need a grid"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "-1"}, "not '-1'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
+        {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, options, error)) << c.words;
+        EXPECT_NE(error.find(c.words), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+}  // namespace

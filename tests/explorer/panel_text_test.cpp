@@ -1,0 +1,124 @@
+// What the panel says at a step about the search and the cell under the pointer.
+#include "panel_text.h"
+
+#include "ascii_setup.h"
+#include "step_log.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::PanelInput;
+using explorer::SearchChoice;
+
+const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
+
+std::string joined(const std::vector<explorer::PanelLine>& lines) {
+    std::string text;
+    for (const explorer::PanelLine& line : lines) {
+        text += line.text + "\n";
+    }
+    return text;
+}
+
+struct PanelCase {
+    SearchChoice choice;
+    std::int32_t step;
+    std::int32_t hoverX, hoverY;
+    std::vector<const char*> lines;  // each a whole line of the panel
+};
+
+TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
+    const std::vector<PanelCase> cases = {
+        {SearchChoice::AStar,
+         13,
+         1,
+         1,
+         {"Step 13 of 20", "Record 13: Parent (1,1) <- (2,0), g 2.4142141, key 3.4142141",
+          "Next: Close (1,0)", "Open 4   closed 2   stale entries taken 0", "Cell (1,1)",
+          "weight 1, ground", "open", "parent (2,0)", "g 2.4142141   key 3.4142141",
+          "h 1 (straight to the goal)"}},
+        {SearchChoice::AStar,
+         0,
+         0,
+         1,
+         {"Step 0 of 20", "No record applied yet", "Next: Open (3,0)",
+          "Open 0   closed 0   stale entries taken 0", "not reached", "no parent", "g -   key -",
+          "h 0 (straight to the goal)"}},
+        {SearchChoice::AStar,
+         2,
+         3,
+         0,
+         {"Record 2: Close (3,0)", "closed", "the start: no parent",
+          "g 0   key: none, the start is the only entry"}},
+        // The greedy key: the cheaper route took over (1,0) by step 16.
+        {SearchChoice::DirectionSign,
+         16,
+         1,
+         0,
+         {"Record 16: Parent (1,0) <- (2,0), g 2, key -1", "parent (2,0)", "g 2   key -1"}},
+        {SearchChoice::DirectionSign,
+         24,
+         1,
+         1,
+         {"Step 24 of 24", "Record 24: Close (0,1)", "End of the log",
+          "Open 2   closed 6   stale entries taken 1", "closed", "Result",
+          "Path 4 cells, cost 3.4142141", "Cheapest possible 3.4142141, ratio 1.000",
+          "> direction sign: cost 3.4142141, ratio 1.000",
+          "   distance: cost 3.4142141, ratio 1.000", "   A*: cost 3.4142141, ratio 1.000"}},
+    };
+    for (const PanelCase& c : cases) {
+        const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
+        const explorer::Trace trace = explorer::buildTrace(setup, c.choice);
+        std::array<explorer::TraceSummary, explorer::kSearchChoiceCount> comparison;
+        for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+            comparison[static_cast<std::size_t>(i)] =
+                explorer::buildTrace(setup, explorer::kSearchKinds[i].choice).summary;
+        }
+        PanelInput input;
+        input.choice = c.choice;
+        input.trace = &trace;
+        input.step = c.step;
+        input.hoverX = c.hoverX;
+        input.hoverY = c.hoverY;
+        input.comparison = &comparison;
+        input.setup = &setup;
+        input.fileName = "room.txt";
+        const std::string text = joined(explorer::panelLines(input));
+        for (const char* line : c.lines) {
+            EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos)
+                << explorer::searchKind(c.choice).name << " step " << c.step << ": no line \""
+                << line << "\" in\n"
+                << text;
+        }
+    }
+    EXPECT_EQ(stepLog.count, 0);
+}
+
+TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
+    explorer::GridSetup setup = makeAsciiSetup({"S.4"});
+    setup.goalX = -1;
+    setup.goalY = -1;
+    PanelInput input;
+    input.setup = &setup;
+    input.hoverX = 2;
+    input.hoverY = 0;
+    input.fileName = "grid.txt";
+    input.unsaved = true;
+    input.message = "Place a start (s) and a goal (g) on the grid first";
+    const std::string text = joined(explorer::panelLines(input));
+    for (const char* line :
+         {"Grid: grid.txt (not saved)", "Place a start (s) and a goal (g)", "Cell (2,0)",
+          "weight 4, ground", "Place a start (s) and a goal (g) on the grid first"}) {
+        EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos)
+            << "no line \"" << line << "\" in\n"
+            << text;
+    }
+    EXPECT_EQ(text.find("Step "), std::string::npos) << text;
+}
+
+}  // namespace

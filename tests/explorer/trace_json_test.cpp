@@ -1,0 +1,91 @@
+// The JSON trace: floats that read back to the same 32-bit value, and the whole text of the
+// worked A* example.
+#include "trace_json.h"
+
+#include "ascii_setup.h"
+#include "step_log.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FloatRow {
+    float value;
+    const char* text;
+};
+
+TEST(TraceJson, FloatsAreTheShortestTextThatReadsBackTheSameFloat) {
+    const std::vector<FloatRow> rows = {
+        {1.0f, "1"},
+        {0.0f, "0"},
+        {-2.0f, "-2"},
+        {0.1f, "0.1"},
+        {1.414214f, "1.414214"},
+        {2.4142141f, "2.4142141"},  // 2.414214 would read back one bit lower
+        {3.4142137f, "3.4142137"},
+        {17.899498f, "17.899498"},
+        {1.0e-45f, "1e-45"},
+        {FLT_MAX, "3.4028235e+38"},
+    };
+    for (const FloatRow& row : rows) {
+        const std::string text = explorer::floatText(row.value);
+        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), row.value) << text;
+    }
+}
+
+TEST(TraceJson, TheWorkedAStarExampleReadsAsItsStepsAndSummary) {
+    const explorer::Trace trace =
+        explorer::buildTrace(makeAsciiSetup({"...S", "G..."}), explorer::SearchChoice::AStar);
+    const std::string expected =
+        "{\"key\": \"astar\", \"start\": [3, 0], \"goal\": [0, 1],\n"
+        "\"steps\": [\n"
+        "  {\"kind\": \"open\", \"x\": 3, \"y\": 0},\n"
+        "  {\"kind\": \"close\", \"x\": 3, \"y\": 0, \"stale\": false},\n"
+        "  {\"kind\": \"open\", \"x\": 3, \"y\": 1},\n"
+        "  {\"kind\": \"parent\", \"x\": 3, \"y\": 1, \"parent\": [3, 0], \"g\": 1, \"key\": 4},\n"
+        "  {\"kind\": \"open\", \"x\": 2, \"y\": 0},\n"
+        "  {\"kind\": \"parent\", \"x\": 2, \"y\": 0, \"parent\": [3, 0], \"g\": 1, \"key\": "
+        "3.236068},\n"
+        "  {\"kind\": \"open\", \"x\": 2, \"y\": 1},\n"
+        "  {\"kind\": \"parent\", \"x\": 2, \"y\": 1, \"parent\": [3, 0], \"g\": 1.414214, "
+        "\"key\": 3.4142141},\n"
+        "  {\"kind\": \"close\", \"x\": 2, \"y\": 0, \"stale\": false},\n"
+        "  {\"kind\": \"open\", \"x\": 1, \"y\": 0},\n"
+        "  {\"kind\": \"parent\", \"x\": 1, \"y\": 0, \"parent\": [2, 0], \"g\": 2, \"key\": "
+        "3.4142137},\n"
+        "  {\"kind\": \"open\", \"x\": 1, \"y\": 1},\n"
+        "  {\"kind\": \"parent\", \"x\": 1, \"y\": 1, \"parent\": [2, 0], \"g\": 2.4142141, "
+        "\"key\": 3.4142141},\n"
+        "  {\"kind\": \"close\", \"x\": 1, \"y\": 0, \"stale\": false},\n"
+        "  {\"kind\": \"open\", \"x\": 0, \"y\": 0},\n"
+        "  {\"kind\": \"parent\", \"x\": 0, \"y\": 0, \"parent\": [1, 0], \"g\": 3, \"key\": 4},\n"
+        "  {\"kind\": \"open\", \"x\": 0, \"y\": 1},\n"
+        "  {\"kind\": \"parent\", \"x\": 0, \"y\": 1, \"parent\": [1, 0], \"g\": 3.4142141, "
+        "\"key\": 3.4142141},\n"
+        "  {\"kind\": \"close\", \"x\": 1, \"y\": 1, \"stale\": false},\n"
+        "  {\"kind\": \"close\", \"x\": 0, \"y\": 1, \"stale\": false}\n"
+        "],\n"
+        "\"summary\": {\"expanded\": 4, \"pops\": 5, \"stale\": 0, \"reached\": true, "
+        "\"pathCost\": 3.4142141, \"path\": [[0, 1], [1, 0], [2, 0], [3, 0]], "
+        "\"optimalCost\": 3.4142141}}\n";
+    EXPECT_EQ(explorer::traceJson(trace), expected);
+    EXPECT_EQ(stepLog.count, 0);
+}
+
+TEST(TraceJson, AnUnreachedGoalHasNoCostNoPathAndNoCheapestCost) {
+    const explorer::Trace trace =
+        explorer::buildTrace(makeAsciiSetup({"S#G"}), explorer::SearchChoice::Distance);
+    const std::string json = explorer::traceJson(trace);
+    EXPECT_NE(json.find("\"reached\": false, \"pathCost\": null, \"path\": [], "
+                        "\"optimalCost\": null}}"),
+              std::string::npos)
+        << json;
+}
+
+}  // namespace
