@@ -1,0 +1,177 @@
+"""search_explorer in a real window on the README's room: every picture it shows while the
+learner steps back and forth is the one its own JSON trace describes, the pointer's cell is
+framed, the key buttons switch searches, w saves the grid, Escape quits."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import e2e_support as support
+import grid_picture as gp
+
+CAPTION = "Search Explorer"
+WINDOW = (1200, 600)
+SCREEN = "1280x800x24"
+ROOM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "room.txt")
+BUTTONS = {"direction": (64, 568), "distance": (192, 568), "astar": (320, 568)}
+# A place on the panel, away from the grid, where the pointer frames no cell.
+AWAY = (1000, 300)
+HOVER_FRAME = (0, 0, 255)
+
+
+def read_room(path):
+    """The grid file's rows and its start and goal lines, comments left out."""
+    with open(path) as room:
+        lines = [line.rstrip("\n") for line in room]
+    rows = [line for line in lines if len(line) == gp.GRID_W and not line.startswith("# ")]
+    markers = [line for line in lines if line.startswith(("start ", "goal "))]
+    return rows, markers
+
+
+def terrain(rows):
+    weights, walls = {}, set()
+    for y, row in enumerate(rows):
+        for x, c in enumerate(row):
+            if c == "#":
+                walls.add((x, y))
+                weights[(x, y)] = gp.WALL_BRUSH
+            elif c not in ".1":
+                weights[(x, y)] = int(c)
+    return weights, walls
+
+
+def picture_at(trace, rows, k):
+    """What the demos' playback shows after k records of the trace, and the path at its end."""
+    weights, walls = terrain(rows)
+    marks, links = {}, {}
+    for step in trace["steps"][:k]:
+        cell = (step["x"], step["y"])
+        if step["kind"] == "open":
+            marks[cell] = "open"
+        elif step["kind"] == "close":
+            marks[cell] = "closed"
+        else:
+            links[cell] = tuple(step["parent"])
+    path = []
+    if k == len(trace["steps"]) and trace["summary"]["reached"]:
+        path = [tuple(cell) for cell in reversed(trace["summary"]["path"])]
+    return gp.GridPicture(weights=weights, walls=walls, marks=marks, links=links,
+                          start=tuple(trace["start"]), goal=tuple(trace["goal"]), path=path)
+
+
+class Explorer:
+    def __init__(self, window, art, checks):
+        self.window = window
+        self.art = art
+        self.checks = checks
+
+    def shot(self):
+        return self.window.screenshot(WINDOW)
+
+    def grid_of(self, image):
+        return image.crop((0, 0) + gp.GRID_PIXELS)
+
+    def shows(self, picture, what):
+        """Waits until the grid shows exactly the picture; the screenshot that does."""
+        expected = self.grid_of(picture.render(self.art)).tobytes()
+        last = [None]
+
+        def matches():
+            last[0] = self.shot()
+            return last[0] if self.grid_of(last[0]).tobytes() == expected else None
+        try:
+            return support.wait_until(matches, what=what)
+        except support.TestFailure:
+            self.checks.keep(last[0], "explorer-" + what.replace(" ", "-"))
+            problems = gp.differences(last[0].crop((0, 0, 800, 600)), picture, self.art)
+            cells = [p for p in problems if p.startswith("cell")]
+            raise support.TestFailure("the window never showed %s:\n    %s"
+                                      % (what, "\n    ".join(cells[:20])))
+
+
+def export(program, run_dir, key):
+    out = os.path.join(run_dir, key + ".json")
+    result = subprocess.run([program, "--grid", "room.txt", "--key", key, "--export", out],
+                            cwd=run_dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True, timeout=30)
+    if result.returncode != 0:
+        raise support.TestFailure("--export %s failed: %s" % (key, result.stderr.strip()))
+    with open(out) as trace:
+        return json.load(trace)
+
+
+def run(args):
+    checks = support.Checks(args.artefacts)
+    rows, markers = read_room(ROOM)
+    with tempfile.TemporaryDirectory(prefix="explorer-e2e-") as scratch, \
+            support.XServer(SCREEN) as server:
+        run_dir = support.copy_run_folder(args.run_dir, scratch)
+        shutil.copy(ROOM, os.path.join(run_dir, "room.txt"))
+        traces = {key: export(args.program, run_dir, key) for key in BUTTONS}
+        art = gp.CellArt(run_dir)
+        with support.Program(server, [args.program, "--grid", "room.txt"], run_dir) as program:
+            window = program.find_window(CAPTION)
+            explorer = Explorer(window, art, checks)
+            window.move(*AWAY)
+            astar = traces["astar"]
+            end = len(astar["steps"])
+            explorer.shows(picture_at(astar, rows, end), "the end of the A* search")
+
+            # Back and forth: each picture is the trace's, and stepping back undoes exactly.
+            for key, step in (("Home", 0), ("Right", 1), ("Right", 2), ("Next", 12),
+                              ("Left", 11), ("Prior", 1), ("Left", 0), ("End", end),
+                              ("Left", end - 1), ("Right", end)):
+                window.key(key)
+                explorer.shows(picture_at(astar, rows, step), "step %d after %s" % (step, key))
+
+            # The pointer's cell is framed, and the panel tells about it.
+            before = explorer.shot()
+            window.move(*gp.centre((9, 3)))
+            hovered = support.wait_until(
+                lambda: (lambda s: s if s.getpixel((9 * gp.CELL, 3 * gp.CELL + 12))
+                         == HOVER_FRAME else None)(explorer.shot()),
+                what="the frame round the cell under the pointer")
+            panel = (808, 0, WINDOW[0], 480)
+            checks.expect(gp.count_diff(before.crop(panel), hovered.crop(panel)) > 0,
+                          "the panel did not change for the cell under the pointer")
+            window.move(*AWAY)
+
+            # The key buttons and k switch the search and show its end.
+            distance = traces["distance"]
+            window.click(*BUTTONS["distance"])
+            window.move(*AWAY)
+            explorer.shows(picture_at(distance, rows, len(distance["steps"])),
+                           "the end of the distance search")
+            window.key("Home")
+            explorer.shows(picture_at(distance, rows, 0), "step 0 of the distance search")
+            window.key("k")
+            explorer.shows(picture_at(astar, rows, end), "the end of A* again after k")
+            checks.expect(traces["direction"]["summary"]["pathCost"]
+                          > astar["summary"]["pathCost"],
+                          "the direction-sign path is not dearer than A*'s on the room")
+
+            # w saves the grid file: the same rows and markers come back.
+            os.remove(os.path.join(run_dir, "room.txt"))
+            window.key("w")
+            saved = os.path.join(run_dir, "room.txt")
+            support.wait_until(lambda: os.path.exists(saved), what="the saved grid file")
+            checks.equal(read_room(saved), (rows, markers), "the saved grid")
+
+            window.key("Escape")
+            checks.equal(program.wait_exit(), 0, "exit status after Escape")
+            checks.equal(program.stderr_text(), "", "what the explorer wrote on stderr")
+    return checks.finish()
+
+
+def main():
+    def extra(parser):
+        parser.add_argument("--program", required=True)
+    args = support.parse_common_arguments(__doc__, extra)
+    support.main_wrapper(lambda: run(args))
+
+
+if __name__ == "__main__":
+    main()
