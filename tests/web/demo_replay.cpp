@@ -9,7 +9,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "screen.h"
-#include "tick_source.h"
+#include "stepped_clock.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (!startDemo(PATHDEMO_PROGRAM_NAME)) {
         web_session::fail("start-up failed");
     }
-    tickSource = web_session::readSteppedTicks;
+    test_support::SteppedClock::install(0);
     const web_session::Program program{runFrame, nullptr,
                                        [] { return appState.searchRunning != 0; },
                                        [] { return demoScreen->surface; }};

@@ -11,14 +11,16 @@
 //   map NAME        (stealth) the saved "map" file, copied as NAME
 #pragma once
 
+#include "frame_driver.h"
 #include "sdl_events.h"
+#include "stepped_clock.h"
+#include "surface_pixels.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,13 +35,9 @@ struct Program {
     SDL_Surface* (*surface)();  // the window's surface
 };
 
-// The clock the program reads: each pass moves it on, so playbacks and walks advance.
-inline std::uint32_t steppedTicks = 0;
+// The program reads the stepped clock, which each pass moves on, so playbacks and walks
+// advance.
 constexpr std::uint32_t kTicksPerPass = 20;
-
-inline std::uint32_t readSteppedTicks() {
-    return steppedTicks;
-}
 
 [[noreturn]] inline void fail(const std::string& what) {
     std::fprintf(stderr, "session: %s\n", what.c_str());
@@ -120,7 +118,7 @@ private:
     }
 
     void pass() {
-        steppedTicks += kTicksPerPass;
+        test_support::SteppedClock::now += kTicksPerPass;
         if (!program_.pass()) {
             ended_ = true;
             if (program_.finish != nullptr) {
@@ -131,7 +129,7 @@ private:
 
     // Every waiting event handled, then one pass more so the picture shows the last of them.
     void drain() {
-        for (int passes = 0; passes < 10000 && !ended_ && eventsWaiting(); ++passes) {
+        for (int passes = 0; passes < 10000 && !ended_ && test_support::eventsWaiting(); ++passes) {
             pass();
         }
         if (!ended_) {
@@ -139,29 +137,18 @@ private:
         }
     }
 
-    static bool eventsWaiting() {
-        SDL_PumpEvents();
-        SDL_Event event;
-        return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
-    }
-
     bool writePicture(const std::string& name) const {
         SDL_Surface* surface = program_.surface();
         std::ofstream out(output_ / (name + ".ppm"), std::ios::binary);
         out << "P6\n" << surface->w << " " << surface->h << "\n255\n";
-        SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
             for (int x = 0; x < surface->w; ++x) {
-                const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-                Uint32 pixel = 0;
-                std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
-                            surface->format->BytesPerPixel);
-                Uint8 rgb[3];
-                SDL_GetRGB(pixel, surface->format, &rgb[0], &rgb[1], &rgb[2]);
-                out.write(reinterpret_cast<const char*>(rgb), 3);
+                const Colour colour = colourAt(surface, x, y);
+                const char rgb[3] = {static_cast<char>(colour.r), static_cast<char>(colour.g),
+                                     static_cast<char>(colour.b)};
+                out.write(rgb, 3);
             }
         }
-        SDL_UnlockSurface(surface);
         return static_cast<bool>(out);
     }
 

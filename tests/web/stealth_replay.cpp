@@ -6,27 +6,30 @@
 // START_MAP as its "map", or without a map.
 #include "session_replay.h"
 
+#include "file_bytes.h"
 #include "stealth_game.h"
 #include "stealth_state.h"
-#include "tick_source.h"
+#include "stepped_clock.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 void placeStartMap(const char* path, long bytes) {
-    std::ifstream in(path, std::ios::binary);
-    std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::vector<std::uint8_t> map = test_support::readFileBytes(path);
+    if (map.empty() && !std::filesystem::exists(path)) {
         web_session::fail(std::string("cannot read ") + path);
     }
     if (bytes >= 0 && static_cast<std::size_t>(bytes) < map.size()) {
         map.resize(static_cast<std::size_t>(bytes));
     }
-    std::ofstream("map", std::ios::binary) << map;
+    if (!test_support::writeFileBytes("map", map)) {
+        web_session::fail("cannot write the start map");
+    }
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
     if (!startStealthGame()) {
         web_session::fail("start-up failed");
     }
-    tickSource = web_session::readSteppedTicks;
+    test_support::SteppedClock::install(0);
     const web_session::Program program{runStealthFrame, finishStealthGame, [] { return walking; },
                                        [] { return videoSurface; }};
     web_session::Replay(program, argv[2]).run(argv[1]);
