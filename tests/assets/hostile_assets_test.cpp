@@ -5,6 +5,7 @@
 #include "bitmap_file.h"
 #include "child_process.h"
 #include "demo_startup.h"
+#include "file_bytes.h"
 #include "scratch_dir.h"
 #include "screen.h"
 
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,12 +61,6 @@ std::size_t fullSize(std::int32_t width, std::int32_t height) {
 std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t count) {
     bytes.resize(count);
     return bytes;
-}
-
-void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string assetPath(const char* name) {
@@ -219,7 +213,7 @@ TEST(HostileBitmaps, HeadersAreCheckedBeforeAnythingIsAllocated) {
     };
     for (const Case& c : cases) {
         test_support::ScratchDir dir;
-        writeBytes(c.file, c.bytes);
+        test_support::writeFileBytes(c.file, c.bytes);
         const test_support::ChildOutcome outcome = loadInChild(c.file, c.expected);
         ASSERT_TRUE(outcome.exited) << c.name << ": " << outcome.describe();
         EXPECT_EQ(outcome.status, c.loads ? 0 : 1) << c.name << ": " << outcome.err;
@@ -229,7 +223,7 @@ TEST(HostileBitmaps, HeadersAreCheckedBeforeAnythingIsAllocated) {
 
 TEST(HostileBitmaps, FilesThatAreNoRegularFileOrCannotBeReadAreRefusedWithTheReason) {
     const auto writeGood = [](const char* file) {
-        writeBytes(file, bmp(24, 24, fullSize(24, 24)));
+        test_support::writeFileBytes(file, bmp(24, 24, fullSize(24, 24)));
     };
     for (const Hazard& hazard : refusals(writeGood)) {
         if (skipped(hazard)) {
@@ -288,7 +282,7 @@ TEST(HostileBitmaps, OrdinaryBitmapsLoadExactlyAsSdlLoadsThem) {
     for (std::size_t i = 54; i < topDown.size(); ++i) {
         topDown[i] = static_cast<std::uint8_t>(i * 13);
     }
-    writeBytes("top.bmp", topDown);
+    test_support::writeFileBytes("top.bmp", topDown);
     SDL_Surface* ours = widgets::loadBitmapFile("top.bmp", {24, 24});
     SDL_Surface* sdls = SDL_LoadBMP("top.bmp");
     expectSameSurface(ours, sdls, "top-down bitmap");
@@ -369,12 +363,13 @@ TEST(HostileAssets, StartUpEndsWithOneLineNamingTheFileAndTheReason) {
         fs::copy_file(assetPath(file), file, fs::copy_options::overwrite_existing);
     };
     const std::vector<Hazard> refused = refusals(writeBitmap);
-    const Hazard huge{"65535 x 65535", RunAs::Self,
-                      [](const char* file) { writeBytes(file, bmp(65535, 65535, 118)); },
-                      "gbup.bmp is 65535 x 65535, expected 128 x 64"};
+    const Hazard huge{
+        "65535 x 65535", RunAs::Self,
+        [](const char* file) { test_support::writeFileBytes(file, bmp(65535, 65535, 118)); },
+        "gbup.bmp is 65535 x 65535, expected 128 x 64"};
     const Hazard wrongSize{
         "48 x 48", RunAs::Self,
-        [](const char* file) { writeBytes(file, bmp(48, 48, fullSize(48, 48))); },
+        [](const char* file) { test_support::writeFileBytes(file, bmp(48, 48, fullSize(48, 48))); },
         "boxblue.bmp is 48 x 48, expected 24 x 24"};
     const Case cases[] = {
         {"arial.ttf", refused[3]},  {"arial.ttf", refused[1]},   {"gbup.bmp", huge},
