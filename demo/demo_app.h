@@ -1,6 +1,13 @@
 // One pass of the pathfinding demos' main loop.
 #pragma once
 
-// Shows the previous frame, handles at most one event, advances the playback and draws the
-// next frame. False when the event was SDL_QUIT: the pass ends there and the program with it.
+// Shows the frame the previous pass drew, handles every waiting event in queue order, advances
+// the playback and draws the next frame, unless it would be exactly the picture already drawn.
+// False when an event was SDL_QUIT: the pass ends there and the program with it.
 bool runFrame();
+
+// Start-up calls it after its first drawAll: the first pass shows that, then draws in full.
+void resetDemoFrame();
+
+// The next pass draws in full, as after the window was uncovered.
+void invalidateDemoFrame();

@@ -1,5 +1,6 @@
 // The demos' window: the variant's caption, 800 x 600, and Go!, Slower, Faster and Clear.
 #include "button_actions.h"
+#include "demo_app.h"
 #include "demo_startup.h"
 #include "search_variant.h"
 
@@ -17,5 +18,9 @@ constexpr ButtonRow kButtons[] = {
 bool startDemo(const char* programName) {
     const WindowLayout layout{kWindowCaption, 800, 600, kButtons,
                               sizeof kButtons / sizeof kButtons[0]};
-    return startWindow(programName, layout);
+    if (!startWindow(programName, layout)) {
+        return false;
+    }
+    resetDemoFrame();
+    return true;
 }

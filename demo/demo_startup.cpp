@@ -6,9 +6,11 @@
 #include "button.h"
 #include "demo_grid.h"
 #include "demo_view.h"
+#include "display_check.h"
 #include "fatal_error.h"
 #include "screen.h"
 #include "sdl_exit.h"
+#include "video_hints.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -120,12 +122,26 @@ bool loadCellBitmaps(const char* programName) {
     return true;
 }
 
+// A window nobody can see is a failed start, like any other.
+bool failWithoutDisplay(const char* programName) {
+    std::fprintf(stderr, "%s: %s\n", programName, demo::kNoDisplayMessage);
+    return false;
+}
+
 }  // namespace
 
 bool startWindow(const char* programName, const WindowLayout& layout) {
     resetAppState();
+    demo::setCheapVideoHints();
+    if (demo::displayMissingBeforeStart()) {
+        return failWithoutDisplay(programName);
+    }
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         return fail(programName, "cannot start SDL");
+    }
+    if (demo::displayMissingAfterStart()) {
+        shutdownDemo();
+        return failWithoutDisplay(programName);
     }
     SDL_EnableUNICODE(1);
     SDL_WM_SetCaption(layout.caption, nullptr);

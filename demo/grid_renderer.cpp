@@ -4,6 +4,7 @@
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_view.h"
+#include "redraw_check.h"
 #include "screen.h"
 
 #include <cstdint>
@@ -122,4 +123,29 @@ void drawGrid() {
     drawMarkers(screen);
     drawPath(screen);
     drawBrushSwatch(screen);
+}
+
+void addGridInputs(demo::RedrawCheck& check) {
+    check.addValue(demoScreen);
+    for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
+        const Cell& cell = demoGrid.cells[i];
+        check.addValue(cell.terrainCost);
+        check.addValue(cell.walkable);
+        check.addValue(cell.open);
+        check.addValue(cell.closed);
+        check.addValue(cell.parentX);
+        check.addValue(cell.parentY);
+    }
+    check.addValue(cellBitmaps.walkable);
+    check.addValue(cellBitmaps.open);
+    check.addValue(cellBitmaps.closed);
+    check.addValue(cellBitmaps.wall);
+    check.addValue(cellBitmaps.start);
+    check.addValue(cellBitmaps.goal);
+    check.addValue(appState.startX);
+    check.addValue(appState.startY);
+    check.addValue(appState.goalX);
+    check.addValue(appState.goalY);
+    check.addValue(appState.pathShown);
+    check.addValue(appState.brush);
 }

@@ -1,8 +1,14 @@
-// The desktop loop: passes back to back until one ends the program.
+// The desktop loop: one pass per display refresh at most, sleeping in between, until a pass
+// ends the program.
 #include "main_loop.h"
 
+#include "frame_pacer.h"
+#include "tick_source.h"
+
 int runMainLoop(LoopPass pass, LoopFinish finish) {
+    demo::FramePacer pacer(readTicks());
     while (pass()) {
+        pacer.waitForNextPass();
     }
     return finish != nullptr ? finish() : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "draw.h"
 #include "grid.h"
+#include "redraw_check.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -38,4 +39,20 @@ void drawMap() {
              kBlue);
     fillRect(videoSurface, agentX * kMapCellSize, agentY * kMapCellSize, kMapCellSize, kMapCellSize,
              kRed);
+}
+
+void addMapInputs(demo::RedrawCheck& check) {
+    check.addValue(videoSurface);
+    check.addValue(terrainMap.width);
+    check.addValue(terrainMap.height);
+    for (std::int32_t i = 0; i < terrainMap.width * terrainMap.height; ++i) {
+        check.addValue(terrainMap.cells[i].terrainCost);
+    }
+    for (const Colour& colour : terrainPalette) {
+        check.addValue(colour);
+    }
+    check.addValue(goalX);
+    check.addValue(goalY);
+    check.addValue(agentX);
+    check.addValue(agentY);
 }

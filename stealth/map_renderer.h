@@ -3,6 +3,10 @@
 
 #include "colour.h"
 
+namespace demo {
+class RedrawCheck;
+}
+
 // Indexed by terrainCost / 4 truncated toward zero. Entry 0 (levels above -4 and below 4) is
 // black from the start; fillTerrainPalette sets entries 1 to 6 at start-up.
 constexpr int kTerrainPaletteSize = 7;
@@ -21,3 +25,7 @@ Colour terrainColour(float terrainCost);
 // Fills every cell of terrainMap into videoSurface, row by row, then the goal in blue and the
 // agent in red over it. Markers at (-1, -1) fall wholly outside the surface. Does not present.
 void drawMap();
+
+// Lists everything drawMap reads, so that a pass can tell whether its picture would change.
+// Keep it beside drawMap: whatever the drawing comes to read must be listed here too.
+void addMapInputs(demo::RedrawCheck& check);

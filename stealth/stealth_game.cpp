@@ -2,14 +2,17 @@
 // a route, and the agent walks it one cell per step interval.
 #include "stealth_game.h"
 
+#include "display_check.h"
 #include "grid.h"
 #include "main_loop.h"
 #include "map_renderer.h"
+#include "redraw_check.h"
 #include "route_planner.h"
 #include "sdl_exit.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 #include "tick_source.h"
+#include "video_hints.h"
 
 #include <SDL.h>
 
@@ -24,6 +27,22 @@ void readMouseState(int& x, int& y) {
 }
 
 constexpr const char* kCaption = "Stealth Game Demonstration";
+
+demo::RedrawCheck frameCheck;
+
+bool frameChanged() {
+    frameCheck.begin();
+    addMapInputs(frameCheck);
+    return frameCheck.changed();
+}
+
+// The next pass draws and shows the whole map; two listings first give both of the check's
+// buffers their size, so that no pass allocates.
+void resetFrame() {
+    frameChanged();
+    frameChanged();
+    frameCheck.invalidate();
+}
 
 void paintCellUnderPointer() {
     std::int32_t x = 0;
@@ -117,6 +136,12 @@ void saveMapIfUnfinished() {
     }
 }
 
+// A window nobody can see is a failed start, like any other.
+bool failWithoutDisplay() {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, demo::kNoDisplayMessage);
+    return false;
+}
+
 }  // namespace
 
 PointerSource stealthPointer = readMouseState;
@@ -131,14 +156,23 @@ void resetStealthGame() {
     stealthPointer = readMouseState;
     mapLoaded = false;
     mapSaveTried = false;
+    resetFrame();
 }
 
 bool startStealthGame() {
     resetStealthGame();
+    demo::setCheapVideoHints();
+    if (demo::displayMissingBeforeStart()) {
+        return failWithoutDisplay();
+    }
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: cannot initialise SDL: %s\n", program_invocation_short_name,
                      SDL_GetError());
         return false;
+    }
+    if (demo::displayMissingAfterStart()) {
+        SDL_Quit();
+        return failWithoutDisplay();
     }
     SDL_EnableUNICODE(1);
     SDL_WM_SetCaption(kCaption, nullptr);
@@ -207,16 +241,24 @@ void advanceWalk() {
 }
 
 bool runStealthFrame() {
+    // Every waiting event, so that a fast mouse cannot crowd out the keys. Escape's quit joins
+    // the back of the queue and so ends this same pass, after every event waiting before it.
     SDL_Event event;
-    if (SDL_PollEvent(&event) != 0) {
+    while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
+        }
+        if (event.type == SDL_VIDEOEXPOSE) {
+            frameCheck.invalidate();
         }
         handleEvent(event);
     }
     advanceWalk();
-    drawMap();
-    SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
+    // A frame that would be exactly the one shown is neither drawn nor shown again.
+    if (frameChanged()) {
+        drawMap();
+        SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
+    }
     return true;
 }
 

@@ -13,7 +13,7 @@ extern PointerSource stealthPointer;
 constexpr std::uint32_t kStepInterval = 500;
 
 // Puts the program state, the route lists, the tick and the pointer sources back to how the
-// program starts. Start-up calls it first; tests call it to begin afresh.
+// program starts, and has the next pass draw in full. Start-up calls it first; tests call it to begin afresh.
 void resetStealthGame();
 
 // Starts SDL, opens the window, fills the palette and loads "map". On a failure of SDL or of
@@ -21,8 +21,9 @@ void resetStealthGame();
 // then ends with status 1.
 bool startStealthGame();
 
-// One pass of the loop: at most one event, a walk step when one is due, the frame drawn and
-// shown. Gives false when the pass polled a quit event, which ends the loop at once.
+// One pass of the loop: every waiting event in queue order, a walk step when one is due, the
+// frame drawn and shown unless it would be exactly the picture shown already. Gives false
+// when the pass polled a quit event, which ends the loop at once.
 bool runStealthFrame();
 
 // What follows the last pass: the map is saved. Gives the program's exit status: 0, or 1 when
