@@ -616,27 +616,43 @@ TEST_F(DemoApp, TimedPlaybackFollowsTheClock) {
     EXPECT_EQ(stepLog.count, full - 1);
 }
 
-TEST_F(DemoApp, OneEventIsHandledPerFrameInQueueOrder) {
+TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
+    addKeySpy();
+    spyKeys.clear();
     pushKey(SDLK_1, '1');
     pushKey(SDLK_2, '2');
+    pushKey(SDLK_3, '3');
     ASSERT_TRUE(runFrame());
-    EXPECT_EQ(appState.brush, 2.0f);
-    ASSERT_TRUE(runFrame());
-    EXPECT_EQ(appState.brush, 3.0f);
+    ASSERT_EQ(spyKeys.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(spyKeys[static_cast<std::size_t>(i)].unicode, '1' + i) << "key " << i;
+    }
+    EXPECT_EQ(appState.brush, 4.0f) << "the last key of the pass decides";
 }
 
-TEST_F(DemoApp, EscapeEndsTheProgramAfterTheEventsAlreadyWaiting) {
+TEST_F(DemoApp, AFloodOfPointerMotionDoesNotHoldBackTheKeyBehindIt) {
+    // A mouse reporting at 1000 Hz queues many moves between two passes; SDL 1.2's queue
+    // holds 128 events, which the moves must leave room in for the key.
+    constexpr int kMovesThatFitTheQueue = 100;
+    for (int i = 0; i < kMovesThatFitTheQueue; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(100 + i % 300), static_cast<Uint16>(100 + i % 200));
+    }
+    pushKey(SDLK_5, '5');
+    ASSERT_TRUE(runFrame());
+    EXPECT_EQ(appState.brush, 6.0f) << "the key after the moves is handled in the same pass";
+}
+
+TEST_F(DemoApp, EscapeEndsThePassAfterEveryEventWaitingBeforeItsQuit) {
     addKeySpy();
     spyKeys.clear();
     pushKey(SDLK_1, '1');
     pushKey(SDLK_ESCAPE, 27);
     pushKey(SDLK_2, '2');
-    EXPECT_TRUE(runFrame());
-    EXPECT_TRUE(runFrame()) << "Escape only asks to quit";
-    EXPECT_EQ(spyKeys.size(), 2u) << "and still goes to the Screen";
-    EXPECT_TRUE(runFrame());
-    EXPECT_EQ(appState.brush, 3.0f) << "the key queued before the quit is handled";
+    // Escape's quit joins the queue behind the 2, which is handled first; then the quit ends
+    // the pass and the program.
     EXPECT_FALSE(runFrame());
+    EXPECT_EQ(spyKeys.size(), 3u) << "Escape still goes to the Screen";
+    EXPECT_EQ(appState.brush, 3.0f) << "the key queued before the quit is handled";
 }
 
 TEST_F(DemoApp, QuitEndsThePassBeforePlaybackAndDrawing) {

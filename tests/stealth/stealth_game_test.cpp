@@ -556,10 +556,24 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     EXPECT_EQ(colourAt(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
 }
 
-TEST_F(StealthGame, EscapeEndsTheLoopOnTheNextPass) {
+TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem) {
+    // A flood of moves, as a fast mouse makes, does not hold back the keys behind it. SDL
+    // 1.2's queue holds 128 events, which the moves must leave room in for the key.
+    constexpr int kMovesThatFitTheQueue = 100;
+    for (int i = 0; i < kMovesThatFitTheQueue; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(100 + i % 300), static_cast<Uint16>(100 + i % 200));
+    }
+    pushKey(SDLK_2, '2');
+    ASSERT_TRUE(runStealthFrame());
+    EXPECT_EQ(brush, 12.0f);
+    EXPECT_FALSE(eventsPending());
+
+    // Escape's quit joins the queue behind the d, which is handled first; then the quit ends
+    // the pass.
     pushKey(SDLK_ESCAPE, 27);
-    EXPECT_TRUE(runStealthFrame()) << "the pass that handles Escape goes on";
-    EXPECT_FALSE(runStealthFrame()) << "the pushed quit event ends the next";
+    pushKey(SDLK_d, 'd');
+    EXPECT_FALSE(runStealthFrame());
+    EXPECT_TRUE(editMode);
 }
 
 // Paints three strokes, plans a route and ends with the given way out; gives the saved file.
