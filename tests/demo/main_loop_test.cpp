@@ -3,10 +3,11 @@
 // which moves the clock instead of waiting.
 #include "main_loop.h"
 
-#include "demo_fixture.h"
 #include "frame_pacer.h"
+#include "stepped_clock.h"
 #include "tick_source.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using demo_test::SteppedClock;
+using test_support::SteppedClock;
 
 void steppedSleep(std::uint32_t milliseconds) {
     SteppedClock::now += milliseconds;

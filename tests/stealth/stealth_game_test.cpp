@@ -566,7 +566,7 @@ TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem)
     pushKey(SDLK_2, '2');
     ASSERT_TRUE(runStealthFrame());
     EXPECT_EQ(brush, 12.0f);
-    EXPECT_FALSE(eventsPending());
+    EXPECT_FALSE(test_support::eventsWaiting());
 
     // Escape's quit joins the queue behind the d, which is handled first; then the quit ends
     // the pass.
