@@ -30,3 +30,10 @@ inline void pushQuit() {
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
 }
+
+// What SDL queues when the window has been uncovered and must be shown again.
+inline void pushExpose() {
+    SDL_Event event{};
+    event.type = SDL_VIDEOEXPOSE;
+    SDL_PushEvent(&event);
+}

@@ -1,0 +1,64 @@
+// Checks that what a pass left on a surface is the picture a full redraw gives, whether the
+// pass drew or skipped drawing: the proof that skipping a redraw never shows a stale picture.
+#pragma once
+
+#include "colour.h"
+#include "surface_pixels.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// Every row of the surface, without the padding at the ends of the rows.
+inline std::vector<Uint8> surfaceRows(SDL_Surface* surface) {
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(surface->w) * surface->format->BytesPerPixel;
+    std::vector<Uint8> rows(rowBytes * static_cast<std::size_t>(surface->h));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(y),
+                    static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(surface);
+    return rows;
+}
+
+// Draws the full picture with redraw onto the surface and fails, naming the first pixel that
+// differs and the step, unless the surface already held exactly that picture.
+inline void expectFullRedrawPicture(SDL_Surface* surface, void (*redraw)(),
+                                    const std::string& step) {
+    const std::vector<Uint8> shown = surfaceRows(surface);
+    redraw();
+    const std::vector<Uint8> full = surfaceRows(surface);
+    if (shown == full) {
+        return;
+    }
+    std::size_t at = 0;
+    while (shown[at] == full[at]) {
+        ++at;
+    }
+    const std::size_t pixel = at / surface->format->BytesPerPixel;
+    ADD_FAILURE() << step << ": the picture left differs from a full redraw, first at ("
+                  << pixel % static_cast<std::size_t>(surface->w) << ", "
+                  << pixel / static_cast<std::size_t>(surface->w) << ")";
+}
+
+// A pixel in a colour no picture uses, to tell whether the next pass drew over it.
+constexpr Colour kMarker{1, 2, 3, 0};
+
+inline void putMarker(SDL_Surface* surface, int x, int y) {
+    SDL_Rect dot{static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+    SDL_FillRect(surface, &dot, SDL_MapRGB(surface->format, kMarker.r, kMarker.g, kMarker.b));
+}
+
+inline bool markerStands(SDL_Surface* surface, int x, int y) {
+    const Colour seen = colourAt(surface, x, y);
+    return seen.r == kMarker.r && seen.g == kMarker.g && seen.b == kMarker.b;
+}
+
+}  // namespace test_support
