@@ -55,6 +55,9 @@ void benchDemoPass(benchmark::State& state) {
     setUpDemoFrame();
     AllocationScope allocations;
     for (auto _ : state) {
+        // The picture is the same every pass, which the loop would not draw again: this
+        // measures the pass that draws, as after any change.
+        invalidateDemoFrame();
         if (!runFrame()) {
             state.SkipWithError("the pass saw a quit event");
             break;
