@@ -18,7 +18,8 @@ bool windowlessDriverUnasked(const char* chosenDriver, const char* videoDriver);
 
 // Both rules on this process's environment and SDL's chosen video driver; true when the
 // program must stop with kNoDisplayMessage. The first call goes before SDL_Init, the second
-// after it.
+// after it. These two are the desktop's (display_check.cpp): where the host owns the window,
+// as the browser does, its platform layer defines them (never missing) in their place.
 bool displayMissingBeforeStart();
 bool displayMissingAfterStart();
 
