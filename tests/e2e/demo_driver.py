@@ -58,13 +58,22 @@ class DemoDriver:
         """One stroke through these cells with the brush at weight: a drag when there are
         several, a click when there is one. The stroke paints walls when weight is 10."""
         self.choose_brush(weight)
-        self.window.drag([gp.centre(cell) for cell in cells])
-        for cell in cells:
+
+        def painted(cell):
             self.picture.weights[cell] = weight
             if weight == gp.WALL_BRUSH:
                 self.picture.walls.add(cell)
             else:
                 self.picture.walls.discard(cell)
+
+        def reached(index):
+            painted(cells[index])
+            self.shows(self.picture, "the stroke as far as %s at weight %d"
+                       % (cells[index], weight))
+
+        self.window.drag([gp.centre(cell) for cell in cells], reached=reached)
+        for cell in cells:
+            painted(cell)
         return self.shows(self.picture, "the stroke through %s at weight %d" % (cells, weight))
 
     def place(self, key, cell):

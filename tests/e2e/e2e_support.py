@@ -280,16 +280,23 @@ class Window:
         self.press(button)
         self.release(button)
 
-    def drag(self, points, button=1):
+    def drag(self, points, button=1, reached=None):
         """Presses at the first point, moves through the others one by one, releases. As a
         hand does, it moves a little before leaving the first point: a press alone paints
-        nothing, motion and the release do."""
+        nothing, motion and the release do. reached(i), when given, is called once the
+        pointer is at point i and before it moves on: a program reads the pointer when it
+        handles a move, so on a busy machine a stroke that does not wait for each point to be
+        handled can find the pointer already further on, and skip cells."""
         x, y = points[0]
         self.move(x, y)
         self.press(button)
         self.move(x + 1, y + 1)
-        for point in points[1:]:
+        if reached is not None:
+            reached(0)
+        for index, point in enumerate(points[1:], start=1):
             self.move(*point)
+            if reached is not None:
+                reached(index)
         self.release(button)
 
     def key(self, name):

@@ -118,7 +118,13 @@ class StealthDriver:
     def paint(self, cells, digit):
         """One stroke in edit mode through these cells at the level of this key."""
         self.choose_level(digit)
-        self.window.drag([centre(cell) for cell in cells])
+
+        def reached(index):
+            self.picture.levels[cells[index]] = self.brush
+            self.shows(self.picture, "the stroke as far as %s at level %g"
+                       % (cells[index], self.brush))
+
+        self.window.drag([centre(cell) for cell in cells], reached=reached)
         for cell in cells:
             self.picture.levels[cell] = self.brush
         return self.shows(self.picture, "the stroke through %s at level %g"
