@@ -23,6 +23,9 @@ bool countedPass() {
 extern "C" EMSCRIPTEN_KEEPALIVE double web_timeDemoPasses(int passes) {
     const double start = emscripten_get_now();
     for (int i = 0; i < passes; ++i) {
+        // The same picture every pass, which the loop would not draw again: this times the
+        // pass that draws, as the desktop's frame benchmark does.
+        invalidateDemoFrame();
         runFrame();
     }
     return (emscripten_get_now() - start) / passes;

@@ -1,0 +1,16 @@
+// The browser's answer to whether a program has a display: the page's canvas is its window,
+// so it always has one. Linked before the libraries, in place of the desktop's reading of the
+// environment (DISPLAY and the like mean nothing here).
+#include "display_check.h"
+
+namespace demo {
+
+bool displayMissingBeforeStart() {
+    return false;
+}
+
+bool displayMissingAfterStart() {
+    return false;
+}
+
+}  // namespace demo
