@@ -23,7 +23,9 @@ function nativePassMicroseconds() {
   const json = execFileSync(nativeBench, [
     '--benchmark_filter=^frame/demo_pass$', `--benchmark_repetitions=${REPETITIONS}`,
     '--benchmark_format=json'], { encoding: 'utf8', maxBuffer: 1 << 24 });
-  const runs = JSON.parse(json).benchmarks.filter((b) => b.run_type === 'iteration');
+  // Google Benchmark writes NaN for a counter it could not form, which JSON does not have.
+  const parsed = JSON.parse(json.replace(/:\s*-?nan\b/gi, ': null'));
+  const runs = parsed.benchmarks.filter((b) => b.run_type === 'iteration');
   return median(runs.map((run) => run.real_time));
 }
 
