@@ -68,10 +68,8 @@ SDL_Surface* decodeBmp(const std::uint8_t* data, std::size_t size) {
     if (!(bits == 8 || bits == 24 || bits == 32) || compression != kUncompressed) {
         return fail("only 8, 24 and 32 bits without compression");
     }
-    const Layout layout = bits == 8    ? Layout::Indexed8
-                          : bits == 24 ? Layout::Bgr24
-                                       : Layout::Xrgb32;
-    SDL_Surface* surface = createSurface(layout, width, height);
+    // Blue first in memory and red last, as the file stores them.
+    SDL_Surface* surface = createSurface(width, height, bits, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
     if (surface == nullptr) {
         return nullptr;
     }

@@ -102,7 +102,7 @@ SDL_Surface* TTF_RenderText_Shaded(TTF_Font* font, const char* text, SDL_Color f
         SDL_SetError("the label '%s' was not drawn at build time", text);
         return nullptr;
     }
-    SDL_Surface* surface = web::createSurface(web::Layout::Indexed8, label->width, label->height);
+    SDL_Surface* surface = web::createSurface(label->width, label->height, 8, 0, 0, 0);
     if (surface == nullptr) {
         return nullptr;
     }
