@@ -69,7 +69,8 @@ SDL_Surface* decodeBmp(const std::uint8_t* data, std::size_t size) {
         return fail("only 8, 24 and 32 bits without compression");
     }
     // Blue first in memory and red last, as the file stores them.
-    SDL_Surface* surface = createSurface(width, height, bits, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
+    SDL_Surface* surface =
+        createSurface(width, height, bits, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
     if (surface == nullptr) {
         return nullptr;
     }

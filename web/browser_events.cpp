@@ -16,7 +16,7 @@ EM_JS(int, takeQueuedEvent, (void* buffer), {
         }
         // Events that emscripten's SDL has no C form for leave the type 0.
         HEAP32[buffer >> 2] = 0;
-        if (SDL.makeCEvent(queued, buffer) !== false && HEAP32[buffer >> 2] !== 0) {
+        if (SDL.makeCEvent(queued, buffer) != = false && HEAP32[buffer >> 2] != = 0) {
             return 1;
         }
     }
@@ -73,8 +73,9 @@ BrowserEventKind nextBrowserEvent(BrowserEvent& event) {
                 event.button = queued.button.button;
                 event.x = queued.button.x;
                 event.y = queued.button.y;
-                return event.kind = queued.type == SDL_MOUSEBUTTONDOWN ? BrowserEventKind::ButtonDown
-                                                                       : BrowserEventKind::ButtonUp;
+                return event.kind = queued.type == SDL_MOUSEBUTTONDOWN
+                                        ? BrowserEventKind::ButtonDown
+                                        : BrowserEventKind::ButtonUp;
             case SDL_QUIT:
                 return event.kind = BrowserEventKind::Quit;
             default:

@@ -5,7 +5,16 @@
 
 namespace web {
 
-enum class BrowserEventKind { None, Pushed, KeyDown, KeyUp, MouseMotion, ButtonDown, ButtonUp, Quit };
+enum class BrowserEventKind {
+    None,
+    Pushed,
+    KeyDown,
+    KeyUp,
+    MouseMotion,
+    ButtonDown,
+    ButtonUp,
+    Quit
+};
 
 struct BrowserEvent {
     BrowserEventKind kind = BrowserEventKind::None;

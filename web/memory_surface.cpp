@@ -96,8 +96,8 @@ SDL_Rect toRect(int x, int y, int w, int h) {
 
 }  // namespace
 
-SDL_Surface* createSurface(int w, int h, int bitsPerPixel, std::uint32_t rMask,
-                           std::uint32_t gMask, std::uint32_t bMask) {
+SDL_Surface* createSurface(int w, int h, int bitsPerPixel, std::uint32_t rMask, std::uint32_t gMask,
+                           std::uint32_t bMask) {
     if (w <= 0 || h <= 0 || w > kMaxEdge || h > kMaxEdge) {
         SDL_SetError("cannot make a surface of %d x %d pixels", w, h);
         return nullptr;
@@ -106,8 +106,8 @@ SDL_Surface* createSurface(int w, int h, int bitsPerPixel, std::uint32_t rMask,
     const int rShift = byteShift(rMask);
     const int gShift = byteShift(gMask);
     const int bShift = byteShift(bMask);
-    const bool packed = (bitsPerPixel == 24 || bitsPerPixel == 32) && rShift >= 0 &&
-                        gShift >= 0 && bShift >= 0 && (bitsPerPixel == 32 || rShift < 24) &&
+    const bool packed = (bitsPerPixel == 24 || bitsPerPixel == 32) && rShift >= 0 && gShift >= 0 &&
+                        bShift >= 0 && (bitsPerPixel == 32 || rShift < 24) &&
                         (bitsPerPixel == 32 || gShift < 24) && (bitsPerPixel == 32 || bShift < 24);
     if (!indexed && !packed) {
         SDL_SetError("no surfaces of %d bits with masks %x %x %x here", bitsPerPixel, rMask, gMask,

@@ -13,16 +13,15 @@ namespace web {
 // Makes a surface of w x h pixels, all zero, of 8 bits with a palette of 256 black entries, or
 // of 24 or 32 bits with the given channel masks (one byte each, no alpha). Null, with the reason
 // in SDL_GetError, for other depths or masks, or a size that is not positive or too large.
-SDL_Surface* createSurface(int w, int h, int bitsPerPixel, std::uint32_t rMask,
-                           std::uint32_t gMask, std::uint32_t bMask);
+SDL_Surface* createSurface(int w, int h, int bitsPerPixel, std::uint32_t rMask, std::uint32_t gMask,
+                           std::uint32_t bMask);
 
 // Frees what createSurface made; null does nothing.
 void freeSurface(SDL_Surface* surface);
 
 // A colour's pixel value in the format: the nearest palette entry (the first of equals) for a
 // palettised format, the channels in place for the others.
-std::uint32_t mapRgb(const SDL_PixelFormat* format, std::uint8_t r, std::uint8_t g,
-                     std::uint8_t b);
+std::uint32_t mapRgb(const SDL_PixelFormat* format, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 // The colour of a pixel value in the format; an index past the palette reads as black.
 void pixelToRgb(const SDL_PixelFormat* format, std::uint32_t pixel, std::uint8_t& r,

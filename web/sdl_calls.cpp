@@ -61,8 +61,7 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int, Uint32) {
     if (videoSurface != nullptr) {
         web::freeSurface(videoSurface);
     }
-    videoSurface =
-        web::createSurface(width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
+    videoSurface = web::createSurface(width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
     if (videoSurface != nullptr && !canvasOpen) {
         web::openCanvas(width, height);
         canvasOpen = true;
