@@ -8,15 +8,16 @@
 namespace {
 
 // 1: an event was written to buffer; 2: the place of a pushed event; 0: the queue is empty.
+// Events that emscripten's SDL has no C form for leave the type 0 and are passed over.
+// clang-format off
 EM_JS(int, takeQueuedEvent, (void* buffer), {
     while (SDL.events.length > 0) {
         var queued = SDL.events.shift();
         if (queued && queued.webPushed) {
             return 2;
         }
-        // Events that emscripten's SDL has no C form for leave the type 0.
         HEAP32[buffer >> 2] = 0;
-        if (SDL.makeCEvent(queued, buffer) != = false && HEAP32[buffer >> 2] != = 0) {
+        if (SDL.makeCEvent(queued, buffer) !== false && HEAP32[buffer >> 2] !== 0) {
             return 1;
         }
     }
@@ -25,7 +26,8 @@ EM_JS(int, takeQueuedEvent, (void* buffer), {
 
 EM_JS(int, queueLength, (), { return SDL.events.length; });
 
-EM_JS(void, queuePushedMarker, (), { SDL.events.push({type : 'webpushed', webPushed : true}); });
+EM_JS(void, queuePushedMarker, (), { SDL.events.push({ type: 'webpushed', webPushed: true }); });
+// clang-format on
 
 // Keys without a character carry emscripten's own codes, outside ASCII; SDL 1.2's differ, and
 // the programs look only at ASCII ones.

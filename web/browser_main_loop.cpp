@@ -9,11 +9,13 @@ namespace {
 LoopPass currentPass = nullptr;
 LoopFinish currentFinish = nullptr;
 
+// clang-format off
 EM_JS(void, tellPageProgramEnded, (int status), {
     if (Module['onProgramEnded']) {
         Module['onProgramEnded'](status);
     }
 });
+// clang-format on
 
 void runPass() {
     if (currentPass()) {

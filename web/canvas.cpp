@@ -7,14 +7,17 @@ namespace {
 
 // The mouse listeners that emscripten's own video mode would add; its event queue (SDL) and
 // the canvas (Module.canvas) are the page's.
+// clang-format off
 EM_JS(void, sizeCanvasAndListen, (int width, int height), {
     var canvas = Module['canvas'];
     canvas.width = width;
     canvas.height = height;
     [ 'mousedown', 'mouseup', 'mousemove', 'wheel', 'mouseout' ].forEach(
         function(type) { canvas.addEventListener(type, SDL.receiveEvent, true); });
+    // clang-format on
 });
 
+// clang-format off
 EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
     var canvas = Module['canvas'];
     if (!Module['webContext']) {
@@ -23,6 +26,7 @@ EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     Module['webContext'].putImageData(new ImageData(bytes, width, height), 0, 0);
 });
+// clang-format on
 
 }  // namespace
 

@@ -38,7 +38,9 @@ void present(const SDL_Surface* surface) {
     web::showOnCanvas(canvasPicture.data(), surface->w, surface->h);
 }
 
+// clang-format off
 EM_JS(void, allowKeyRepeat, (int allowed), { Module['keyRepeat'] = allowed != 0; });
+// clang-format on
 
 }  // namespace
 
