@@ -47,8 +47,8 @@ class DemoDriver:
                     % (what, "\n    ".join(problems[:40])))
             time.sleep(support.POLL)
 
-    def wait_first_frame(self):
-        return self.shows(self.picture, "its first frame, an empty grid")
+    def wait_first_frame(self, timeout=support.DEFAULT_TIMEOUT):
+        return self.shows(self.picture, "its first frame, an empty grid", timeout)
 
     def choose_brush(self, weight):
         self.window.key(brush_key(weight))

@@ -17,6 +17,7 @@ FLOOD_MOVES = 500
 FLOOD_GAP = 0.004
 # Settings a user may give that bring back SDL's own choice: rendering through OpenGL.
 SDL_DEFAULTS = {"SDL_RENDER_DRIVER": "opengl", "SDL_FRAMEBUFFER_ACCELERATION": "1"}
+FIRST_FRAME_TIMEOUT = 60.0
 # A small room and a search across it, drawn the same in both runs.
 ROOM_WALL = [(6, 0), (6, 1), (6, 2), (6, 3), (6, 4), (5, 4), (4, 4), (3, 4)]
 START, GOAL = (1, 1), (5, 3)
@@ -49,7 +50,9 @@ def demo_session(server, program, folder, art, env=None):
     with support.Program(server, [program], folder, env=env) as run:
         window = run.find_window(demo_driver.CAPTIONS["astar_demo"])
         driver = demo_driver.DemoDriver(window, art)
-        driver.wait_first_frame()
+        # SDL's defaults start software OpenGL, which is slow to show a first frame on a
+        # busy machine.
+        driver.wait_first_frame(FIRST_FRAME_TIMEOUT)
         driver.paint(ROOM_WALL, gp.WALL_BRUSH)
         driver.place("s", START)
         driver.place("g", GOAL)

@@ -16,6 +16,8 @@ from PIL import Image
 # Pause between a pointer move and the press or key that must see it: SDL reads the pointer
 # only after it has drained the X events that are already waiting.
 SETTLE = 0.05
+# How long the pointer stays where a stroke ended, for the release to be handled there.
+STROKE_END = 0.25
 # Every wait polls; this only bounds how long a broken program can keep a test waiting.
 DEFAULT_TIMEOUT = 15.0
 POLL = 0.02
@@ -298,6 +300,9 @@ class Window:
             if reached is not None:
                 reached(index)
         self.release(button)
+        # The release paints the cell the pointer is over when it is handled: the pointer
+        # stays put a while longer, so that a busy program still finds it at the last point.
+        time.sleep(STROKE_END)
 
     def key(self, name):
         """Types one key (xdotool key name: 's', '9', 'space', 'Escape')."""
