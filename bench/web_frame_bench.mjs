@@ -88,10 +88,11 @@ terrain, every cell closed or open, every cell linked and a path through all 640
 | animation frames in ${(web.elapsed / 1000).toFixed(1)} s | ${web.frames} (${frameRate.toFixed(1)} per second) |
 | passes of the page's loop in the same time | ${web.passes} (${(web.passes / web.frames).toFixed(2)} per frame) |
 
-A pass shows the previous picture, handles the waiting event, advances the playback and draws
-the next picture. In the browser it also converts the picture for the canvas and hands it over
-in one call; the loop runs one pass per animation frame, so it keeps up when the passes per
-frame stay at 1.
+A pass shows the previous picture, handles the waiting events, advances the playback and draws
+the next picture (every pass here draws it whole, as the desktop's benchmark does). In the
+browser it also converts the picture for the canvas and hands it over in one call. The page's
+loop runs one pass in each animation frame; it keeps up when the frames stay at the display's
+rate (60 a second headless) with one pass in each.
 `;
 await writeFile(output, report);
 console.log(report);

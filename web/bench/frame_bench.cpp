@@ -13,8 +13,10 @@ namespace {
 
 int passCount = 0;
 
+// Each pass of the loop draws the whole picture, as in the timed passes.
 bool countedPass() {
     ++passCount;
+    invalidateDemoFrame();
     return runFrame();
 }
 
