@@ -13,7 +13,8 @@ extern PointerSource stealthPointer;
 constexpr std::uint32_t kStepInterval = 500;
 
 // Puts the program state, the route lists, the tick and the pointer sources back to how the
-// program starts, and has the next pass draw in full. Start-up calls it first; tests call it to begin afresh.
+// program starts, and has the next pass draw in full. Start-up calls it first; tests call it to
+// begin afresh.
 void resetStealthGame();
 
 // Starts SDL, opens the window, fills the palette and loads "map". On a failure of SDL or of

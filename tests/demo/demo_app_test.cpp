@@ -10,6 +10,8 @@
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "full_redraw.h"
+#include "grid_renderer.h"
 #include "grid_search.h"
 #include "screen.h"
 #include "sdl_events.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -669,6 +672,122 @@ TEST_F(DemoApp, QuitEndsThePassBeforePlaybackAndDrawing) {
     EXPECT_FALSE(runFrame());
     EXPECT_EQ(stepLog.count, waiting) << "no playback step after the quit";
     EXPECT_EQ(colourAt(surface, 400, 300), (Colour{1, 2, 3, 0})) << "no drawing after the quit";
+}
+
+// Redraws only when the picture can have changed: every pass, drawn or skipped, leaves the
+// full redraw's picture, and a pass that changes nothing drawn draws nothing.
+
+void fullRedraw() {
+    demoScreen->drawAll();
+    drawGrid();
+}
+
+// The pass, followed by the proof that what it left is the full redraw's picture.
+bool checkedFrame() {
+    const bool goesOn = runFrame();
+    if (goesOn) {
+        test_support::expectFullRedrawPicture(demoScreen->surface, fullRedraw,
+                                              test_support::currentStep);
+    }
+    return goesOn;
+}
+
+const test_support::FrameDriver checked = test_support::testFrameDriver(checkedFrame);
+
+TEST_F(DemoApp, EveryPassLeavesThePictureOfAFullRedraw) {
+    test_support::runSession({
+        {"the first passes", [] { checked.idlePasses(3); }},
+        {"a click paints a cell", [] { checked.click(centre(3), centre(4)); }},
+        {"a wall stroke",
+         [] {
+             checked.key(SDLK_9, '9');
+             checked.moveTo(centre(6), centre(0));
+             checked.press();
+             for (int row = 1; row <= 6; ++row) {
+                 checked.moveTo(centre(6), centre(row));
+             }
+             checked.release();
+         }},
+        {"a digit changes the swatch", [] { checked.key(SDLK_4, '4'); }},
+        {"motion without a button paints nothing", [] { checked.moveTo(centre(9), centre(9)); }},
+        {"a button held down",
+         [] {
+             checked.moveTo(kFasterX, kButtonRowY);
+             checked.press();
+             checked.idlePasses(2);
+         }},
+        {"the button let go", [] { checked.release(); }},
+        {"start and goal",
+         [] {
+             checked.moveTo(centre(2), centre(2));
+             checked.key(SDLK_s, 's');
+             checked.moveTo(centre(12), centre(3));
+             checked.key(SDLK_g, 'g');
+         }},
+        {"a timed playback",
+         [] {
+             appState.stepDelay = 100;
+             checked.click(kGoX, kButtonRowY);
+             for (int i = 0; i < 12; ++i) {
+                 checked.idlePasses(2);
+                 SteppedClock::now += 50;
+             }
+         }},
+        {"a fast playback to the path",
+         [] {
+             appState.stepDelay = -3;
+             checked.passesUntil([] { return appState.pathShown != 0; }, 10000,
+                                 "the playback never showed the path");
+             checked.idlePasses(3);
+         }},
+        {"Clear", [] { checked.click(kClearX, kButtonRowY); }},
+        {"the window uncovered",
+         [] {
+             pushExpose();
+             checked.settle();
+         }},
+    });
+}
+
+TEST_F(DemoApp, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncovered) {
+    // A pixel of the background beside the buttons, which every full redraw paints white.
+    constexpr int kMarkerX = 700;
+    constexpr int kMarkerY = 520;
+    test_support::expectRedrawsAsListed(
+        demoScreen->surface, kMarkerX, kMarkerY,
+        {
+            {"the first pass, which draws the first frame", [] { input.idlePasses(1); }, true},
+            {"idle passes", [] { input.idlePasses(5); }, false},
+            {"a move without a button", [] { moveTo(centre(9), centre(9)); }, false},
+            {"a click that paints a cell as it already is", [] { clickCell(9, 9); }, false},
+            {"a button pressed", [] { press(kFasterX, kButtonRowY); }, true},
+            {"the button let go", [] { release(kFasterX, kButtonRowY); }, true},
+            {"the window uncovered",
+             [] {
+                 pushExpose();
+                 settle();
+             },
+             true},
+            {"a brush digit", [] { digit(6); }, true},
+            {"the same digit again", [] { digit(6); }, false},
+            {"a timed playback between its steps",
+             [] {
+                 placeStart(1, 1);
+                 placeGoal(20, 15);
+                 clickGo();
+                 input.idlePasses(2);
+                 test_support::putMarker(demoScreen->surface, kMarkerX, kMarkerY);
+                 SteppedClock::now += 40;
+                 input.idlePasses(3);
+             },
+             false},
+            {"a timed playback at its step",
+             [] {
+                 SteppedClock::now += 100;
+                 input.idlePasses(1);
+             },
+             true},
+        });
 }
 
 }  // namespace

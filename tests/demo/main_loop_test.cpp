@@ -35,8 +35,8 @@ LoopRun run;
 bool pass() {
     run.passStarts.push_back(SteppedClock::now);
     const std::size_t index = run.passStarts.size() - 1;
-    SteppedClock::now += run.passCosts[index < run.passCosts.size() ? index
-                                                                    : run.passCosts.size() - 1];
+    SteppedClock::now +=
+        run.passCosts[index < run.passCosts.size() ? index : run.passCosts.size() - 1];
     return --run.passesLeft > 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "child_process.h"
 #include "file_bytes.h"
+#include "full_redraw.h"
 #include "grid.h"
 #include "map_image.h"
 #include "map_renderer.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -764,6 +766,110 @@ TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNo
         }
         EXPECT_EQ(walls, c.saved) << c.name;
     }
+}
+
+// Redraws only when the map can have changed: every pass, drawn or skipped, leaves the full
+// redraw's picture, and a pass that changes nothing drawn draws and shows nothing.
+
+// The pass, followed by the proof that what it left is the full redraw's picture.
+bool checkedFrame() {
+    const bool goesOn = runStealthFrame();
+    if (goesOn) {
+        test_support::expectFullRedrawPicture(videoSurface, drawMap, test_support::currentStep);
+    }
+    return goesOn;
+}
+
+const test_support::FrameDriver checked = test_support::testFrameDriver(checkedFrame);
+
+void checkedPointAt(std::int32_t x, std::int32_t y) {
+    checked.moveTo(x * kMapCellSize + 3, y * kMapCellSize + 5);
+}
+
+TEST_F(StealthGame, EveryPassLeavesThePictureOfAFullRedraw) {
+    test_support::runSession({
+        {"the first passes", [] { checked.idlePasses(3); }},
+        {"a stroke in edit mode",
+         [] {
+             checked.type('d');
+             checked.type('3');
+             checkedPointAt(20, 10);
+             checked.press();
+             for (int x = 21; x <= 30; ++x) {
+                 checkedPointAt(x, 10);
+             }
+             checked.release();
+         }},
+        {"a wall stroke",
+         [] {
+             checked.type('5');
+             checkedPointAt(25, 5);
+             checked.press();
+             for (int y = 6; y <= 9; ++y) {
+                 checkedPointAt(25, y);
+             }
+             checked.release();
+         }},
+        {"agent and goal",
+         [] {
+             checkedPointAt(10, 12);
+             checked.type('s');
+             checkedPointAt(40, 12);
+             checked.type('g');
+         }},
+        {"the walk",
+         [] {
+             checked.type(' ');
+             for (int i = 0; i < 20; ++i) {
+                 checked.idlePasses(2);
+                 SteppedClock::now += 250;
+             }
+         }},
+        {"the window uncovered",
+         [] {
+             pushExpose();
+             checked.settle();
+         }},
+    });
+}
+
+TEST_F(StealthGame, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncovered) {
+    // A pixel of a cell that nothing here paints or visits.
+    constexpr int kMarkerX = 795;
+    constexpr int kMarkerY = 595;
+    test_support::expectRedrawsAsListed(
+        videoSurface, kMarkerX, kMarkerY,
+        {
+            {"the first pass, which draws the first frame", [] { runIdleFrames(1); }, true},
+            {"idle passes", [] { runIdleFrames(5); }, false},
+            {"a click outside edit mode", [] { input.click(100, 100); }, false},
+            {"d, which changes nothing drawn", [] { typeChar('d'); }, false},
+            {"a level key", [] { typeChar('2'); }, false},
+            {"a click that paints", [] { input.click(100, 100); }, true},
+            {"the same click again", [] { input.click(100, 100); }, false},
+            {"the window uncovered",
+             [] {
+                 pushExpose();
+                 input.settle();
+             },
+             true},
+            {"the agent placed", [] { input.typeAt(200, 200, 's'); }, true},
+            {"a walk between its steps",
+             [] {
+                 input.typeAt(400, 200, 'g');
+                 typeChar(' ');
+                 test_support::putMarker(videoSurface, kMarkerX, kMarkerY);
+                 SteppedClock::now += 300;
+                 runIdleFrames(3);
+             },
+             false},
+            {"a walk at its step",
+             [] {
+                 SteppedClock::now += 200;
+                 runIdleFrames(1);
+             },
+             true},
+        });
 }
 
 }  // namespace

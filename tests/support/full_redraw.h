@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,23 @@ inline void expectFullRedrawPicture(SDL_Surface* surface, void (*redraw)(),
                   << pixel / static_cast<std::size_t>(surface->w) << ")";
 }
 
-// A pixel in a colour no picture uses, to tell whether the next pass drew over it.
+// One step of a session: what it is, for the messages, and the input it makes.
+struct SessionStep {
+    const char* what;
+    std::function<void()> act;
+};
+
+// The step running, named by expectFullRedrawPicture when a pass leaves another picture.
+inline std::string currentStep;
+
+inline void runSession(const std::vector<SessionStep>& steps) {
+    for (const SessionStep& step : steps) {
+        currentStep = step.what;
+        step.act();
+    }
+}
+
+// A pixel in a colour no picture uses, to tell whether the passes after it drew over it.
 constexpr Colour kMarker{1, 2, 3, 0};
 
 inline void putMarker(SDL_Surface* surface, int x, int y) {
@@ -59,6 +76,25 @@ inline void putMarker(SDL_Surface* surface, int x, int y) {
 inline bool markerStands(SDL_Surface* surface, int x, int y) {
     const Colour seen = colourAt(surface, x, y);
     return seen.r == kMarker.r && seen.g == kMarker.g && seen.b == kMarker.b;
+}
+
+// An input, and whether the passes that handle it must draw the picture afresh.
+struct RedrawCase {
+    const char* what;
+    std::function<void()> act;
+    bool redraws;
+};
+
+// Puts the marker on a pixel that every full redraw paints over, makes each case's input, and
+// checks whether its passes drew: a case may put the marker again after inputs it only sets
+// up with.
+inline void expectRedrawsAsListed(SDL_Surface* surface, int markerX, int markerY,
+                                  const std::vector<RedrawCase>& cases) {
+    for (const RedrawCase& c : cases) {
+        putMarker(surface, markerX, markerY);
+        c.act();
+        EXPECT_EQ(!markerStands(surface, markerX, markerY), c.redraws) << c.what;
+    }
 }
 
 }  // namespace test_support
