@@ -263,6 +263,19 @@ def check_launchers(checks, root, programs, font):
         checks.equal(output, "", "output of " + program)
     with open(os.path.join(data, "arial.ttf"), "rb") as a, open(font, "rb") as b:
         checks.expect(a.read() == b.read(), "the launchers did not copy the system's font")
+    if "search_explorer" in programs:
+        # Files named on the command line are the caller's, though the program runs elsewhere.
+        work = os.path.join(root, "work")
+        os.makedirs(work)
+        with open(os.path.join(work, "room.txt"), "w") as grid:
+            grid.write(("." * 32 + "\n") * 20 + "start 0 0\ngoal 3 0\n")
+        result = run([os.path.join(root, "usr/bin/search_explorer"), "--grid", "room.txt",
+                      "--export", "trace.json"], cwd=work, env=env)
+        checks.equal(result.returncode, 0, "exit status of search_explorer --export with "
+                     "relative names (%s)" % result.stdout.strip())
+        checks.expect(os.path.isfile(os.path.join(work, "trace.json")) and
+                      not os.path.exists(os.path.join(data, "trace.json")),
+                      "search_explorer did not write trace.json where it was started from")
     if "stealth_demo" in programs:
         map_path = os.path.join(data, "map")
         checks.expect(os.path.isfile(map_path) and os.path.getsize(map_path) == MAP_BYTES,
