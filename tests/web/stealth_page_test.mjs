@@ -16,7 +16,8 @@ const STEP_INTERVAL = 500;
 const FRAME_SLACK = 34;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
-// The colour of terrain level 12 (key 2).
+// The colours of terrain levels 8 (key 1) and 12 (key 2).
+const LEVEL_8 = [33, 155, 44];
 const LEVEL_12 = [114, 218, 124];
 
 // Waits until every one of the cells shows the colour; the program handles one event a frame.
@@ -119,6 +120,22 @@ const scenarios = {
     if (Buffer.compare(Buffer.from(before), Buffer.from(after)) !== 0) {
       throw new Error('the map after the reload is not the map before it');
     }
+  },
+
+  // A held key acts once, as on the desktop where this program leaves key repeat off: d held
+  // through the browser's repeats turns edit mode on, and a click then paints.
+  async repeat({ page }) {
+    const box = await page.locator('#canvas').boundingBox();
+    await page.keyboard.press('1');
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.down('d');
+    }
+    await page.keyboard.up('d');
+    const cells = [[30, 20]];
+    await page.mouse.move(box.x + 30 * 8 + 4, box.y + 20 * 8 + 4);
+    await page.mouse.down();
+    await page.mouse.up();
+    await waitForCells(page, cells, LEVEL_8);
   },
 
   // A short file is read as the native program reads it, the page says it is not a map, and

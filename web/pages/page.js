@@ -87,15 +87,20 @@
     file.arrayBuffer().then(function (buffer) {
       const bytes = new Uint8Array(buffer);
       keepMap();
-      const stored = localStorage.getItem(STORED_MAP);
-      if (stored !== null) {
-        localStorage.setItem(MAP_BEFORE_OPEN, stored);
-      }
       // Beyond its first record-sized block the program reads nothing; one byte more keeps
       // a long file long.
       const kept = bytes.subarray(0, MAP_BYTES + 1);
-      sessionStorage.setItem(OPENED_MAP, JSON.stringify(
-        { name: file.name, size: bytes.length, bytes: toBase64(kept) }));
+      try {
+        const stored = localStorage.getItem(STORED_MAP);
+        if (stored !== null) {
+          localStorage.setItem(MAP_BEFORE_OPEN, stored);
+        }
+        sessionStorage.setItem(OPENED_MAP, JSON.stringify(
+          { name: file.name, size: bytes.length, bytes: toBase64(kept) }));
+      } catch (error) {
+        showMapMessage('"' + file.name + '" could not be opened: ' + error.message);
+        return;
+      }
       running = false;
       location.reload();
     });
