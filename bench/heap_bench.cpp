@@ -25,7 +25,6 @@ using StdQueue = std::priority_queue<HeapEntry, std::vector<HeapEntry>, LaterKey
 using InlinedHeap = BinaryHeap<HeapEntry, HeapEntryOrder>;
 using PointerHeap = BinaryHeap<HeapEntry>;
 
-
 // Both users of the heap construct it with room for 1024 entries.
 constexpr std::int32_t kInitialSize = 1024;
 
@@ -96,9 +95,8 @@ std::int64_t runPattern(Pattern pattern, const std::vector<float>& keys, std::in
 }
 
 template <typename Heap>
-std::int64_t runBinaryHeap(Heap& heap, Pattern pattern,
-                           const std::vector<float>& keys, std::int32_t n,
-                           std::vector<float>* popped) {
+std::int64_t runBinaryHeap(Heap& heap, Pattern pattern, const std::vector<float>& keys,
+                           std::int32_t n, std::vector<float>* popped) {
     float sink = 0.0f;
     const std::int64_t pushes = runPattern(
         pattern, keys, n, [&](const HeapEntry& e) { heap.push(e); }, [&] { return heap.pop(); },

@@ -10,6 +10,7 @@
 #include "fatal_error.h"
 #include "screen.h"
 #include "sdl_exit.h"
+#include "target_format.h"
 #include "video_hints.h"
 
 #include <SDL.h>
@@ -118,6 +119,8 @@ bool loadCellBitmaps(const char* programName) {
     for (const BitmapRow& row : kCellBitmapFiles) {
         SDL_Surface* bitmap = cellBitmaps.*row.slot;
         SDL_SetColorKey(bitmap, SDL_SRCCOLORKEY, SDL_MapRGB(bitmap->format, 255, 255, 255));
+        // Once in the window's format, key included, so that every blit copies rows.
+        widgets::convertToFormatOf(cellBitmaps.*row.slot, demoScreen->surface);
     }
     return true;
 }

@@ -14,11 +14,10 @@ namespace heap_detail {
 template <typename Compare, typename T, typename = void>
 struct HasSignTests : std::false_type {};
 template <typename Compare, typename T>
-struct HasSignTests<Compare, T,
-                    std::void_t<decltype(Compare::before(std::declval<const T&>(),
-                                                         std::declval<const T&>())),
-                                decltype(Compare::after(std::declval<const T&>(),
-                                                        std::declval<const T&>()))>>
+struct HasSignTests<
+    Compare, T,
+    std::void_t<decltype(Compare::before(std::declval<const T&>(), std::declval<const T&>())),
+                decltype(Compare::after(std::declval<const T&>(), std::declval<const T&>()))>>
     : std::true_type {};
 
 }  // namespace heap_detail
@@ -143,9 +142,9 @@ private:
             // The grandchildren are the next level's candidates; fetch them while this one
             // is compared. A prefetch never faults, so past the end it costs nothing, and the
             // address is formed as an integer so no pointer leaves the array.
-            __builtin_prefetch(reinterpret_cast<const void*>(
-                reinterpret_cast<std::uintptr_t>(slots) +
-                sizeof(T) * static_cast<std::size_t>(2 * child)));
+            __builtin_prefetch(
+                reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slots) +
+                                              sizeof(T) * static_cast<std::size_t>(2 * child)));
             child += static_cast<std::int32_t>(after(precedes, slots[child], slots[child + 1]));
             if (!after(precedes, moving, slots[child])) {
                 slots[i] = moving;

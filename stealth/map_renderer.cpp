@@ -7,6 +7,8 @@
 #include "stealth_state.h"
 #include "terrain_map.h"
 
+#include <cstdint>
+
 Colour terrainPalette[kTerrainPaletteSize] = {kBlack};
 
 void fillTerrainPalette() {
@@ -18,20 +20,41 @@ void fillTerrainPalette() {
     terrainPalette[6] = Colour{0, 0, 0, 0};        // level 24, walls
 }
 
-Colour terrainColour(float terrainCost) {
+namespace {
+
+// The palette entry of a terrainCost, or kTerrainPaletteSize for a cost that names none.
+int paletteIndex(float terrainCost) {
     // Test the float range before converting: converting NaN, an infinity or a value whose
     // quarter does not fit an int is undefined. The negated test also catches NaN.
     if (!(terrainCost > -4.0f && terrainCost < 28.0f)) {
-        return kBadTerrainColour;
+        return kTerrainPaletteSize;
     }
-    return terrainPalette[static_cast<int>(terrainCost * 0.25f)];
+    return static_cast<int>(terrainCost * 0.25f);
+}
+
+}  // namespace
+
+Colour terrainColour(float terrainCost) {
+    const int index = paletteIndex(terrainCost);
+    return index < kTerrainPaletteSize ? terrainPalette[index] : kBadTerrainColour;
 }
 
 void drawMap() {
+    if (videoSurface == nullptr) {
+        return;
+    }
+    // Every cell of one terrain has the same pixel value, so the palette (and the colour of
+    // damaged cells after it) is mapped once a frame rather than once a cell.
+    std::uint32_t pixels[kTerrainPaletteSize + 1];
+    for (int i = 0; i < kTerrainPaletteSize; ++i) {
+        pixels[i] = widgets::mapColour(videoSurface, terrainPalette[i]);
+    }
+    pixels[kTerrainPaletteSize] = widgets::mapColour(videoSurface, kBadTerrainColour);
     for (std::int32_t y = 0; y < terrainMap.height; ++y) {
         for (std::int32_t x = 0; x < terrainMap.width; ++x) {
-            fillRect(videoSurface, x * kMapCellSize, y * kMapCellSize, kMapCellSize, kMapCellSize,
-                     terrainColour(terrainMap.at(x, y).terrainCost));
+            widgets::fillMapped(videoSurface, x * kMapCellSize, y * kMapCellSize, kMapCellSize,
+                                kMapCellSize,
+                                pixels[paletteIndex(terrainMap.at(x, y).terrainCost)]);
         }
     }
     // The agent goes last, so it covers the goal when both are on one cell.

@@ -3,6 +3,7 @@
 
 #include "bitmap_file.h"
 #include "draw.h"
+#include "target_format.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -60,6 +61,14 @@ Button::~Button() {
     SDL_FreeSurface(upImage);
     SDL_FreeSurface(downImage);
     SDL_FreeSurface(label);
+}
+
+void Button::convertFor(SDL_Surface* target) {
+    const bool showingDown = currentImage != nullptr && currentImage == downImage;
+    widgets::convertToFormatOf(upImage, target);
+    widgets::convertToFormatOf(downImage, target);
+    widgets::convertToFormatOf(label, target);
+    currentImage = showingDown ? downImage : upImage;
 }
 
 void Button::draw(SDL_Surface* target) {

@@ -21,6 +21,10 @@ public:
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;
 
+    // Converts the bitmaps and the label once to target's pixel format where that draws the
+    // same pixels, so that drawing them copies rows instead of converting every pixel.
+    void convertFor(SDL_Surface* target);
+
     void draw(SDL_Surface* target) override;
     void press() override;
     void release() override;

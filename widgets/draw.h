@@ -1,8 +1,12 @@
 // Drawing primitives over any SDL surface. Colours are mapped to the surface's format at every
-// call; SDL clips whatever falls outside. A null surface or bitmap draws nothing.
+// call; whatever falls outside the surface's clip rectangle is dropped, by SDL's rules. A null
+// surface or bitmap draws nothing. Every pixel is written by our own code into the surface's
+// memory, except a blit that needs a conversion of pixel formats, which SDL does.
 #pragma once
 
 #include "colour.h"
+
+#include <cstdint>
 
 struct SDL_Surface;
 
@@ -18,3 +22,17 @@ void drawLine(SDL_Surface* surface, int x1, int y1, int x2, int y2, Colour colou
 // Copies the whole bitmap with its top left corner at (x, y), honouring its colour key.
 // SDL_UpperBlit's status: 0 on success, negative on failure (also for a null surface).
 int blit(SDL_Surface* bitmap, SDL_Surface* target, int x, int y);
+
+namespace widgets {
+
+// The surface's pixel value of a colour, as the primitives map it.
+std::uint32_t mapColour(SDL_Surface* surface, Colour colour);
+
+// fillRect with a colour already mapped to the surface's format, for callers that fill many
+// rectangles in a few colours.
+int fillMapped(SDL_Surface* surface, int x, int y, int w, int h, std::uint32_t pixel);
+
+// Fills the whole clip rectangle, as SDL_FillRect without a rectangle does.
+int fillSurface(SDL_Surface* surface, Colour colour);
+
+}  // namespace widgets

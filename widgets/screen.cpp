@@ -109,8 +109,12 @@ void Screen::addButton(int x, int y, const char* upFile, const char* downFile, c
     TTF_Font* font = fontSlot >= 0 && fontSlot < kFontSlotCount ? fonts[fontSlot] : nullptr;
     // Without memory for the button the entry stays empty but is still counted; every loop
     // skips empty entries.
-    addWidget(new (std::nothrow)
-                  Button(upFile, downFile, x, y, text, textColour, textBackground, font, onClick));
+    Button* button = new (std::nothrow)
+        Button(upFile, downFile, x, y, text, textColour, textBackground, font, onClick);
+    if (button != nullptr) {
+        button->convertFor(surface);
+    }
+    addWidget(button);
 }
 
 void Screen::addWidget(Widget* widget) {
@@ -125,8 +129,7 @@ void Screen::addWidget(Widget* widget) {
 
 void Screen::drawAll() {
     if (surface != nullptr) {
-        SDL_FillRect(surface, nullptr,
-                     SDL_MapRGB(surface->format, background.r, background.g, background.b));
+        widgets::fillSurface(surface, background);
     }
     // Array order: later widgets cover earlier ones.
     for (int i = 0; i < widgetCount; ++i) {

@@ -53,16 +53,16 @@ void referencePlan(Grid& grid, BinaryHeap<HeapEntry>& heap, std::int32_t startX,
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
             }
-            const double newCost = static_cast<double>(neighbour.terrainCost) *
-                                       static_cast<double>(kStepCosts[d]) +
-                                   static_cast<double>(current.pathCost);
+            const double newCost =
+                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
+                static_cast<double>(current.pathCost);
             if (neighbour.parentX == -1 || newCost < static_cast<double>(neighbour.pathCost)) {
                 neighbour.parentX = entry.x;
                 neighbour.parentY = entry.y;
                 neighbour.pathCost = static_cast<float>(newCost);
-                const float key = static_cast<float>(
-                    static_cast<double>(neighbour.pathCost) +
-                    euclideanHeuristic(entry.x, entry.y, goalX, goalY, d));
+                const float key =
+                    static_cast<float>(static_cast<double>(neighbour.pathCost) +
+                                       euclideanHeuristic(entry.x, entry.y, goalX, goalY, d));
                 heap.push(HeapEntry{nx, ny, key});
             }
         }
@@ -70,8 +70,7 @@ void referencePlan(Grid& grid, BinaryHeap<HeapEntry>& heap, std::int32_t startX,
 }
 
 // The route as buildRoute forms it: the goal's parent chain without its last cell.
-std::vector<std::pair<std::int32_t, std::int32_t>> referenceRoute(const Grid& grid,
-                                                                  std::int32_t x,
+std::vector<std::pair<std::int32_t, std::int32_t>> referenceRoute(const Grid& grid, std::int32_t x,
                                                                   std::int32_t y) {
     std::vector<std::pair<std::int32_t, std::int32_t>> route;
     while (x != -1 && y != -1 && grid.contains(x, y)) {
@@ -135,8 +134,8 @@ TEST(RoutePlannerEquivalence, LeavesTheSameCellsAndOpenListAsTheReferenceOnRando
         planRoute(*grid, startX, startY, goalX, goalY);
         referencePlan(*expected, referenceHeap, startX, startY, goalX, goalY);
         ASSERT_TRUE(random_grid::sameBytes(*grid, *expected))
-            << "round " << round << ", " << width << " x " << height << ", start " << startX
-            << "," << startY << ", goal " << goalX << "," << goalY << ": first differing cell "
+            << "round " << round << ", " << width << " x " << height << ", start " << startX << ","
+            << startY << ", goal " << goalX << "," << goalY << ": first differing cell "
             << random_grid::firstDifference(*grid, *expected);
         ASSERT_TRUE(sameOpenList(referenceHeap, *plannerHeapInUse())) << "round " << round;
     }

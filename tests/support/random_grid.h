@@ -33,8 +33,8 @@ inline float anyTerrain(std::mt19937& random) {
 
 // A grid of the given size: terrain of one to ten levels with walls, or, damaged, any bytes in
 // walkable, the marks and the links, and any float as terrain.
-inline std::unique_ptr<Grid> makeGrid(std::mt19937& random, std::int32_t width,
-                                      std::int32_t height, Damage damage) {
+inline std::unique_ptr<Grid> makeGrid(std::mt19937& random, std::int32_t width, std::int32_t height,
+                                      Damage damage) {
     auto grid = std::make_unique<Grid>(width, height);
     // The padding too, so that two copies compare equal byte for byte.
     std::memset(static_cast<void*>(grid->cells), 0,
