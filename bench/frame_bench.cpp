@@ -108,15 +108,26 @@ void benchCellFills(benchmark::State& state) {
     }
 }
 
-// 640 fills of side x side pixels in one colour: how SDL's fill cost depends on the row width.
-void benchFillSide(benchmark::State& state, int side) {
+// 640 fills of side x side pixels in one colour, by our fill or by SDL_FillRect itself (what
+// fillRect called before it wrote pixels itself): how each one's cost depends on the width.
+void benchFillSide(benchmark::State& state, int side, bool bySdl) {
     const Colour grey{143, 143, 143, 0};
+    SDL_Surface* surface = demoScreen->surface;
+    const Uint32 pixel = SDL_MapRGB(surface->format, grey.r, grey.g, grey.b);
     for (auto _ : state) {
         for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
-            demoScreen->fillRect((i % kGridWidth) * side % 800, (i / kGridWidth) * side % 600, side,
-                                 side, grey);
+            const int x = (i % kGridWidth) * side % 800;
+            const int y = (i / kGridWidth) * side % 600;
+            if (bySdl) {
+                SDL_Rect rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
+                              static_cast<Uint16>(side), static_cast<Uint16>(side)};
+                SDL_FillRect(surface, &rect, SDL_MapRGB(surface->format, grey.r, grey.g, grey.b));
+            } else {
+                demoScreen->fillRect(x, y, side, side, grey);
+            }
         }
     }
+    benchmark::DoNotOptimize(pixel);
     state.counters["pixels"] = static_cast<double>(kGridWidth * kGridHeight * side * side);
 }
 
@@ -134,18 +145,20 @@ void benchCellBlits(benchmark::State& state) {
     }
 }
 
-// The same blits from a copy converted to the video surface's format, which the demos do not
-// do: shows how much of the blit time is the per-pixel format conversion.
-void benchCellBlitsDisplayFormat(benchmark::State& state) {
-    SDL_Surface* converted = SDL_DisplayFormat(cellBitmaps.closed);
-    if (converted == nullptr) {
-        state.SkipWithError("SDL_DisplayFormat failed");
+// The same overlay as the file holds it (24 bits, keyed), blitted by SDL, which converts every
+// pixel: what each blit cost before the bitmaps were converted once at start-up.
+void benchCellBlitsAsLoaded(benchmark::State& state) {
+    SDL_Surface* loaded = SDL_LoadBMP("boxblue.bmp");
+    if (loaded == nullptr) {
+        state.SkipWithError("cannot load boxblue.bmp");
         return;
     }
+    SDL_SetColorKey(loaded, SDL_SRCCOLORKEY, SDL_MapRGB(loaded->format, 255, 255, 255));
     for (auto _ : state) {
-        blitCells(converted);
+        blitCells(loaded);
     }
-    SDL_FreeSurface(converted);
+    state.counters["bits_per_pixel"] = loaded->format->BitsPerPixel;
+    SDL_FreeSurface(loaded);
 }
 
 void benchDrawMap(benchmark::State& state) {
@@ -155,17 +168,56 @@ void benchDrawMap(benchmark::State& state) {
     }
 }
 
-// The stealth loop's pass without the walk step: one poll, drawMap, show the whole surface.
-void benchStealthPass(benchmark::State& state) {
+// The stealth map drawn as before the palette was mapped once a frame and the squares written
+// directly: one SDL_MapRGB and one SDL_FillRect per square. The same pixels, for comparison.
+void drawMapThroughSdl() {
+    for (std::int32_t y = 0; y < terrainMap.height; ++y) {
+        for (std::int32_t x = 0; x < terrainMap.width; ++x) {
+            const Colour c = terrainColour(terrainMap.at(x, y).terrainCost);
+            SDL_Rect square{static_cast<Sint16>(x * kMapCellSize),
+                            static_cast<Sint16>(y * kMapCellSize), kMapCellSize, kMapCellSize};
+            SDL_FillRect(videoSurface, &square, SDL_MapRGB(videoSurface->format, c.r, c.g, c.b));
+        }
+    }
+    const Colour markers[] = {kBlue, kRed};
+    const std::int32_t xs[] = {goalX, agentX};
+    const std::int32_t ys[] = {goalY, agentY};
+    for (int i = 0; i < 2; ++i) {
+        SDL_Rect square{static_cast<Sint16>(xs[i] * kMapCellSize),
+                        static_cast<Sint16>(ys[i] * kMapCellSize), kMapCellSize, kMapCellSize};
+        SDL_FillRect(videoSurface, &square,
+                     SDL_MapRGB(videoSurface->format, markers[i].r, markers[i].g, markers[i].b));
+    }
+}
+
+// The stealth loop's pass without the walk step: one poll, drawMap (or the same picture
+// through SDL's fill), show the whole surface.
+void benchStealthPass(benchmark::State& state, bool throughSdl) {
     setUpStealthFrame();
     AllocationScope allocations;
     for (auto _ : state) {
         SDL_Event event;
         benchmark::DoNotOptimize(SDL_PollEvent(&event));
-        drawMap();
+        if (throughSdl) {
+            drawMapThroughSdl();
+        } else {
+            drawMap();
+        }
         SDL_UpdateRect(videoSurface, 0, 0, 0, 0);
     }
     countAllocationsPerPass(state, allocations.stop());
+}
+
+// Both ways of drawing the map must give the same picture, or the comparison means nothing.
+bool stealthPicturesAgree() {
+    setUpStealthFrame();
+    SDL_Surface* surface = videoSurface;
+    const std::size_t bytes = static_cast<std::size_t>(surface->pitch) * surface->h;
+    drawMap();
+    std::string ours(static_cast<const char*>(surface->pixels), bytes);
+    SDL_FillRect(surface, nullptr, 0);
+    drawMapThroughSdl();
+    return ours == std::string(static_cast<const char*>(surface->pixels), bytes);
 }
 
 }  // namespace
@@ -185,6 +237,10 @@ int main(int argc, char** argv) {
     if (!startDemo("frame_bench")) {
         return 1;
     }
+    if (!stealthPicturesAgree()) {
+        std::fprintf(stderr, "frame_bench: drawMap and the same map through SDL's fill differ\n");
+        return 1;
+    }
     const SDL_Surface* surface = demoScreen->surface;
     const SDL_Surface* overlay = cellBitmaps.closed;
     char format[128];
@@ -200,11 +256,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("frame/cell_fills", benchCellFills)->Unit(benchmark::kMicrosecond);
     for (int side : {8, 16, 24, 32}) {
         benchmark::RegisterBenchmark(("frame/fill_side/" + std::to_string(side)).c_str(),
-                                     benchFillSide, side)
+                                     benchFillSide, side, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("frame/fill_side_sdl/" + std::to_string(side)).c_str(),
+                                     benchFillSide, side, true)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("frame/cell_blits", benchCellBlits)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("frame/cell_blits_display_format", benchCellBlitsDisplayFormat)
+    benchmark::RegisterBenchmark("frame/cell_blits_as_loaded", benchCellBlitsAsLoaded)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/drawGrid_cells", benchDrawGrid, false, false)
         ->Unit(benchmark::kMicrosecond);
@@ -212,7 +271,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/drawGrid_full", benchDrawGrid, true, true)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("frame/stealth_pass", benchStealthPass)
+    benchmark::RegisterBenchmark("frame/stealth_pass", benchStealthPass, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/stealth_pass_sdl_fill", benchStealthPass, true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/drawMap", benchDrawMap)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,14 +10,19 @@
 
 #include "binary_heap.h"
 #include "grid.h"
+#include "grid_search.h"
 #include "heap_entry.h"
 #include "route_planner.h"
+#include "search_keys.h"
+#include "step_log.h"
 #include "terrain_map.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +44,13 @@ struct Workload {
     std::int64_t repeatHeapArrays = 0;
     std::int64_t repeatOther = 0;
     std::int32_t heapSlots = 0;  // the open list's capacity after the first planning
+
+    // The planner's open-list traffic, counted through the logged search (see countOpenList);
+    // -1 where it was not counted.
+    std::int64_t pushes = -1;
+    std::int64_t pops = -1;
+    std::int64_t stale = -1;
+    std::int64_t takeOvers = -1;
 };
 
 std::vector<Workload> workloads;
@@ -150,6 +162,54 @@ bool optimaAgree(double a, double b) {
     return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, b);
 }
 
+// Grids up to this many cells have their open-list traffic counted; the log of a larger one
+// would hold millions of nodes.
+constexpr std::int64_t kCountedCells = 65536;
+
+// Counts what planRoute does with its open list without a second copy of its loop: the demos'
+// search with the A* key is the same search (the same key arithmetic, the same order of
+// neighbours, the same stop at the goal) and logs every step. It runs on a copy of the grid,
+// and counts only when it leaves every cell's closed flag, cost and link exactly as planRoute
+// left them. Pushes: the start and one per parent record; pops: one per close record; stale:
+// pops that closed nothing; take-overs: parent records after a cell's first.
+void countOpenList(Workload& w) {
+    const Grid& planned = *w.grid;
+    const std::int64_t cells = static_cast<std::int64_t>(planned.width) * planned.height;
+    if (cells > kCountedCells) {
+        return;
+    }
+    Grid copy(planned.width, planned.height);
+    std::copy(planned.cells, planned.cells + cells, copy.cells);
+    const Query& q = w.query;
+    searchGrid(copy, q.startX, q.startY, q.goalX, q.goalY, astarKey);
+    std::int64_t opens = 0;
+    std::int64_t closes = 0;
+    std::int64_t parents = 0;
+    while (stepLog.count > 0) {
+        const std::int32_t kind = stepLog.head->value.kind;
+        opens += kind == StepOpen ? 1 : 0;
+        closes += kind == StepClose ? 1 : 0;
+        parents += kind == StepParent ? 1 : 0;
+        stepLog.popFront();
+    }
+    for (std::int64_t i = 0; i < cells; ++i) {
+        const Cell& a = planned.cells[i];
+        const Cell& b = copy.cells[i];
+        if (a.closed != b.closed || std::memcmp(&a.pathCost, &b.pathCost, sizeof a.pathCost) != 0 ||
+            a.parentX != b.parentX || a.parentY != b.parentY) {
+            std::fprintf(stderr,
+                         "planner_bench: %s: the logged search differs from planRoute at "
+                         "cell %lld; its traffic is not counted\n",
+                         w.name.c_str(), static_cast<long long>(i));
+            return;
+        }
+    }
+    w.pushes = 1 + parents;
+    w.pops = closes;
+    w.stale = closes - countClosed(planned);
+    w.takeOvers = parents - (opens - 1);
+}
+
 bool checkWorkload(Workload& w) {
     Grid& grid = *w.grid;
     const Query& q = w.query;
@@ -173,6 +233,8 @@ bool checkWorkload(Workload& w) {
     double chainCost = -1.0;
     w.plannerCost = plannerResult(grid, q, &w.pathSteps, &chainCost);
     w.plannerExpanded = countClosed(grid);
+
+    countOpenList(w);
 
     TextbookAStar textbook;
     const double textbookCost = textbook.search(grid, q);
@@ -217,6 +279,12 @@ void benchPlanner(benchmark::State& state, Workload* w) {
     state.counters["allocs_first_other"] = static_cast<double>(w->firstOther);
     state.counters["allocs_repeat"] = static_cast<double>(w->repeatHeapArrays + w->repeatOther);
     state.counters["heap_slots"] = static_cast<double>(w->heapSlots);
+    if (w->pushes >= 0) {
+        state.counters["pushes"] = static_cast<double>(w->pushes);
+        state.counters["pops"] = static_cast<double>(w->pops);
+        state.counters["stale"] = static_cast<double>(w->stale);
+        state.counters["take_overs"] = static_cast<double>(w->takeOvers);
+    }
 }
 
 // Times a peer's search of the workload's query, after counting the allocations of one search.
@@ -246,6 +314,8 @@ void benchTextbook(benchmark::State& state, Workload* w) {
     timePeer(
         state, *w, [&] { return textbook.search(*w->grid, w->query); },
         [&] { return textbook.expanded(); });
+    state.counters["pushes"] = static_cast<double>(textbook.pushes());
+    state.counters["pops"] = static_cast<double>(textbook.pops());
 }
 
 void benchBoost(benchmark::State& state, Workload* w) {

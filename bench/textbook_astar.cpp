@@ -13,6 +13,8 @@ double TextbookAStar::search(const Grid& grid, const Query& query) {
     parent_.assign(cells, -1);
     open_.clear();
     expanded_ = 0;
+    pushes_ = 1;
+    pops_ = 0;
 
     const std::int32_t start = query.startX + query.startY * grid.width;
     const std::int32_t goal = query.goalX + query.goalY * grid.width;
@@ -21,6 +23,7 @@ double TextbookAStar::search(const Grid& grid, const Query& query) {
     while (!open_.empty()) {
         const std::int32_t current = open_.top().cell;
         open_.pop();
+        ++pops_;
         if (closed_[current]) {
             continue;
         }
@@ -48,6 +51,7 @@ double TextbookAStar::search(const Grid& grid, const Query& query) {
                 cost_[next] = newCost;
                 parent_[next] = current;
                 open_.push({newCost + euclideanDistance(nx, ny, query.goalX, query.goalY), next});
+                ++pushes_;
             }
         }
     }

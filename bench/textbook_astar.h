@@ -18,6 +18,9 @@ public:
     double search(const Grid& grid, const Query& query);
     // Cells expanded by the last search, the goal included.
     std::int64_t expanded() const { return expanded_; }
+    // Entries pushed onto and popped off its open list by the last search.
+    std::int64_t pushes() const { return pushes_; }
+    std::int64_t pops() const { return pops_; }
 
 private:
     struct OpenEntry {
@@ -36,4 +39,6 @@ private:
     std::vector<std::int32_t> parent_;
     OpenList open_;
     std::int64_t expanded_ = 0;
+    std::int64_t pushes_ = 0;
+    std::int64_t pops_ = 0;
 };

@@ -53,22 +53,20 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, Area* out) {
     return true;
 }
 
-void fillRow(Uint8* row, int bytesPerPixel, int w, Uint32 pixel) {
-    switch (bytesPerPixel) {
-        case 1:
-            std::memset(row, static_cast<Uint8>(pixel), static_cast<std::size_t>(w));
-            break;
-        case 2:
-            std::fill_n(reinterpret_cast<Uint16*>(row), w, static_cast<Uint16>(pixel));
-            break;
-        case 3:
-            for (int i = 0; i < w; ++i) {
-                store24(row + 3 * i, pixel);
-            }
-            break;
-        default:
-            std::fill_n(reinterpret_cast<Uint32*>(row), w, pixel);
-            break;
+// Fills h rows of w pixels from row on, each pixel stored as a Pixel.
+template <typename Pixel>
+void fillRows(Uint8* row, int pitch, int w, int h, Uint32 pixel) {
+    const auto value = static_cast<Pixel>(pixel);
+    for (int line = 0; line < h; ++line, row += pitch) {
+        std::fill_n(reinterpret_cast<Pixel*>(row), w, value);
+    }
+}
+
+void fillRows24(Uint8* row, int pitch, int w, int h, Uint32 pixel) {
+    for (int line = 0; line < h; ++line, row += pitch) {
+        for (int i = 0; i < w; ++i) {
+            store24(row + 3 * i, pixel);
+        }
     }
 }
 
@@ -112,11 +110,11 @@ template <typename Pixel>
 void copyKeyedRow(const Uint8* from, Uint8* to, int w, const KeyRule& rule) {
     const Pixel* source = reinterpret_cast<const Pixel*>(from);
     Pixel* target = reinterpret_cast<Pixel*>(to);
+    // A key pixel writes back what the target holds, so the loop has no branch to mispredict.
     for (int i = 0; i < w; ++i) {
         const Uint32 value = source[i];
-        if ((value & rule.compared) != rule.key) {
-            target[i] = static_cast<Pixel>(value & rule.kept);
-        }
+        target[i] =
+            (value & rule.compared) != rule.key ? static_cast<Pixel>(value & rule.kept) : target[i];
     }
 }
 
@@ -182,10 +180,21 @@ int fillClipped(SDL_Surface* surface, const SDL_Rect* rect, Uint32 pixel) {
         return 0;
     }
     const int bytesPerPixel = surface->format->BytesPerPixel;
-    Uint8* row =
-        static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * bytesPerPixel;
-    for (int line = 0; line < area.h; ++line, row += surface->pitch) {
-        fillRow(row, bytesPerPixel, area.w, pixel);
+    const int pitch = surface->pitch;
+    Uint8* row = static_cast<Uint8*>(surface->pixels) + area.y * pitch + area.x * bytesPerPixel;
+    switch (bytesPerPixel) {
+        case 1:
+            fillRows<Uint8>(row, pitch, area.w, area.h, pixel);
+            break;
+        case 2:
+            fillRows<Uint16>(row, pitch, area.w, area.h, pixel);
+            break;
+        case 3:
+            fillRows24(row, pitch, area.w, area.h, pixel);
+            break;
+        default:
+            fillRows<Uint32>(row, pitch, area.w, area.h, pixel);
+            break;
     }
     return 0;
 }
