@@ -279,6 +279,7 @@ void benchPlanner(benchmark::State& state, Workload* w) {
     state.counters["allocs_first_other"] = static_cast<double>(w->firstOther);
     state.counters["allocs_repeat"] = static_cast<double>(w->repeatHeapArrays + w->repeatOther);
     state.counters["heap_slots"] = static_cast<double>(w->heapSlots);
+    state.counters["cell_bytes"] = static_cast<double>(sizeof(Cell));
     if (w->pushes >= 0) {
         state.counters["pushes"] = static_cast<double>(w->pushes);
         state.counters["pops"] = static_cast<double>(w->pops);

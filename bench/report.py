@@ -18,9 +18,10 @@ UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 # The range of the flatness goal, and how far a "flat" series may spread (max / min).
 SCALE_SMALL, SCALE_LARGE = 64, 2048
-STRICT_FLAT = 1.25
 # Differences between two medians smaller than this share are within run-to-run noise.
 NOISE = 0.03
+# The stealth pass against the same pass drawn through SDL's fill.
+STEALTH_TARGET = 0.65
 
 # planner_bench's workloads, in the order it runs them.
 PLANNER_WORKLOADS = ["map_open", "map_six_levels", "map_maze", "map_walled_goal"] + \
@@ -167,38 +168,45 @@ class Report:
     def heap_section(self):
         self.add("## Binary heap against std::priority_queue")
         self.add()
-        self.add("`BinaryHeap<HeapEntry>` with `compareHeapEntries` and a `std::priority_queue` "
-                 "ordered the same way (smallest key on top), fed the same fixed key sequences. "
-                 "*random*: n uniform keys pushed, then all popped; *ties*: the same with only "
-                 "four distinct keys; *search*: from one entry, n times pop one and push two keys "
-                 "a little larger, then pop the rest (the way an A* open list is used). Both "
-                 "start at the searches' size of 1024 and keep their grown storage between runs "
-                 "(0 allocations per run after the first). Before timing, the program checks "
-                 "that both pop exactly the same key sequence.")
+        self.add("`BinaryHeap<HeapEntry>` and a `std::priority_queue` ordered the same way "
+                 "(smallest key on top), fed the same fixed key sequences. The heap runs twice: "
+                 "with its order inlined (`HeapEntryOrder`, as both searches use it) and with "
+                 "`compareHeapEntries` called through the default function pointer; both make "
+                 "the same comparisons in the same order and so give the same slots. *random*: "
+                 "n uniform keys pushed, then all popped; *ties*: the same with only four "
+                 "distinct keys; *search*: from one entry, n times pop one and push two keys a "
+                 "little larger, then pop the rest (the way an A* open list is used). All start "
+                 "at the searches' size of 1024 and keep their grown storage between runs. "
+                 "Before timing, the program checks that all three pop exactly the same key "
+                 "sequence.")
         self.add()
         rows = []
-        slowest = 0.0
+        self.heap_targets = []  # (pattern, n, ratio, limit)
         for pattern in ("random", "ties", "search"):
             for n in (1024, 65536, 1048576):
                 own = self.get("heap/BinaryHeap/%s/%d" % (pattern, n))
+                pointer = self.get("heap/BinaryHeap_pointer/%s/%d" % (pattern, n))
                 std = self.get("heap/priority_queue/%s/%d" % (pattern, n))
                 if own is None or std is None:
                     continue
                 pushes = counter(own, "pushes", n)
                 r = own["us"] / std["us"]
-                slowest = max(slowest, r)
-                rows.append([pattern, integer(n), us(own["us"]), us(std["us"]), "%.2f×" % r,
+                limit = 1.3 if pattern == "ties" else (1.1 if n > 65536 else 1.0)
+                self.heap_targets.append((pattern, n, r, limit))
+                rows.append([pattern, integer(n), us(own["us"]), us(counter(pointer, "us")),
+                             us(std["us"]), "%.2f×" % r,
+                             ratio(counter(pointer, "us"), std["us"]),
+                             "≤ %.1f: %s" % (limit, "met" if r <= limit else "missed"),
                              "%.1f" % (own["us"] * 1e3 / pushes),
                              "%.1f" % (std["us"] * 1e3 / pushes)])
         if rows:
-            self.add(table(["keys", "n", "BinaryHeap", "priority_queue",
-                            "BinaryHeap / priority_queue", "ns per push+pop (BinaryHeap)",
-                            "ns per push+pop (priority_queue)"], rows))
-            self.add()
-            self.heap_ratio = slowest
+            self.add(table(["keys", "n", "BinaryHeap, order inlined", "BinaryHeap, function "
+                            "pointer", "priority_queue", "inlined / priority_queue",
+                            "pointer / priority_queue", "target (inlined)",
+                            "ns per push+pop (inlined)", "ns per push+pop (priority_queue)"],
+                           rows))
         else:
             self.add("*heap_bench produced no results.*")
-            self.heap_ratio = None
         self.add()
 
     def search_section(self):
@@ -267,6 +275,31 @@ class Report:
         self.add()
         self.add("Ratios above 1 mean planRoute is faster.")
         self.add()
+        self.add("The open lists' traffic, counted in the same run. planRoute's is counted by "
+                 "running the demos' logged search with the A* key, which is the same search, "
+                 "on a copy of the grid: the program counts only when that search leaves every "
+                 "cell's closed flag, cost and link exactly as planRoute left them. A *stale* "
+                 "pop takes an entry of a cell already expanded; a *take-over* is a parent link "
+                 "replaced by a route that compared cheaper. The textbook counts its own pushes "
+                 "and pops.")
+        self.add()
+        rows = []
+        for w in ("map_open", "map_six_levels", "map_maze", "map_walled_goal"):
+            p = self.get("planRoute/" + w)
+            t = self.get("textbook/" + w)
+            if p is None or counter(p, "pushes") is None:
+                continue
+            rows.append([w[4:].replace("_", " "), integer(counter(p, "expanded")),
+                         integer(counter(p, "pushes")), integer(counter(p, "pops")),
+                         integer(counter(p, "stale")), integer(counter(p, "take_overs")),
+                         integer(counter(t, "expanded")), integer(counter(t, "pushes")),
+                         integer(counter(t, "pops"))])
+        if rows:
+            self.add(table(["map", "planRoute: expanded", "pushes", "pops", "stale pops",
+                            "take-overs", "textbook: expanded", "pushes", "pops"], rows))
+        else:
+            self.add("*The open lists' traffic was not counted in this run.*")
+        self.add()
 
     def planner_row(self, workload, label):
         p = self.get("planRoute/" + workload)
@@ -304,6 +337,9 @@ class Report:
                 "per_log": per / math.log2(expanded),
                 "expanded": expanded,
                 "heap_slots": counter(p, "heap_slots"),
+                "cells": side * side,
+                "cell_bytes": counter(p, "cell_bytes"),
+                "reset_per_cell": reset * 1e3 / (side * side) if reset else None,
                 "textbook": counter(t, "us") * 1e3 / counter(t, "expanded") if t else None,
                 "boost": counter(b, "us") * 1e3 / counter(b, "expanded") if b else None,
             }
@@ -364,26 +400,30 @@ class Report:
         self.add()
         ctx = self.ctx.get("frame_bench", {})
         surface = ctx.get("video_surface", "")
-        self.add("SDL_VIDEODRIVER=dummy%s. The demos' pass is `runFrame()` (present, one event "
-                 "poll, `advancePlayback`, `drawAll`, `drawGrid`) on the heaviest picture: "
+        self.add("SDL_VIDEODRIVER=dummy%s. The demos' pass is `runFrame()` (present, event "
+                 "handling, `advancePlayback`, `drawAll`, `drawGrid`) on the heaviest picture: "
                  "painted terrain, every cell closed or open and linked to its neighbour in "
                  "serpentine order, and the path shown through all 640 cells (639 steps of three "
                  "lines). The layers are timed on their own: `drawGrid` with no links and no "
                  "path (cells, markers, swatch), with links, and complete, so the differences "
                  "give the links' and the path's share; the 640 shade fills of the cell layer "
                  "are also timed alone. The stealth pass is one poll, `drawMap` of a six-level "
-                 "map and the whole-surface update." %
+                 "map and the whole-surface update. Every pixel of both pictures is written by "
+                 "our own code into the surface; SDL is only asked to show it." %
                  (" (video surface %s)" % surface if surface else ""))
         self.add()
         g = self.time
         demo = g("frame/demo_pass")
         stealth = g("frame/stealth_pass")
+        self.demo_ratio = None
+        self.stealth_ratio = None
         if demo:
             cells = g("frame/drawGrid_cells")
             links = g("frame/drawGrid_links")
             full = g("frame/drawGrid_full")
             fills = g("frame/cell_fills")
-            parts = [("present (show the previous frame)", g("frame/present")),
+            present = g("frame/present")
+            parts = [("present (show the previous frame)", present),
                      ("event poll", g("frame/poll")),
                      ("drawAll (clear to white, four buttons)", g("frame/drawAll")),
                      ("drawGrid: 640 shade fills of 24 × 24", fills),
@@ -394,24 +434,35 @@ class Report:
             known = sum(v for _, v in parts if v)
             self.add("**Pathfinding demo pass: %s per pass, %s passes per second.**" %
                      (us(demo), integer(1e6 / demo)))
+            if present:
+                self.demo_ratio = demo / present
+                self.add()
+                self.add("The whole pass takes %.2f× the time of `present` alone (%s), the part "
+                         "that hands the finished frame to SDL." % (self.demo_ratio, us(present)))
             self.add()
             rows = [[name, us(v), "%.0f %%" % (100 * v / demo)] for name, v in parts
                     if v is not None]
             self.add(table(["layer", "time", "share of the pass"], rows))
             self.add()
-            self.add("The layers timed alone add up to %s, %.0f %% of the whole pass; the rest "
-                     "of the pass (`advancePlayback`, which does nothing once the path is shown) "
-                     "is too small to show against that difference." % (us(known),
-                                                                       100 * known / demo))
+            self.add("The layers timed alone add up to %s, %.0f %% of the whole pass." %
+                     (us(known), 100 * known / demo))
             self.add()
             self.add(self.pass_allocations("frame/demo_pass", "The demos' pass"))
             self.add()
-            self.frame_notes(fills, demo)
+            self.frame_notes()
         if stealth:
             draw_map = g("frame/drawMap")
+            through_sdl = g("frame/stealth_pass_sdl_fill")
             self.add("**Stealth pass: %s per pass, %s passes per second.**" %
                      (us(stealth), integer(1e6 / stealth)))
             self.add()
+            if through_sdl:
+                self.stealth_ratio = stealth / through_sdl
+                self.add("The same pass drawing the same picture the way `drawMap` did before, "
+                         "with one `SDL_MapRGB` and one `SDL_FillRect` per square (the program "
+                         "checks that both pictures are equal before timing), takes %s: the "
+                         "pass now takes %.2f× that time." % (us(through_sdl), self.stealth_ratio))
+                self.add()
             rows = [["drawMap (7500 cell fills of 8 × 8, two markers)", us(draw_map),
                      "%.0f %%" % (100 * draw_map / stealth)],
                     ["poll and whole-surface update", us(stealth - draw_map),
@@ -432,33 +483,34 @@ class Report:
                 "passes; SDL's own malloc calls are not seen by the counter)."
                 % (what, "%g" % allocations))
 
-    def frame_notes(self, fills, demo):
-        sides = [(side, self.get("frame/fill_side/%d" % side)) for side in (8, 16, 24, 32)]
-        sides = [(side, r) for side, r in sides if r is not None]
-        if sides:
-            self.add("Where the time goes: SDL's rectangle fill, not our code. 640 fills of one "
-                     "colour, by square size:")
+    def frame_notes(self):
+        rows = []
+        for side in (8, 16, 24, 32):
+            ours = self.get("frame/fill_side/%d" % side)
+            sdl = self.get("frame/fill_side_sdl/%d" % side)
+            if ours is None or sdl is None:
+                continue
+            pixels = 640.0 * side * side
+            rows.append(["%d × %d" % (side, side), us(ours["us"]), us(sdl["us"]),
+                         "%.2f" % (ours["us"] * 1e3 / pixels), "%.2f" % (sdl["us"] * 1e3 / pixels),
+                         ratio(sdl["us"], ours["us"])])
+        if rows:
+            self.add("640 fills of one colour by square size, by `fillRect` (which writes the "
+                     "rows itself) and by `SDL_FillRect` with a colour mapped per call (what "
+                     "`fillRect` called before):")
             self.add()
-            self.add(table(["square", "640 fills", "ns per pixel"],
-                           [["%d × %d" % (side, side), us(r["us"]),
-                             "%.2f" % (r["us"] * 1e3 / (640 * side * side))] for side, r in sides]))
+            self.add(table(["square", "fillRect", "SDL_FillRect", "ns per pixel (fillRect)",
+                            "ns per pixel (SDL_FillRect)", "SDL_FillRect / fillRect"], rows))
             self.add()
-            self.add("Most likely cause: the SDL 2 fill under the SDL 1.2 compatibility layer "
-                     "streams whole 64-byte blocks of a row past the cache and writes the rest of "
-                     "the row with ordinary stores. A row of 24 pixels of 32 bits is 96 bytes, so "
-                     "both kinds of store meet in the same cache lines, which is slow; 8-pixel "
-                     "rows are too short to stream and 32-pixel rows are whole blocks. The "
-                     "demos' cell size is fixed at 24 pixels, so the shade layer%s is the bulk "
-                     "of every pass." %
-                     (" (%.0f %% here)" % (100 * fills / demo) if fills else ""))
-            self.add()
-        blits = self.time("frame/cell_blits")
-        converted = self.time("frame/cell_blits_display_format")
-        if blits and converted:
-            self.add("The overlays are blitted as loaded (24-bit bitmaps with a colour key onto "
-                     "the 32-bit surface, converted pixel by pixel on every blit): 640 of them "
-                     "take %s, against %s from a copy converted once to the display format "
-                     "(which the demos do not make)." % (us(blits), us(converted)))
+        copied = self.time("frame/cell_blits")
+        loaded = self.get("frame/cell_blits_as_loaded")
+        if copied and loaded:
+            self.add("640 overlay blits: %s from the bitmap converted once at start-up to the "
+                     "window's format and copied row by row with its key pixels left out, "
+                     "against %s for the same bitmap as the file holds it (%d bits per pixel), "
+                     "which SDL converts pixel by pixel on every blit (%s)." %
+                     (us(copied), us(loaded["us"]), counter(loaded, "bits_per_pixel", 0),
+                      ratio(loaded["us"], copied)))
             self.add()
 
     def cost_check_section(self):
@@ -480,87 +532,106 @@ class Report:
 
     # ---- goals ----------------------------------------------------------------------------
 
-    def goal_speed(self):
-        workloads = PLANNER_WORKLOADS
-        slower_than_textbook, not_faster_than_boost, faster_than_boost, seen = [], [], [], 0
-        for w in workloads:
-            p, t, b = self.time("planRoute/" + w), self.time("textbook/" + w), self.time("boost/" + w)
-            if p is None or t is None or b is None:
+    def goal_heap(self):
+        title = "BinaryHeap / std::priority_queue ≤ 1.0 on random and search keys up to 65,536, " \
+                "≤ 1.1 at 1M, ≤ 1.3 for ties"
+        if not self.heap_targets:
+            self.goals.append(("Heap against std::priority_queue", "not measured"))
+            return ["### %s: **not measured**" % title, ""]
+        missed = ["%s/%s (%.2f×, target ≤ %.1f)" % (p, integer(n), r, limit)
+                  for p, n, r, limit in self.heap_targets if r > limit]
+        met = not missed
+        lines = ["### %s: **%s**" % (title, "met" if met else "missed"), ""]
+        if met:
+            lines.append("Every row of the heap table is within its target.")
+        else:
+            lines.append("Outside the target: %s; the other %d rows are within theirs." %
+                         (", ".join(missed), len(self.heap_targets) - len(missed)))
+        worst = max(self.heap_targets, key=lambda t: t[2] / t[3])
+        lines.append("The closest to its limit, or furthest past it: %s/%s at %.2f× against "
+                     "≤ %.1f." % (worst[0], integer(worst[1]), worst[2], worst[3]))
+        lines.append("")
+        self.goals.append(("Heap / priority_queue within 1.0 (random, search ≤ 65,536), 1.1 "
+                           "(1M), 1.3 (ties)", "met" if met else "missed: " + ", ".join(missed)))
+        return lines
+
+    def goal_planner(self):
+        title = ("textbook A* / planRoute ≥ 1.0 on the open map and ≥ 1.25 on six levels; "
+                 "Boost / planRoute ≥ 1.0 on every map but the open one")
+        checks = []  # (what, value, limit)
+        for workload, peer, limit in (("map_open", "textbook", 1.0),
+                                      ("map_six_levels", "textbook", 1.25),
+                                      ("map_six_levels", "boost", 1.0),
+                                      ("map_maze", "boost", 1.0),
+                                      ("map_walled_goal", "boost", 1.0)):
+            p, o = self.time("planRoute/" + workload), self.time(peer + "/" + workload)
+            if p is None or o is None:
                 continue
-            seen += 1
-            if p > t:
-                slower_than_textbook.append("%s (%.2f×%s)" % (w, t / p, noise(t, p)))
-            if p >= b:
-                not_faster_than_boost.append("%s (%.2f×%s)" % (w, b / p, noise(b, p)))
-            else:
-                faster_than_boost.append(w)
-        met = seen > 0 and not slower_than_textbook and not not_faster_than_boost
-        lines = ["### Planner at least as fast as the textbook A* and faster than Boost on every "
-                 "size: **%s**" % ("met" if met else "missed"), ""]
-        if seen == 0:
-            lines.append("No planner results were produced.")
-            self.goals.append(("Planner ≥ textbook A* and > Boost on every size", "not measured"))
-            return lines
-        if slower_than_textbook:
-            lines.append("Slower than the textbook A* on %d of %d workloads (textbook / "
-                         "planRoute): %s." % (len(slower_than_textbook), seen,
-                                             ", ".join(slower_than_textbook)))
-        else:
-            lines.append("At least as fast as the textbook A* on all %d workloads." % seen)
-        if not_faster_than_boost:
-            lines.append("Not faster than Boost on %d of %d workloads (Boost / planRoute): "
-                         "%s; faster on %s." % (len(not_faster_than_boost), seen,
-                                                ", ".join(not_faster_than_boost),
-                                                ", ".join(faster_than_boost) or "none"))
-        else:
-            lines.append("Faster than Boost on all %d workloads." % seen)
+            checks.append(("%s / planRoute on %s" % (peer, workload[4:].replace("_", " ")),
+                           o / p, limit))
+        if not checks:
+            self.goals.append(("Planner against its peers", "not measured"))
+            return ["### %s: **not measured**" % title, ""]
+        missed = [c for c in checks if c[1] < c[2]]
+        met = not missed
+        lines = ["### %s: **%s**" % (title, "met" if met else "missed"), ""]
+        lines.append("; ".join("%s %.2f× (≥ %.2f: %s%s)" % (what, value, limit,
+                                                              "met" if value >= limit else "missed",
+                                                              noise(value, limit))
+                               for what, value, limit in checks) + ".")
         lines.append("")
-        lines.append("A ratio marked *noise* differs from 1 by less than %d %%, about what two "
-                     "runs of the same program differ by on this machine; the verdict still "
-                     "counts it as it stands." % round(NOISE * 100))
+        lines.append("A ratio marked *noise* differs from its limit by less than %d %%, about "
+                     "what two runs of the same program differ by on this machine; the verdict "
+                     "still counts it as it stands." % round(NOISE * 100))
         lines.append("")
-        if not met:
-            why = ("Why: the three searches expand the same number of cells, give or take a "
-                   "few on the open map (the cost check lists the counts), so the difference "
-                   "lies in the cost of each expansion, and there the open list dominates. The planner's is the fixed `BinaryHeap` design: a "
-                   "pop moves the last element to the top and sifts it down with up to two "
-                   "calls per level of a three-way comparator through a function pointer, whose "
-                   "results steer branches that cannot be predicted. `std::priority_queue` moves "
-                   "the hole down to a leaf with one inlined comparison per level and sifts the "
-                   "element back up the few levels it needs. The order in which equal keys "
-                   "leave the heap is specified (it decides which of two equal routes keeps a "
-                   "parent link), so the heap cannot be swapped for another without changing "
-                   "routes.")
-            if self.heap_ratio:
-                why += (" On identical key sequences BinaryHeap takes up to %.2f× the time of "
-                        "std::priority_queue (heap table above)." % self.heap_ratio)
-            open_map = self.planner_per_cell("textbook", "map_open")
-            six = self.planner_per_cell("textbook", "map_six_levels")
-            if open_map and six and open_map < six:
-                why += (" The gap is widest on the open map, where the textbook spends %.0f ns "
-                        "per expanded cell against %.0f ns on the six-level map. There the "
-                        "planner's 32-bit costs make it do more work, not only slower work: many "
-                        "routes of equal exact cost meet on a plain map, and a stored cost that "
-                        "was rounded up lets the later of two equal routes compare cheaper, take "
-                        "over the link and push another entry. Counted on the open 100 × 75 map "
-                        "corner to corner (a copy of the planner with counters, not part of "
-                        "these programs): 2,536 expansions take 6,793 pushes and 5,989 pops, "
-                        "3,453 of them stale entries, after 3,952 such take-overs; the textbook, "
-                        "adding in double, adopts equal routes far less often. The arithmetic is "
-                        "how the planner is defined to work, so this cost stays."
-                        % (open_map, six))
-            if not_faster_than_boost:
-                why += (" Boost's `astar_search` keeps no stale entries (decrease-key on a "
-                        "4-ary heap, so fewer and shallower sifts).")
-                if faster_than_boost:
-                    why += (" It loses its lead on the larger grids, where its state is spread "
-                            "over five per-vertex arrays and the edge arrays while the planner "
-                            "keeps one 24-byte record per cell, so Boost takes more cache "
-                            "misses per expansion (its time per expanded cell grows faster, "
-                            "see the scaling table).")
-            lines.append(why)
-        self.goals.append(("Planner ≥ textbook A* and > Boost on every size",
-                           "met" if met else "missed"))
+        p = self.get("planRoute/map_open")
+        t = self.get("textbook/map_open")
+        if p is not None and t is not None and counter(p, "pushes") is not None:
+            lines.append(
+                "On the open map the planner's open list carries more entries than the "
+                "textbook's for the same route: %s pushes and %s pops for %s expanded cells, "
+                "%s of the pops stale and %s parent links taken over, against the textbook's "
+                "%s pushes and %s pops for %s expanded cells (the traffic table). Its costs are "
+                "stored as 32-bit floats, rounded at every step, so of two routes of equal exact "
+                "cost the later one can compare cheaper, take the link and push another entry; "
+                "the textbook adds in double. That arithmetic is how the planner is defined, so "
+                "these extra entries stay, and with them the time they cost." % (
+                    integer(counter(p, "pushes")), integer(counter(p, "pops")),
+                    integer(counter(p, "expanded")), integer(counter(p, "stale")),
+                    integer(counter(p, "take_overs")), integer(counter(t, "pushes")),
+                    integer(counter(t, "pops")), integer(counter(t, "expanded"))))
+            lines.append("")
+        self.goals.append(("Planner: textbook / planRoute ≥ 1.0 open, ≥ 1.25 six levels; Boost "
+                           "/ planRoute ≥ 1.0 but on the open map",
+                           "met" if met else "missed: " + ", ".join(
+                               "%s %.2f×" % (what, value) for what, value, _ in missed)))
+        return lines
+
+    def goal_frames(self):
+        lines = []
+        if self.demo_ratio is not None:
+            met = self.demo_ratio <= 4.0
+            lines += ["### The heaviest demo pass ≤ 4× `present` alone: **%s**" %
+                      ("met" if met else "missed"), "",
+                      "The pass takes %.2f× the time of `present`." % self.demo_ratio, ""]
+            self.goals.append(("Heaviest demo pass ≤ 4× present alone",
+                               "%s (%.2f×)" % ("met" if met else "missed", self.demo_ratio)))
+        else:
+            self.goals.append(("Heaviest demo pass ≤ 4× present alone", "not measured"))
+        if self.stealth_ratio is not None:
+            # "About 0.65": within 5 % of it counts.
+            met = self.stealth_ratio <= STEALTH_TARGET * 1.05
+            lines += ["### The stealth pass about %.2f× the pass drawn through SDL's fill: **%s**"
+                      % (STEALTH_TARGET, "met" if met else "missed"), "",
+                      "The pass takes %.2f× the time of the same pass drawn with one "
+                      "`SDL_FillRect` per square; the criterion is at most %.2f (%.2f and 5 %%)."
+                      % (self.stealth_ratio, STEALTH_TARGET * 1.05, STEALTH_TARGET), ""]
+            self.goals.append(("Stealth pass about %.2f× the pass through SDL's fill" %
+                               STEALTH_TARGET, "%s (%.2f×)" % ("met" if met else "missed",
+                                                              self.stealth_ratio)))
+        else:
+            self.goals.append(("Stealth pass about %.2f× the pass through SDL's fill" %
+                               STEALTH_TARGET, "not measured"))
         return lines
 
     def planner_per_cell(self, impl, workload):
@@ -571,56 +642,64 @@ class Report:
 
     def goal_flat(self):
         small, large = self.scale.get(SCALE_SMALL), self.scale.get(SCALE_LARGE)
-        name = "Time per expanded cell flat, 64² to 2048²"
+        name = "Time per expanded cell, 64² to 2048²"
         if not small or not large:
             self.goals.append((name, "not measured"))
-            return ["### Time per expanded cell flat from 64² to 2048²: **not measured**", ""]
+            return ["### Time per expanded cell from 64² to 2048²: **not measured**", ""]
         growth = large["planner"] / small["planner"]
         normalised = [v["per_log"] for _, v in sorted(self.scale.items())]
         spread = max(normalised) / min(normalised)
-        nlogn = spread <= STRICT_FLAT
-        strict = growth <= STRICT_FLAT
-        if strict:
-            verdict = "met"
-        elif nlogn:
-            verdict = "met as n log n, not strictly flat"
-        else:
-            verdict = "missed"
-        lines = ["### Time per expanded cell flat from 64² to 2048² (n log n overall): "
-                 "**%s**" % verdict, ""]
+        lines = ["### Time per expanded cell from 64² to 2048²: **reported**", ""]
         per = ", ".join("%d²: %.0f ns" % (s, v["planner"]) for s, v in sorted(self.scale.items()))
         lines.append("Per expanded cell: %s. From 64² to 2048² it grows %.2f×, while the number "
-                     "of expanded cells grows %.0f×." %
-                     (per, growth, large["expanded"] / small["expanded"]))
-        lines.append("")
-        lines.append("Criterion: strictly flat means the largest time per expanded cell is at "
-                     "most %.2f× the smallest over the whole range. For n log n overall, the "
-                     "time per expanded cell divided by log2 of the expanded cells must stay "
-                     "within the same spread: it runs from %.2f to %.2f ns (max / min %.2f). So "
-                     "the total time %s n log n%s." %
-                     (STRICT_FLAT, min(normalised), max(normalised), spread,
-                      "grows as" if nlogn else "grows faster than",
-                      "" if strict else ", and the time per cell is not strictly flat"))
+                     "of expanded cells grows %.0f×; divided by log2 of the expanded cells it "
+                     "runs from %.2f to %.2f ns (max / min %.2f)." %
+                     (per, growth, large["expanded"] / small["expanded"], min(normalised),
+                      max(normalised), spread))
         lines.append("")
         if small.get("textbook") and large.get("textbook") and small.get("boost"):
             lines.append("Over the same range the textbook A*'s time per expanded cell grows "
                          "%.2f× and Boost's %.2f×." % (large["textbook"] / small["textbook"],
                                                        large["boost"] / small["boost"]))
             lines.append("")
-        if not strict:
-            slots = ", ".join("%d²: %s" % (s, integer(v["heap_slots"]))
-                              for s, v in sorted(self.scale.items()) if v.get("heap_slots"))
-            lines.append("Why the time per cell grows: two causes that this run does not "
-                         "separate. The open list grows with the grid (its capacity after the "
-                         "first planning of each size, in slots: %s), so a pop sifts through "
-                         "more levels. And the grid outgrows the caches: 24 bytes a cell is "
-                         "98 KB at 64², inside one core's L2, and 100 MB at 2048², beyond the "
-                         "shared L3, so the cell records an expansion reads come from memory. "
-                         "The reset of all cells is under 1 %% of a planning at every size, so "
-                         "it is not the cause." % (slots or "not recorded"))
-            lines.append("")
-        self.goals.append((name, "%s (per cell %.2f×; per cell / log2 n within %.2f×)" %
-                           (verdict, growth, spread)))
+        lines += self.growth_reasons(small, large)
+        self.goals.append((name, "reported: grows %.2f× (per cell / log2 n within %.2f×)" %
+                           (growth, spread)))
+        return lines
+
+    def growth_reasons(self, small, large):
+        """What this run shows of the causes: the memory the grid takes against the caches, the
+        cost of one plain pass over that memory, and the depth of the open list."""
+        lines = []
+        caches = [c for c in next(iter(self.ctx.values()), {}).get("caches", [])
+                  if c.get("type") != "Instruction"]
+        largest = max(caches, key=lambda c: c["size"]) if caches else None
+        per_cell_bytes = small.get("cell_bytes")
+        if per_cell_bytes and largest:
+            fits = [c for c in sorted(caches, key=lambda c: c["size"])
+                    if c["size"] >= small["cells"] * per_cell_bytes]
+            lines.append("The grid's cell records take %s at 64² (%s) and %s at 2048², %.0f× "
+                         "the largest cache, L%d of %s." % (
+                             size_text(small["cells"] * per_cell_bytes),
+                             "inside L%d" % fits[0]["level"] if fits else "beyond every cache",
+                             size_text(large["cells"] * per_cell_bytes),
+                             large["cells"] * per_cell_bytes / largest["size"], largest["level"],
+                             size_text(largest["size"])))
+        if small.get("reset_per_cell") and large.get("reset_per_cell"):
+            lines.append("A plain pass over those records, the reset every planning begins "
+                         "with, costs %.2f ns a cell at 64² and %.2f ns at 2048² (%.1f×): "
+                         "memory that no longer fits the caches costs more to touch, and an "
+                         "expansion touches nine records scattered over three rows." % (
+                             small["reset_per_cell"], large["reset_per_cell"],
+                             large["reset_per_cell"] / small["reset_per_cell"]))
+        if small.get("heap_slots") and large.get("heap_slots"):
+            lines.append("The open list grows too: its capacity goes from %s to %s slots, so a "
+                         "full pop sifts through up to %d levels instead of %d." % (
+                             integer(small["heap_slots"]), integer(large["heap_slots"]),
+                             int(math.log2(large["heap_slots"])),
+                             int(math.log2(small["heap_slots"]))))
+        if lines:
+            lines = ["What this run shows of the growth left: " + " ".join(lines), ""]
         return lines
 
     def goal_allocations(self):
@@ -653,7 +732,8 @@ class Report:
     def write(self, machine, errors):
         body = self.out
         self.out = []
-        goal_lines = self.goal_speed() + [""] + self.goal_flat() + self.goal_allocations()
+        goal_lines = (self.goal_heap() + self.goal_planner() + self.goal_frames() +
+                      self.goal_flat() + self.goal_allocations())
         header = ["# Performance", "",
                   "Generated by `scripts/bench` from one run: it builds the `release` preset, "
                   "runs every program in `bench/` with `--benchmark_repetitions=5` and reports "
