@@ -70,7 +70,7 @@ void fillRows24(Uint8* row, int pitch, int w, int h, Uint32 pixel) {
     }
 }
 
-bool surfaceNeedsLock(SDL_Surface* surface) {
+bool surfaceNeedsLock([[maybe_unused]] SDL_Surface* surface) {
     return SDL_MUSTLOCK(surface);
 }
 
@@ -202,7 +202,9 @@ int fillClipped(SDL_Surface* surface, const SDL_Rect* rect, Uint32 pixel) {
 bool copyBitmap(SDL_Surface* bitmap, SDL_Surface* target, int x, int y) {
     const SDL_PixelFormat& from = *bitmap->format;
     const SDL_PixelFormat& to = *target->format;
-    if (!copyableLayout(from) || !sameLayout(from, to) || (bitmap->flags & SDL_SRCALPHA) != 0) {
+    const SurfaceKey key = colourKeyOf(*bitmap);
+    if (!key.readable || !copyableLayout(from) || !sameLayout(from, to) ||
+        (bitmap->flags & SDL_SRCALPHA) != 0) {
         return false;
     }
     // SDL_UpperBlit's clipping of a whole-bitmap source: the size narrowed as SDL_Rect holds
@@ -242,8 +244,8 @@ bool copyBitmap(SDL_Surface* bitmap, SDL_Surface* target, int x, int y) {
                           sourceX * bytesPerPixel;
     Uint8* destination =
         static_cast<Uint8*>(target->pixels) + targetY * target->pitch + targetX * bytesPerPixel;
-    const bool keyed = (bitmap->flags & SDL_SRCCOLORKEY) != 0;
-    const KeyRule rule{from.colorkey & ~from.Amask, ~from.Amask,
+    const bool keyed = key.keyed;
+    const KeyRule rule{key.value & ~from.Amask, ~from.Amask,
                        from.Rmask | from.Gmask | from.Bmask | from.Amask};
     const std::size_t rowBytes =
         static_cast<std::size_t>(w) * static_cast<std::size_t>(bytesPerPixel);

@@ -6,7 +6,38 @@
 
 #include <SDL.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace widgets {
+
+namespace detail {
+
+template <typename Format, typename = void>
+struct FormatHoldsKey : std::false_type {};
+template <typename Format>
+struct FormatHoldsKey<Format, std::void_t<decltype(std::declval<const Format&>().colorkey)>>
+    : std::true_type {};
+
+}  // namespace detail
+
+// A surface's colour key as its pixel format holds it (SDL 1.2 keeps it there). Where the SDL
+// headers keep it elsewhere, it cannot be read: readable is false, and blits are left to SDL.
+struct SurfaceKey {
+    bool readable;
+    bool keyed;
+    Uint32 value;
+};
+
+template <typename Format = SDL_PixelFormat>
+SurfaceKey colourKeyOf(const SDL_Surface& surface) {
+    if constexpr (detail::FormatHoldsKey<Format>::value) {
+        const bool keyed = (surface.flags & SDL_SRCCOLORKEY) != 0;
+        return SurfaceKey{true, keyed, static_cast<const Format*>(surface.format)->colorkey};
+    } else {
+        return SurfaceKey{false, false, 0};
+    }
+}
 
 // SDL_FillRect: fills rect (the whole clip rectangle for null) clipped to the surface's clip
 // rectangle. -1 when the surface has no pixels or fewer than 8 bits per pixel, else 0.

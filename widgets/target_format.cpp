@@ -71,11 +71,16 @@ SDL_Surface* copyInFormatOf(SDL_Surface* bitmap, SDL_Surface* target) {
         return nullptr;
     }
     // The key's colour, mapped again in the new format.
-    if ((bitmap->flags & SDL_SRCCOLORKEY) != 0) {
+    const SurfaceKey key = colourKeyOf(*bitmap);
+    if (!key.readable) {
+        SDL_FreeSurface(converted);
+        return nullptr;
+    }
+    if (key.keyed) {
         Uint8 r = 0;
         Uint8 g = 0;
         Uint8 b = 0;
-        SDL_GetRGB(bitmap->format->colorkey, bitmap->format, &r, &g, &b);
+        SDL_GetRGB(key.value, bitmap->format, &r, &g, &b);
         SDL_SetColorKey(converted, SDL_SRCCOLORKEY, SDL_MapRGB(converted->format, r, g, b));
     } else {
         SDL_SetColorKey(converted, 0, 0);
