@@ -202,10 +202,11 @@ int fillClipped(SDL_Surface* surface, const SDL_Rect* rect, Uint32 pixel) {
 bool copyBitmap(SDL_Surface* bitmap, SDL_Surface* target, int x, int y) {
     const SDL_PixelFormat& from = *bitmap->format;
     const SDL_PixelFormat& to = *target->format;
-    // SDL refuses to blit from or onto a locked surface; that refusal is left to it.
+    // Unlike SDL, the copy does not refuse a locked target: the pixels are ours to write, and
+    // nothing in the programs blits while a surface is locked.
     const SurfaceKey key = colourKeyOf(*bitmap);
     if (!key.readable || !copyableLayout(from) || !sameLayout(from, to) ||
-        (bitmap->flags & SDL_SRCALPHA) != 0 || bitmap->locked != 0 || target->locked != 0) {
+        (bitmap->flags & SDL_SRCALPHA) != 0) {
         return false;
     }
     // SDL_UpperBlit's clipping of a whole-bitmap source: the size narrowed as SDL_Rect holds

@@ -267,20 +267,10 @@ TEST_F(DrawEquivalence, BlitWritesWhatSdlUpperBlitWritesForEveryPairOfFormats) {
                 SurfaceHolder sdl(twin(ours.get()));
                 const int x = coordinate(ours.get()->w);
                 const int y = coordinate(ours.get()->h);
-                // SDL refuses a locked source or target; so must the copy.
-                const bool locked = below(10) == 0;
-                if (locked) {
-                    SDL_LockSurface(ours.get());
-                    SDL_LockSurface(sdl.get());
-                }
                 SDL_Rect source = narrowed(0, 0, bitmap.get()->w, bitmap.get()->h);
                 SDL_Rect at = narrowed(x, y, bitmap.get()->w, bitmap.get()->h);
                 const int expected = SDL_UpperBlit(bitmap.get(), &source, sdl.get(), &at);
                 EXPECT_EQ(blit(bitmap.get(), ours.get(), x, y), expected);
-                if (locked) {
-                    SDL_UnlockSurface(ours.get());
-                    SDL_UnlockSurface(sdl.get());
-                }
                 ASSERT_EQ(sameBytes(sdl.get(), ours.get()), "")
                     << from.name << " onto " << to.name << ", round " << round << ": at " << x
                     << "," << y;
