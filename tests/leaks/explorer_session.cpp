@@ -1,0 +1,78 @@
+// search_explorer's whole life under the leak checker: its start-up, a learner's session (a wall
+// and weights painted, start and goal, each key button, stepping back and forth, playing to the
+// end, a save, a refused open and an open), then Escape and the program's own exit path.
+#include "app_state.h"
+#include "demo_grid.h"
+#include "explorer_app.h"
+#include "explorer_startup.h"
+#include "file_bytes.h"
+#include "session_input.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace leak_session;
+using explorer::explorerState;
+
+constexpr int kButtonRowY = 560;
+constexpr int kKeyButtons[] = {10, 140, 270};
+
+int centre(int cell) {
+    return cell * kCellSize + kCellSize / 2;
+}
+
+}  // namespace
+
+int main() {
+    require(explorer::startExplorerWindow("search_explorer"), "start-up failed");
+    explorer::resetExplorerState("grid.txt");
+    const test_support::FrameDriver input = driverOf(explorer::explorerPass);
+
+    input.type('9');
+    input.drag(centre(6), centre(0), centre(6), centre(12), 12);
+    input.type('5');
+    input.drag(centre(3), centre(14), centre(20), centre(14), 17);
+    input.type('0');
+    input.typeAt(centre(2), centre(3), 's');
+    input.typeAt(centre(25), centre(6), 'g');
+    require(appState.startX == 2 && appState.goalX == 25, "start or goal not placed");
+
+    for (int x : kKeyButtons) {
+        input.click(x, kButtonRowY);
+        require(explorerState.hasTrace && explorerState.trace.summary.reached,
+                "a key button found no path");
+    }
+    for (SDLKey key : {SDLK_HOME, SDLK_RIGHT, SDLK_PAGEDOWN, SDLK_LEFT, SDLK_PAGEUP, SDLK_END}) {
+        input.key(key, 0);
+    }
+    input.moveTo(centre(4), centre(4));
+
+    input.key(SDLK_HOME, 0);
+    for (int faster = 0; faster < 6; ++faster) {
+        input.type('+');
+    }
+    input.key(SDLK_SPACE, ' ');
+    input.passesUntil([] { return !explorerState.playing; }, 1000000, "playing never ended");
+    require(explorerState.step == static_cast<std::int32_t>(explorerState.trace.steps.size()),
+            "playing stopped before the end");
+
+    input.type('w');
+    require(explorerState.message == "Saved grid.txt", "the grid was not saved");
+    input.type('o');
+    require(explorerState.message == "Opened grid.txt", "the saved grid did not open");
+    require(test_support::writeFileText("grid.txt", "start 0 0\n"), "cannot spoil the grid file");
+    input.type('o');
+    require(!explorerState.message.empty() && explorerState.message[0] == 'g',
+            "the spoilt grid file was not refused");
+    std::remove("grid.txt");
+
+    // Painting drops the trace; the program ends with none.
+    input.click(centre(10), centre(10));
+    pushKey(SDLK_ESCAPE, 27);
+    while (explorer::explorerPass()) {
+    }
+    return 0;
+}
