@@ -73,6 +73,15 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     if (!cell.open && !cell.closed && !cell.reached && !isStart) {
         marks = "not reached";
     }
+    const Trace& trace = *input.trace;
+    if (state->step == static_cast<std::int32_t>(trace.steps.size())) {
+        for (const CellPosition& onPath : trace.summary.path) {
+            if (onPath.x == x && onPath.y == y) {
+                marks += ", on the path";
+                break;
+            }
+        }
+    }
     lines.push_back({marks});
     if (cell.parentX != -1 && cell.parentY != -1) {
         lines.push_back({"parent " + cellName(cell.parentX, cell.parentY)});

@@ -66,7 +66,7 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
          1,
          1,
          {"Step 24 of 24", "Record 24: Close (0,1)", "End of the log",
-          "Open 2   closed 6   stale entries taken 1", "closed", "Result",
+          "Open 2   closed 6   stale entries taken 1", "closed, on the path", "Result",
           "Path 4 cells, cost 3.4142141", "Cheapest possible 3.4142141, ratio 1.000",
           "> direction sign: cost 3.4142141, ratio 1.000",
           "   distance: cost 3.4142141, ratio 1.000", "   A*: cost 3.4142141, ratio 1.000"}},
