@@ -15,6 +15,8 @@ EM_JS(void, tellPageProgramEnded, (int status), {
         Module['onProgramEnded'](status);
     }
 });
+
+EM_JS(void, tellPageLoopStarted, (), { Module['loopStarted'] = true; });
 // clang-format on
 
 void runPass() {
@@ -32,6 +34,7 @@ void runPass() {
 int runMainLoop(LoopPass pass, LoopFinish finish) {
     currentPass = pass;
     currentFinish = finish;
+    tellPageLoopStarted();
     // 0: at the browser's frame rate; the last argument makes main leave here without ending
     // the program, so nothing registered at exit runs while the page is open.
     emscripten_set_main_loop(runPass, 0, 1);

@@ -15,6 +15,7 @@
   const OPENED_MAP = 'stealth_demo/opened-map';
 
   let running = false;
+  let lastError = '';
 
   function setState(state, text) {
     document.body.dataset.state = state;
@@ -171,6 +172,8 @@
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
   window.Module = {
+    // The name the program's messages give, as the desktop program's file name does.
+    thisProgram: document.body.dataset.program,
     canvas: canvas,
     keyboardListeningElement: canvas,
     keyRepeat: false,
@@ -180,6 +183,14 @@
       setState('running', 'Running. Click the picture, then use the mouse and the keys.');
       canvas.focus();
     },
+    // After main: a program whose loop never started ended at start-up, and its one line says
+    // why.
+    postRun: [function () {
+      if (!Module.loopStarted) {
+        running = false;
+        setState('failed', 'The program could not start: ' + lastError);
+      }
+    }],
     onProgramEnded: function (exitStatus) {
       running = false;
       if (stealthPage) {
@@ -192,7 +203,8 @@
     print: function (text) { console.log(text); },
     printErr: function (text) {
       console.error(text);
-      setState(running ? 'running' : 'failed', text);
+      lastError = text;
+      status.textContent = text;
     },
   };
 
