@@ -94,6 +94,15 @@ protected:
         return columns;
     }
 
+    // Start and goal placed and the path switched on, as the end of a playback leaves them.
+    static void showPath(int startX, int startY, int goalX, int goalY) {
+        appState.startX = startX;
+        appState.startY = startY;
+        appState.goalX = goalX;
+        appState.goalY = goalY;
+        appState.pathShown = 1;
+    }
+
     // Links (x, y) -> (x + dx, y + dy) -> ... along a straight line of cells.
     static void linkStraight(int fromX, int fromY, int toX, int toY) {
         const int dx = toX > fromX ? 1 : (toX < fromX ? -1 : 0);
@@ -229,11 +238,7 @@ TEST_F(GridRenderer, GoalMarkerCoversTheStartOnOneCell) {
 }
 
 TEST_F(GridRenderer, HorizontalPathIsThreePixelsHigh) {
-    appState.startX = 2;
-    appState.startY = 2;
-    appState.goalX = 5;
-    appState.goalY = 2;
-    appState.pathShown = 1;
+    showPath(2, 2, 5, 2);
     linkStraight(5, 2, 2, 2);
     drawFrame();
     // Centre row 60: rows 59, 60 and 61 are red from centre to centre.
@@ -250,11 +255,7 @@ TEST_F(GridRenderer, HorizontalPathIsThreePixelsHigh) {
 }
 
 TEST_F(GridRenderer, VerticalPathIsOnePixelWideAndReachesBeyondEachCentre) {
-    appState.startX = 10;
-    appState.startY = 3;
-    appState.goalX = 10;
-    appState.goalY = 6;
-    appState.pathShown = 1;
+    showPath(10, 3, 10, 6);
     linkStraight(10, 6, 10, 3);
     drawFrame();
     // Centres at y = 84 and 156; the offset lines reach 83 and 157.
@@ -275,10 +276,7 @@ TEST_F(GridRenderer, PathNeedsPathShownAndALinkedGoal) {
     };
     for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{1, false, false}}) {
         demo_test::resetProgramState();
-        appState.startX = 2;
-        appState.startY = 2;
-        appState.goalX = 5;
-        appState.goalY = 2;
+        showPath(2, 2, 5, 2);
         appState.pathShown = c.pathShown;
         linkStraight(5, 2, 2, 2);
         if (!c.goalLinked) {
@@ -293,30 +291,18 @@ TEST_F(GridRenderer, PathNeedsPathShownAndALinkedGoal) {
 }
 
 TEST_F(GridRenderer, DiagonalPathLinesAreOffsetOnlyInY) {
-    appState.startX = 0;
-    appState.startY = 0;
-    appState.goalX = 1;
-    appState.goalY = 1;
-    appState.pathShown = 1;
+    showPath(0, 0, 1, 1);
     demoGrid.at(1, 1).parentX = 0;
     demoGrid.at(1, 1).parentY = 0;
     drawFrame();
     // From (36, 36) to (12, 12) and the same one pixel lower and higher.
-    std::vector<int> expected;
-    for (int y : {11, 12, 13}) {
-        expected.push_back(y);
-    }
-    EXPECT_EQ(redRowsInColumn(12, 0, 40), expected);
+    EXPECT_EQ(redRowsInColumn(12, 0, 40), (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(redRowsInColumn(36, 0, 40), (std::vector<int>{35, 36, 37}));
 }
 
 TEST_F(GridRenderer, BrokenParentChainEndsTheWalk) {
     // Links that never reach the start, round a cycle: the walk must end all the same.
-    appState.startX = 0;
-    appState.startY = 0;
-    appState.goalX = 4;
-    appState.goalY = 4;
-    appState.pathShown = 1;
+    showPath(0, 0, 4, 4);
     demoGrid.at(4, 4).parentX = 5;
     demoGrid.at(4, 4).parentY = 4;
     demoGrid.at(5, 4).parentX = 4;
@@ -359,11 +345,7 @@ TEST_F(GridRenderer, MissingBitmapsDrawOnlyTheShade) {
 
 TEST_F(GridRenderer, DrawingChangesNeitherGridNorState) {
     demoGrid.at(2, 2) = Cell{1, 1, 4.0f, 3, 3, 0, 6.0f};
-    appState.startX = 3;
-    appState.startY = 3;
-    appState.goalX = 2;
-    appState.goalY = 2;
-    appState.pathShown = 1;
+    showPath(3, 3, 2, 2);
     const Cell before = demoGrid.at(2, 2);
     const AppState stateBefore = appState;
     drawFrame();
