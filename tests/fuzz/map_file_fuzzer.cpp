@@ -10,6 +10,7 @@
 #include "route_planner.h"
 #include "scratch_dir.h"
 #include "stealth_state.h"
+#include "surface_pixels.h"
 #include "terrain_map.h"
 
 #include <SDL.h>
@@ -163,13 +164,6 @@ void planEveryWay(const FuzzQuery& query) {
         planRoute(terrainMap, startX, query.agentY, query.goalX, query.goalY);
         checkNothingPlanned();
     }
-}
-
-Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    return value;
 }
 
 Uint32 mapped(Colour colour) {

@@ -11,7 +11,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -158,14 +157,12 @@ TEST_F(MapRenderer, SearchFieldsOfAPlanningDoNotChangeTheFrame) {
         terrainMap.cells[i].terrainCost = 16.0f;
     }
     drawMap();
-    const std::size_t bytes = static_cast<std::size_t>(videoSurface->pitch) * 600;
-    std::vector<std::uint8_t> before(bytes);
-    std::memcpy(before.data(), videoSurface->pixels, bytes);
+    const std::vector<Uint8> before = surfaceRows(videoSurface);
 
     planRoute(terrainMap, 0, 0, 5, 2);
     ASSERT_EQ(terrainMap.at(5, 2).closed, 1);
     drawMap();
-    EXPECT_EQ(std::memcmp(before.data(), videoSurface->pixels, bytes), 0);
+    EXPECT_TRUE(surfaceRows(videoSurface) == before);
 }
 
 }  // namespace

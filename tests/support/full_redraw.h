@@ -15,20 +15,6 @@
 
 namespace test_support {
 
-// Every row of the surface, without the padding at the ends of the rows.
-inline std::vector<Uint8> surfaceRows(SDL_Surface* surface) {
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(surface->w) * surface->format->BytesPerPixel;
-    std::vector<Uint8> rows(rowBytes * static_cast<std::size_t>(surface->h));
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, rowBytes);
-    }
-    SDL_UnlockSurface(surface);
-    return rows;
-}
-
 // Draws the full picture with redraw onto the surface and fails, naming the first pixel that
 // differs and the step, unless the surface already held exactly that picture.
 inline void expectFullRedrawPicture(SDL_Surface* surface, void (*redraw)(),

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 // The raw pixel value at (x, y), as the surface's format stores it.
 inline Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
@@ -17,6 +19,20 @@ inline Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     std::memcpy(&value, at, static_cast<std::size_t>(bytesPerPixel));
     SDL_UnlockSurface(surface);
     return value;
+}
+
+// Every row of the surface, without the padding at the ends of the rows.
+inline std::vector<Uint8> surfaceRows(SDL_Surface* surface) {
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(surface->w) * surface->format->BytesPerPixel;
+    std::vector<Uint8> rows(rowBytes * static_cast<std::size_t>(surface->h));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(y),
+                    static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(surface);
+    return rows;
 }
 
 // The colour at (x, y), with 0 in the unused byte.
