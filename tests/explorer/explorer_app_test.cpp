@@ -184,18 +184,18 @@ TEST_F(ExplorerApp, SpacePlaysAtThePaceAndStopsAtTheEnd) {
     key(SDLK_HOME);
     key(SDLK_SPACE);
     ASSERT_TRUE(explorerState.playing);
-    SteppedClock::now += 99;
-    input.idlePasses(1);
-    EXPECT_EQ(explorerState.step, 0) << "not yet 100 ms";
-    SteppedClock::now += 1;
-    input.idlePasses(1);
-    EXPECT_EQ(explorerState.step, 1);
-    SteppedClock::now += 350;
-    input.idlePasses(1);
-    EXPECT_EQ(explorerState.step, 4) << "three more steps are due, and the 50 ms left count on";
-    SteppedClock::now += 50;
-    input.idlePasses(1);
-    EXPECT_EQ(explorerState.step, 5);
+    struct Tick {
+        std::uint32_t later;  // ms after the pass before
+        std::int32_t step;
+        const char* why;
+    };
+    for (const Tick& tick : {Tick{99, 0, "not yet 100 ms"}, Tick{1, 1, "100 ms"},
+                             Tick{350, 4, "three more steps are due"},
+                             Tick{50, 5, "the 50 ms left over counted on"}}) {
+        SteppedClock::now += tick.later;
+        input.idlePasses(1);
+        EXPECT_EQ(explorerState.step, tick.step) << tick.why;
+    }
 
     key(SDLK_SPACE);
     EXPECT_FALSE(explorerState.playing);
