@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace explorer {
 
@@ -44,10 +45,14 @@ std::string floatText(float value) {
     if (!std::isfinite(value)) {
         return "null";
     }
+    // Plain decimals where a reader expects them: 10 is "10", not the shorter "1e+01".
+    const float magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0f || (magnitude >= 1.0e-5f && magnitude < 1.0e9f);
     char buffer[32];
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) {
+        const bool exponent = std::strchr(buffer, 'e') != nullptr;
+        if (std::strtof(buffer, nullptr) == value && !(plain && exponent)) {
             break;
         }
     }

@@ -7,7 +7,8 @@
 
 namespace explorer {
 
-// The shortest decimal that reads back as the same 32-bit float ("1", "2.4142141").
+// The fewest digits that read back as the same 32-bit float ("1", "2.4142141", "10"), with an
+// exponent only for the very small and the very large.
 std::string floatText(float value);
 
 // {"key": ..., "start": [x, y], "goal": [x, y], "steps": [...], "summary": {...}}, one step a

@@ -29,6 +29,11 @@ TEST(TraceJson, FloatsAreTheShortestTextThatReadsBackTheSameFloat) {
         {2.4142141f, "2.4142141"},  // 2.414214 would read back one bit lower
         {3.4142137f, "3.4142137"},
         {17.899498f, "17.899498"},
+        {10.0f, "10"},  // not the shorter "1e+01"
+        {30.0f, "30"},
+        {1200.0f, "1200"},
+        {123456792.0f, "123456792"},
+        {0.0001f, "0.0001"},
         {1.0e-45f, "1e-45"},
         {FLT_MAX, "3.4028235e+38"},
     };
