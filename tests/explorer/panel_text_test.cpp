@@ -111,6 +111,9 @@ TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
     input.unsaved = true;
     input.message = "Place a start (s) and a goal (g) on the grid first";
     const std::string text = joined(explorer::panelLines(input));
+    // A wall painted at 10 reads "10", not the shorter "1e+01".
+    input.hoverX = 5;
+    EXPECT_NE(joined(explorer::panelLines(input)).find("\nweight 10, wall\n"), std::string::npos);
     for (const char* line :
          {"Grid: grid.txt (not saved)", "Place a start (s) and a goal (g)", "Cell (2,0)",
           "weight 4, ground", "Place a start (s) and a goal (g) on the grid first"}) {
