@@ -160,16 +160,8 @@ void SDL_FreeSurface(SDL_Surface* surface) {
 }
 
 SDL_Surface* SDL_LoadBMP_RW(SDL_RWops* stream, int closeWhenDone) {
-    if (stream == nullptr) {
-        SDL_SetError("no stream to read a bitmap from");
-        return nullptr;
-    }
     std::vector<std::uint8_t> bytes;
-    const bool read = web::readStream(stream, kMaxBitmapFileBytes, bytes);
-    if (closeWhenDone != 0) {
-        stream->close(stream);
-    }
-    if (!read) {
+    if (!web::readStream(stream, closeWhenDone, kMaxBitmapFileBytes, bytes)) {
         return nullptr;
     }
     return web::decodeBmp(bytes.data(), bytes.size());

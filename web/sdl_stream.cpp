@@ -94,11 +94,27 @@ int writeNothing(SDL_RWops*, const void*, int, int) {
     return 0;
 }
 
-}  // namespace
+using Seek = int (*)(SDL_RWops*, int, int);
+using Read = int (*)(SDL_RWops*, void*, int, int);
+using Write = int (*)(SDL_RWops*, const void*, int, int);
+using Close = int (*)(SDL_RWops*);
 
-namespace web {
+// A stream over data with its four functions; null when no memory is left for it.
+SDL_RWops* makeStream(Seek seek, Read read, Write write, Close close, void* data) {
+    SDL_RWops* stream = new (std::nothrow) SDL_RWops{};
+    if (stream == nullptr) {
+        SDL_SetError("out of memory");
+        return nullptr;
+    }
+    stream->seek = seek;
+    stream->read = read;
+    stream->write = write;
+    stream->close = close;
+    stream->hidden.unknown.data1 = data;
+    return stream;
+}
 
-bool readStream(SDL_RWops* stream, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+bool readOpenStream(SDL_RWops* stream, std::size_t limit, std::vector<std::uint8_t>& bytes) {
     const int size = stream->seek(stream, 0, SEEK_END);
     if (size < 0 || static_cast<std::size_t>(size) > limit ||
         stream->seek(stream, 0, SEEK_SET) != 0) {
@@ -113,6 +129,23 @@ bool readStream(SDL_RWops* stream, std::size_t limit, std::vector<std::uint8_t>&
     return true;
 }
 
+}  // namespace
+
+namespace web {
+
+bool readStream(SDL_RWops* stream, int closeWhenDone, std::size_t limit,
+                std::vector<std::uint8_t>& bytes) {
+    if (stream == nullptr) {
+        SDL_SetError("no stream to read from");
+        return false;
+    }
+    const bool read = readOpenStream(stream, limit, bytes);
+    if (closeWhenDone != 0) {
+        stream->close(stream);
+    }
+    return read;
+}
+
 }  // namespace web
 
 extern "C" {
@@ -123,17 +156,11 @@ SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
         SDL_SetError("Couldn't open %s: %s", file, std::strerror(errno));
         return nullptr;
     }
-    SDL_RWops* stream = new (std::nothrow) SDL_RWops{};
+    SDL_RWops* stream =
+        makeStream(seekFileStream, readFileStream, writeFileStream, closeFileStream, opened);
     if (stream == nullptr) {
         std::fclose(opened);
-        SDL_SetError("out of memory");
-        return nullptr;
     }
-    stream->seek = seekFileStream;
-    stream->read = readFileStream;
-    stream->write = writeFileStream;
-    stream->close = closeFileStream;
-    stream->hidden.unknown.data1 = opened;
     return stream;
 }
 
@@ -142,20 +169,17 @@ SDL_RWops* SDL_RWFromConstMem(const void* bytes, int size) {
         SDL_SetError("no memory to read from");
         return nullptr;
     }
-    SDL_RWops* stream = new (std::nothrow) SDL_RWops{};
     MemoryStream* memory = new (std::nothrow)
         MemoryStream{static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size), 0};
-    if (stream == nullptr || memory == nullptr) {
-        delete stream;
-        delete memory;
+    if (memory == nullptr) {
         SDL_SetError("out of memory");
         return nullptr;
     }
-    stream->seek = seekMemoryStream;
-    stream->read = readMemoryStream;
-    stream->write = writeNothing;
-    stream->close = closeMemoryStream;
-    stream->hidden.unknown.data1 = memory;
+    SDL_RWops* stream =
+        makeStream(seekMemoryStream, readMemoryStream, writeNothing, closeMemoryStream, memory);
+    if (stream == nullptr) {
+        delete memory;
+    }
     return stream;
 }
 

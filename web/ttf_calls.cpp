@@ -56,16 +56,8 @@ int TTF_Init(void) {
 void TTF_Quit(void) {}
 
 TTF_Font* TTF_OpenFontRW(SDL_RWops* stream, int closeWhenDone, int pointSize) {
-    if (stream == nullptr) {
-        SDL_SetError("no stream to read a font from");
-        return nullptr;
-    }
     std::vector<std::uint8_t> bytes;
-    const bool read = web::readStream(stream, kMaxFontFileBytes, bytes);
-    if (closeWhenDone != 0) {
-        stream->close(stream);
-    }
-    if (!read) {
+    if (!web::readStream(stream, closeWhenDone, kMaxFontFileBytes, bytes)) {
         return nullptr;
     }
     Font* font = new (std::nothrow)

@@ -5,6 +5,7 @@
 #include "bmp_reader.h"
 
 #include "file_bytes.h"
+#include "surface_pixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -78,14 +79,9 @@ void setPalette(const SurfacePair& pair) {
 void expectSamePicture(const SurfacePair& pair, const std::string& what) {
     for (int y = 0; y < pair.sdl->h; ++y) {
         for (int x = 0; x < pair.sdl->w; ++x) {
-            Uint8 sdl[3];
+            const Colour desktop = colourAt(pair.sdl, x, y);
+            const Uint8 sdl[3] = {desktop.r, desktop.g, desktop.b};
             Uint8 web[3];
-            Uint32 pixel = 0;
-            std::memcpy(&pixel,
-                        static_cast<const Uint8*>(pair.sdl->pixels) + y * pair.sdl->pitch +
-                            x * pair.sdl->format->BytesPerPixel,
-                        pair.sdl->format->BytesPerPixel);
-            SDL_GetRGB(pixel, pair.sdl->format, &sdl[0], &sdl[1], &sdl[2]);
             web::readRgb(pair.web, x, y, web[0], web[1], web[2]);
             ASSERT_TRUE(std::memcmp(sdl, web, 3) == 0)
                 << what << ": (" << x << ", " << y << ") is " << +web[0] << "," << +web[1] << ","
@@ -223,15 +219,11 @@ TEST_F(MemorySurface, TheAssetsReadAsTheDesktopReadsThem) {
         EXPECT_EQ(desktop->format->BitsPerPixel, ours->format->BitsPerPixel) << name;
         for (int y = 0; y < ours->h; ++y) {
             for (int x = 0; x < ours->w; ++x) {
-                Uint8 dr = 0, dg = 0, db = 0, wr = 0, wg = 0, wb = 0;
-                Uint32 pixel = 0;
-                std::memcpy(&pixel,
-                            static_cast<const Uint8*>(desktop->pixels) + y * desktop->pitch +
-                                x * desktop->format->BytesPerPixel,
-                            desktop->format->BytesPerPixel);
-                SDL_GetRGB(pixel, desktop->format, &dr, &dg, &db);
-                web::readRgb(ours, x, y, wr, wg, wb);
-                ASSERT_TRUE(dr == wr && dg == wg && db == wb) << name << " at " << x << ", " << y;
+                const Colour expected = colourAt(desktop, x, y);
+                Uint8 r = 0, g = 0, b = 0;
+                web::readRgb(ours, x, y, r, g, b);
+                ASSERT_TRUE(expected.r == r && expected.g == g && expected.b == b)
+                    << name << " at " << x << ", " << y;
             }
         }
         SDL_FreeSurface(desktop);
