@@ -11,9 +11,9 @@ import {
 } from '../../web/page_driver.mjs';
 
 const STEP_INTERVAL = 500;
-// A step shows on the first frame after it; two frames of slack cover where in its frame
-// each was seen.
-const FRAME_SLACK = 34;
+// The steps are timed where the program hands the canvas its picture, late in the pass that
+// made the step; what is left is how much longer one pass took to get there than another.
+const PASS_SLACK = 25;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
 // The colours of terrain levels 8 (key 1) and 12 (key 2).
@@ -31,50 +31,50 @@ async function waitForCells(page, cells, colour) {
   }, { cells, colour }, { timeout: 30000 });
 }
 
-// The agent's cell in the picture: the red square, or null.
-function agentCell() {
-  const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  for (let y = 0; y < 75; ++y) {
-    for (let x = 0; x < 100; ++x) {
-      const i = ((y * 8) * canvas.width + x * 8) * 4;
-      if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) {
-        return `${x},${y}`;
-      }
-    }
-  }
-  return null;
-}
-
-// Watches the walk frame by frame until the agent has stood still for three intervals; every
-// move must come at least one step interval after the one before.
+// Watches every picture the program shows until the agent has stood still for three
+// intervals; every move must come at least one step interval after the one before.
 async function watchWalk(page) {
-  const moves = await page.evaluate(({ findAgent, quiet }) => new Promise((done) => {
-    const where = new Function(`return (${findAgent})();`);
-    const seen = [];
-    let last = where();
-    let lastChange = performance.now();
-    function frame(now) {
-      const cell = where();
-      if (cell !== last) {
-        seen.push({ cell, at: now });
-        last = cell;
-        lastChange = now;
+  const moves = await page.evaluate(({ quiet }) => new Promise((done) => {
+    // The agent's cell in a picture: its red square, or null.
+    function agentCell(data, width) {
+      for (let y = 0; y < 75; ++y) {
+        for (let x = 0; x < 100; ++x) {
+          const i = ((y * 8) * width + x * 8) * 4;
+          if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) {
+            return `${x},${y}`;
+          }
+        }
       }
-      if (now - lastChange > quiet) {
-        done(seen);
-      } else {
-        requestAnimationFrame(frame);
-      }
+      return null;
     }
-    requestAnimationFrame(frame);
-  }), { findAgent: agentCell.toString(), quiet: 3 * STEP_INTERVAL });
+    const context = Module.webContext;
+    const show = context.putImageData;
+    const seen = [];
+    let last;
+    let lastChange = performance.now();
+    context.putImageData = function (image, x, y) {
+      show.call(context, image, x, y);
+      const cell = agentCell(image.data, image.width);
+      if (last !== undefined && cell !== last) {
+        seen.push({ cell, at: performance.now() });
+        lastChange = performance.now();
+      }
+      last = cell;
+    };
+    const timer = setInterval(() => {
+      if (performance.now() - lastChange > quiet) {
+        clearInterval(timer);
+        context.putImageData = show;
+        done(seen);
+      }
+    }, 50);
+  }), { quiet: 3 * STEP_INTERVAL });
   if (moves.length < 3) {
     throw new Error(`the agent moved ${moves.length} times`);
   }
   for (let i = 1; i < moves.length; ++i) {
     const gap = moves[i].at - moves[i - 1].at;
-    if (gap < STEP_INTERVAL - FRAME_SLACK) {
+    if (gap < STEP_INTERVAL - PASS_SLACK) {
       throw new Error(`the agent moved to ${moves[i].cell} ${gap.toFixed(0)} ms after its ` +
                       `step to ${moves[i - 1].cell}`);
     }
