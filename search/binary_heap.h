@@ -142,9 +142,10 @@ private:
             // The grandchildren are the next level's candidates; fetch them while this one
             // is compared. A prefetch never faults, so past the end it costs nothing, and the
             // address is formed as an integer so no pointer leaves the array.
-            __builtin_prefetch(
-                reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slots) +
-                                              sizeof(T) * static_cast<std::size_t>(2 * child)));
+            const std::uintptr_t grandchildren = reinterpret_cast<std::uintptr_t>(slots) +
+                                                 sizeof(T) * static_cast<std::size_t>(2 * child);
+            __builtin_prefetch(reinterpret_cast<const void*>(grandchildren));
+            __builtin_prefetch(reinterpret_cast<const void*>(grandchildren + 4 * sizeof(T) - 1));
             child += static_cast<std::int32_t>(after(precedes, slots[child], slots[child + 1]));
             if (!after(precedes, moving, slots[child])) {
                 slots[i] = moving;
