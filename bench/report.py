@@ -105,6 +105,7 @@ def load_averages(contexts):
 
 
 def size_text(size):
+    size = int(size)
     if size >= 1 << 20:
         return "%d MiB" % (size >> 20)
     return "%d KiB" % (size >> 10)
@@ -674,7 +675,7 @@ class Report:
         caches = [c for c in next(iter(self.ctx.values()), {}).get("caches", [])
                   if c.get("type") != "Instruction"]
         largest = max(caches, key=lambda c: c["size"]) if caches else None
-        per_cell_bytes = small.get("cell_bytes")
+        per_cell_bytes = int(small.get("cell_bytes") or 0)
         if per_cell_bytes and largest:
             fits = [c for c in sorted(caches, key=lambda c: c["size"])
                     if c["size"] >= small["cells"] * per_cell_bytes]
@@ -686,12 +687,14 @@ class Report:
                              large["cells"] * per_cell_bytes / largest["size"], largest["level"],
                              size_text(largest["size"])))
         if small.get("reset_per_cell") and large.get("reset_per_cell"):
+            growth = large["reset_per_cell"] / small["reset_per_cell"]
             lines.append("A plain pass over those records, the reset every planning begins "
-                         "with, costs %.2f ns a cell at 64² and %.2f ns at 2048² (%.1f×): "
-                         "memory that no longer fits the caches costs more to touch, and an "
-                         "expansion touches nine records scattered over three rows." % (
-                             small["reset_per_cell"], large["reset_per_cell"],
-                             large["reset_per_cell"] / small["reset_per_cell"]))
+                         "with, costs %.2f ns a cell at 64² and %.2f ns at 2048² (%.1f×)%s" % (
+                             small["reset_per_cell"], large["reset_per_cell"], growth,
+                             ": memory that no longer fits the caches costs more to touch, and "
+                             "an expansion touches nine records spread over three rows." if
+                             growth > 1.25 else ", so in this run the memory itself does not "
+                             "explain the growth."))
         if small.get("heap_slots") and large.get("heap_slots"):
             lines.append("The open list grows too: its capacity goes from %s to %s slots, so a "
                          "full pop sifts through up to %d levels instead of %d." % (
@@ -699,7 +702,8 @@ class Report:
                              int(math.log2(large["heap_slots"])),
                              int(math.log2(small["heap_slots"]))))
         if lines:
-            lines = ["What this run shows of the growth left: " + " ".join(lines), ""]
+            lines = ["What this run shows of the causes of the growth left. " + " ".join(lines),
+                     ""]
         return lines
 
     def goal_allocations(self):
