@@ -12,6 +12,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,15 +25,29 @@ bool canvasOpen = false;
 std::vector<std::uint8_t> canvasPicture;
 char errorText[512] = "";
 
-// The RGBA picture of the video surface for the canvas, every pixel opaque.
+// The RGBA picture of the video surface for the canvas, every pixel opaque. The video
+// surface's own layout (red, green, blue from the top byte down) is swapped a whole pixel at a
+// time; this runs on every pixel of every frame.
 void present(const SDL_Surface* surface) {
     canvasPicture.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
     std::uint8_t* out = canvasPicture.data();
+    const SDL_PixelFormat* format = surface->format;
+    const bool xrgb = format->BytesPerPixel == 4 && format->Rshift == 16 && format->Gshift == 8 &&
+                      format->Bshift == 0;
     for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            web::readRgb(surface, x, y, out[0], out[1], out[2]);
-            out[3] = 255;
-            out += 4;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, out += 4) {
+            if (xrgb) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x * 4, 4);
+                // In memory: red, green, blue, alpha.
+                const std::uint32_t rgba = 0xFF000000u | (pixel & 0x0000FF00u) |
+                                           (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+                std::memcpy(out, &rgba, 4);
+            } else {
+                web::readRgb(surface, x, y, out[0], out[1], out[2]);
+                out[3] = 255;
+            }
         }
     }
     web::showOnCanvas(canvasPicture.data(), surface->w, surface->h);
