@@ -5,6 +5,13 @@
 import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
 
 await runTest(async ({ options, siteUrl, context }) => {
+  // The index lists the program with a link to its page.
+  const index = await context.newPage();
+  await index.goto(siteUrl);
+  if ((await index.locator(`a[href="${options.program}.html"]`).count()) !== 1) {
+    throw new Error(`index.html has no link to ${options.program}.html`);
+  }
+  await index.close();
   const page = await openProgram(context, siteUrl, options.program);
   const title = await page.title();
   const caption = await page.evaluate(() => document.querySelector('h1').textContent);
