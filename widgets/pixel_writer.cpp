@@ -57,6 +57,16 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, Area* out) {
 template <typename Pixel>
 void fillRows(Uint8* row, int pitch, int w, int h, Uint32 pixel) {
     const auto value = static_cast<Pixel>(pixel);
+    // The stealth map's squares are 8 pixels wide; a row of them is two vector stores.
+    if (w == 8) {
+        for (int line = 0; line < h; ++line, row += pitch) {
+            Pixel* p = reinterpret_cast<Pixel*>(row);
+            for (int i = 0; i < 8; ++i) {
+                p[i] = value;
+            }
+        }
+        return;
+    }
     for (int line = 0; line < h; ++line, row += pitch) {
         std::fill_n(reinterpret_cast<Pixel*>(row), w, value);
     }
