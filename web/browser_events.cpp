@@ -1,6 +1,7 @@
 // Reads the page's event queue, which emscripten's SDL fills from the DOM and writes out in its
 // own event layout; built with emscripten's SDL headers, unlike the rest of the build.
 #include "browser_events.h"
+#include "browser_keys.h"
 
 #include <SDL/SDL_events.h>
 #include <emscripten.h>
@@ -30,12 +31,12 @@ EM_JS(void, queuePushedMarker, (), { SDL.events.push({ type: 'webpushed', webPus
 // clang-format on
 
 // Keys without a character carry emscripten's own codes, outside ASCII; SDL 1.2's differ, and
-// the programs look only at ASCII ones.
+// the programs look at ASCII ones and at the few that browser_keys.h names.
 constexpr int kFirstNonAscii = 128;
 
 void readKey(const SDL_KeyboardEvent& key, web::BrowserEvent& event) {
     const int sym = key.keysym.sym;
-    event.sym = sym < kFirstNonAscii ? sym : 0;
+    event.sym = sym < kFirstNonAscii ? sym : web::desktopKeyOf(sym);
     event.mod = key.keysym.mod;
     // Without a typed character emscripten repeats the key code as the character.
     const int unicode = static_cast<int>(key.keysym.unicode);

@@ -147,7 +147,7 @@ export async function expectPicture(page, picturePath, timeout = 30000) {
   }
 }
 
-const KEYS = { Space: ' ', Escape: 'Escape' };
+const KEYS = { Space: ' ', Escape: 'Escape', Right: 'ArrowRight', Left: 'ArrowLeft' };
 
 // Plays a session script on the page; 'picture NAME' compares with NAME.ppm in the native
 // folder, 'map NAME' downloads the map and compares it with the native NAME, and 'settle'

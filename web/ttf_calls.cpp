@@ -1,6 +1,8 @@
 // SDL_ttf for the browser build: a font is known by its bytes' fingerprint, and a rendered
-// text is the label drawn at build time for the same font, size, style, colours and text.
+// text is the label drawn at build time for the same font, size, style, colours and text, or
+// else composed from the font's build-time glyphs.
 // Emscripten's own SDL_ttf would draw with the browser's fonts.
+#include "composed_text.h"
 #include "font_fingerprint.h"
 #include "memory_surface.h"
 #include "prerendered_label.h"
@@ -18,15 +20,8 @@ namespace {
 // Far above any font of the demos.
 constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 
-struct Font {
-    std::uint64_t fingerprint;
-    int pointSize;
-    int style;
-};
-
-Font* asFont(TTF_Font* font) {
-    return reinterpret_cast<Font*>(font);
-}
+using web::asFont;
+using web::Font;
 
 bool sameColour(const std::uint8_t (&rgb)[3], SDL_Color colour) {
     return rgb[0] == colour.r && rgb[1] == colour.g && rgb[2] == colour.b;
@@ -91,8 +86,7 @@ SDL_Surface* TTF_RenderText_Shaded(TTF_Font* font, const char* text, SDL_Color f
     }
     const web::PrerenderedLabel* label = findLabel(*asFont(font), text, foreground, background);
     if (label == nullptr) {
-        SDL_SetError("the label '%s' was not drawn at build time", text);
-        return nullptr;
+        return web::renderComposedText(*asFont(font), text, foreground, background);
     }
     SDL_Surface* surface = web::createSurface(label->width, label->height, 8, 0, 0, 0);
     if (surface == nullptr) {

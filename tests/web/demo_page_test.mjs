@@ -2,6 +2,7 @@
 // pixel, each picture the native program showed for the same script, and the page must say
 // that the program has ended after Escape.
 //   node demo_page_test.mjs --site SITE --program NAME --script SCRIPT --native FOLDER
+//                           [--size WIDTHxHEIGHT]   (the window's; 800x600 when not given)
 import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
 
 await runTest(async ({ options, siteUrl, context }) => {
@@ -23,7 +24,8 @@ await runTest(async ({ options, siteUrl, context }) => {
     const box = canvas.getBoundingClientRect();
     return [canvas.width, canvas.height, box.width, box.height];
   });
-  if (size.join() !== '800,600,800,600') {
+  const [width, height] = (options.size ?? '800x600').split('x');
+  if (size.join() !== [width, height, width, height].join()) {
     throw new Error(`the canvas is ${size[0]} x ${size[1]} shown at ${size[2]} x ${size[3]}`);
   }
   await playScript(page, options.script, options.native);

@@ -5,7 +5,8 @@
 // Script lines (blank lines and lines starting with # are skipped):
 //   move X Y        the pointer moves to window pixel (X, Y)
 //   down | up       the left mouse button goes down or up where the pointer is
-//   key K           a key is typed: one character, Space or Escape
+//   key K           a key is typed: one character, Space, Escape, Right, Left, PageDown,
+//                   PageUp, Home or End
 //   settle          the playback or the walk runs to its end
 //   picture NAME    the window's picture now, written as NAME.ppm
 //   map NAME        (stealth) the saved "map" file, copied as NAME
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace web_session {
 
@@ -92,6 +94,8 @@ private:
                 pushKey(SDLK_ESCAPE, 27);
             } else if (key == "Space") {
                 pushKey(SDLK_SPACE, ' ');
+            } else if (const SDLKey named = namedKey(key); named != SDLK_UNKNOWN) {
+                pushKey(named, 0);
             } else if (key.size() == 1) {
                 const char typed = key[0];
                 const char lower = typed >= 'A' && typed <= 'Z' ? typed - 'A' + 'a' : typed;
@@ -115,6 +119,19 @@ private:
         }
         drain();
         return true;
+    }
+
+    // The keys without a character that a script names.
+    static SDLKey namedKey(const std::string& name) {
+        static const std::pair<const char*, SDLKey> kNamed[] = {
+            {"Right", SDLK_RIGHT}, {"Left", SDLK_LEFT}, {"PageDown", SDLK_PAGEDOWN},
+            {"PageUp", SDLK_PAGEUP}, {"Home", SDLK_HOME}, {"End", SDLK_END}};
+        for (const auto& [text, key] : kNamed) {
+            if (name == text) {
+                return key;
+            }
+        }
+        return SDLK_UNKNOWN;
     }
 
     void pass() {

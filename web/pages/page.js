@@ -168,6 +168,14 @@
   }, true);
   // Keys typed into the picture do not scroll the page.
   canvas.addEventListener('keypress', function (event) { event.preventDefault(); });
+  // Nor do the keys without a character, which have no keypress (the explorer steps with them).
+  const PAGE_KEYS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown',
+                     'Home', 'End'];
+  canvas.addEventListener('keydown', function (event) {
+    if (PAGE_KEYS.includes(event.key)) {
+      event.preventDefault();
+    }
+  });
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 

@@ -1,0 +1,30 @@
+// search_explorer driven headless through a session script, writing the pictures its page in
+// the browser must show for the same script.
+//
+// Usage: search_explorer_replay SCRIPT OUTPUT_FOLDER   (in a folder holding the assets)
+#include "session_replay.h"
+
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "explorer_app.h"
+#include "explorer_startup.h"
+#include "screen.h"
+#include "stepped_clock.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        web_session::fail("usage: search_explorer_replay SCRIPT OUTPUT_FOLDER");
+    }
+    // As the window starts without --grid.
+    if (!explorer::startExplorerWindow("search_explorer")) {
+        web_session::fail("start-up failed");
+    }
+    explorer::resetExplorerState("grid.txt");
+    test_support::SteppedClock::install(0);
+    const web_session::Program program{explorer::explorerPass, nullptr,
+                                       [] { return explorer::explorerState.playing; },
+                                       [] { return demoScreen->surface; }};
+    web_session::Replay(program, argv[2]).run(argv[1]);
+    shutdownDemo();
+    return 0;
+}
