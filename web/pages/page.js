@@ -1,11 +1,13 @@
 // The page around one program: hands emscripten the canvas, says when the program has ended,
-// and on the stealth page keeps the map in the browser's storage.
+// on the stealth page keeps the map in the browser's storage, and on the explorer's its grid
+// file.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
   const stealthPage = document.getElementById('open-map') !== null;
+  const explorerPage = document.body.dataset.program === 'search_explorer';
 
   // The desktop program's file and its size.
   const MAP_FILE = '/map';
@@ -160,6 +162,38 @@
     }
   }
 
+  // The explorer's grid file, kept in this browser as the desktop keeps it in its folder: put
+  // back before main runs, and kept whenever the program has written it (it writes only on
+  // Save, through a file renamed into place, so a whole saved grid is all that is ever kept).
+  const GRID_FILE = '/grid.txt';
+  const STORED_GRID = 'search_explorer/grid.txt';
+  let keptGrid = null;
+
+  function placeGrid() {
+    keptGrid = localStorage.getItem(STORED_GRID);
+    if (keptGrid !== null) {
+      Module.FS.writeFile(GRID_FILE, fromBase64(keptGrid));
+    }
+  }
+
+  function keepGrid() {
+    let text;
+    try {
+      text = toBase64(Module.FS.readFile(GRID_FILE));
+    } catch (error) {
+      return;
+    }
+    if (text === keptGrid) {
+      return;
+    }
+    try {
+      localStorage.setItem(STORED_GRID, text);
+      keptGrid = text;
+    } catch (error) {
+      status.textContent = 'The grid file could not be kept in this browser: ' + error.message;
+    }
+  }
+
   // Held keys repeat only where the program turned key repeat on, as on the desktop.
   canvas.addEventListener('keydown', function (event) {
     if (event.repeat && !Module.keyRepeat) {
@@ -185,7 +219,7 @@
     canvas: canvas,
     keyboardListeningElement: canvas,
     keyRepeat: false,
-    preRun: stealthPage ? [placeMap] : [],
+    preRun: stealthPage ? [placeMap] : explorerPage ? [placeGrid] : [],
     onRuntimeInitialized: function () {
       running = true;
       setState('running', 'Running. Click the picture, then use the mouse and the keys.');
@@ -204,6 +238,9 @@
       if (stealthPage) {
         keepMap();
       }
+      if (explorerPage) {
+        keepGrid();
+      }
       setState('ended', 'The program has ended' +
         (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : '') +
         '. Reload the page to start it again.');
@@ -215,6 +252,15 @@
       status.textContent = text;
     },
   };
+
+  if (explorerPage) {
+    setInterval(function () {
+      if (running) {
+        keepGrid();
+      }
+    }, 200);
+    window.addEventListener('pagehide', keepGrid);
+  }
 
   if (stealthPage) {
     document.getElementById('open-map').addEventListener('change', function (event) {
