@@ -21,6 +21,32 @@ void setRect(SDL_Rect& rect, int x, int y, int w, int h) {
     rect.h = static_cast<Uint16>(h);
 }
 
+// A line walked one pixel a step along its longer axis, from the end with the smaller
+// coordinate there, the other coordinate moving by the slope and cut to a whole pixel;
+// put(along, across) draws each pixel.
+template <typename Put>
+void stepAlongLongerAxis(int along1, int across1, int along2, int across2, Put put) {
+    int along = along1;
+    int end = along2;
+    float acc = static_cast<float>(across1);
+    int dAlong = along2 - along1;
+    int dAcross = across2 - across1;
+    if (dAlong < 0) {
+        along = along2;
+        end = along1;
+        acc = static_cast<float>(across2);
+        dAlong = -dAlong;
+        dAcross = -dAcross;
+    }
+    // A single point never uses the step, so 0 / 0 is not formed.
+    const float step =
+        dAlong != 0 ? static_cast<float>(dAcross) / static_cast<float>(dAlong) : 0.0f;
+    for (; along <= end; ++along) {
+        put(along, static_cast<int>(acc));
+        acc = acc + step;
+    }
+}
+
 }  // namespace
 
 namespace widgets {
@@ -72,43 +98,12 @@ void drawLine(SDL_Surface* surface, int x1, int y1, int x2, int y2, Colour colou
         // Every pixel of the line has the same value, so the colour is mapped once.
         widgets::PixelAccess access(surface);
         const Uint32 pixel = widgets::mapColour(surface, colour);
-        int dx = x2 - x1;
-        int dy = y2 - y1;
         if (!access.writable()) {
             // Nothing can be drawn; the lock is still given back below.
-        } else if (std::abs(dx) > std::abs(dy)) {
-            int x = x1;
-            int endX = x2;
-            float acc = static_cast<float>(y1);
-            if (dx < 0) {
-                x = x2;
-                endX = x1;
-                acc = static_cast<float>(y2);
-                dx = -dx;
-                dy = -dy;
-            }
-            const float step = static_cast<float>(dy) / static_cast<float>(dx);
-            for (; x <= endX; ++x) {
-                access.put(x, static_cast<int>(acc), pixel);
-                acc = acc + step;
-            }
+        } else if (std::abs(x2 - x1) > std::abs(y2 - y1)) {
+            stepAlongLongerAxis(x1, y1, x2, y2, [&](int x, int y) { access.put(x, y, pixel); });
         } else {
-            int y = y1;
-            int endY = y2;
-            float acc = static_cast<float>(x1);
-            if (dy < 0) {
-                y = y2;
-                endY = y1;
-                acc = static_cast<float>(x2);
-                dx = -dx;
-                dy = -dy;
-            }
-            // A single point never uses the step, so 0 / 0 is not formed.
-            const float step = dy != 0 ? static_cast<float>(dx) / static_cast<float>(dy) : 0.0f;
-            for (; y <= endY; ++y) {
-                access.put(static_cast<int>(acc), y, pixel);
-                acc = acc + step;
-            }
+            stepAlongLongerAxis(y1, x1, y2, x2, [&](int y, int x) { access.put(x, y, pixel); });
         }
     }
     SDL_UnlockSurface(surface);
