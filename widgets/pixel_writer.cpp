@@ -137,6 +137,18 @@ void copyKeyedRow24(const Uint8* from, Uint8* to, int w, const KeyRule& rule) {
     }
 }
 
+// One axis of the clip: the run of length pixels from target cut to the clip's run from
+// clipStart, the source's start moved as far as the target's.
+void clipAxis(int& length, int& target, int& source, int clipStart, int clipLength) {
+    if (clipStart - target > 0) {
+        const int cut = clipStart - target;
+        length -= cut;
+        target += cut;
+        source += cut;
+    }
+    length -= std::max(0, target + length - clipStart - clipLength);
+}
+
 }  // namespace
 
 PixelAccess::PixelAccess(SDL_Surface* surface)
@@ -228,20 +240,8 @@ bool copyBitmap(SDL_Surface* bitmap, SDL_Surface* target, int x, int y) {
     int sourceX = 0;
     int sourceY = 0;
     const SDL_Rect& clip = target->clip_rect;
-    if (clip.x - targetX > 0) {
-        const int cut = clip.x - targetX;
-        w -= cut;
-        targetX += cut;
-        sourceX += cut;
-    }
-    w -= std::max(0, targetX + w - clip.x - clip.w);
-    if (clip.y - targetY > 0) {
-        const int cut = clip.y - targetY;
-        h -= cut;
-        targetY += cut;
-        sourceY += cut;
-    }
-    h -= std::max(0, targetY + h - clip.y - clip.h);
+    clipAxis(w, targetX, sourceX, clip.x, clip.w);
+    clipAxis(h, targetY, sourceY, clip.y, clip.h);
     if (w <= 0 || h <= 0) {
         return true;
     }
