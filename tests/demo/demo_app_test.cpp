@@ -634,12 +634,8 @@ TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
 }
 
 TEST_F(DemoApp, AFloodOfPointerMotionDoesNotHoldBackTheKeyBehindIt) {
-    // A mouse reporting at 1000 Hz queues many moves between two passes; SDL 1.2's queue
-    // holds 128 events, which the moves must leave room in for the key.
-    constexpr int kMovesThatFitTheQueue = 100;
-    for (int i = 0; i < kMovesThatFitTheQueue; ++i) {
-        SDL_WarpMouse(static_cast<Uint16>(100 + i % 300), static_cast<Uint16>(100 + i % 200));
-    }
+    // A mouse reporting at 1000 Hz queues many moves between two passes.
+    pushPointerFlood();
     pushKey(SDLK_5, '5');
     ASSERT_TRUE(runFrame());
     EXPECT_EQ(appState.brush, 6.0f) << "the key after the moves is handled in the same pass";

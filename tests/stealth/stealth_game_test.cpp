@@ -559,12 +559,8 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
 }
 
 TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem) {
-    // A flood of moves, as a fast mouse makes, does not hold back the keys behind it. SDL
-    // 1.2's queue holds 128 events, which the moves must leave room in for the key.
-    constexpr int kMovesThatFitTheQueue = 100;
-    for (int i = 0; i < kMovesThatFitTheQueue; ++i) {
-        SDL_WarpMouse(static_cast<Uint16>(100 + i % 300), static_cast<Uint16>(100 + i % 200));
-    }
+    // A flood of moves, as a fast mouse makes, does not hold back the keys behind it.
+    pushPointerFlood();
     pushKey(SDLK_2, '2');
     ASSERT_TRUE(runStealthFrame());
     EXPECT_EQ(brush, 12.0f);

@@ -37,3 +37,12 @@ inline void pushExpose() {
     event.type = SDL_VIDEOEXPOSE;
     SDL_PushEvent(&event);
 }
+
+// Queues a flood of pointer moves, as a fast mouse makes between two passes, that still
+// leaves room behind it for a few more events: SDL 1.2's queue holds 128.
+inline void pushPointerFlood() {
+    constexpr int kMovesThatFitTheQueue = 100;
+    for (int i = 0; i < kMovesThatFitTheQueue; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(100 + i % 300), static_cast<Uint16>(100 + i % 200));
+    }
+}
