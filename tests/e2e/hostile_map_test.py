@@ -60,18 +60,33 @@ def lines(text):
     return [line for line in text.split("\n") if line]
 
 
+def painted_session(server, work, user, program, end):
+    """Runs the program in work as user, paints the stroke on its fresh map and ends it with
+    end(run, window); gives its exit status and the lines it wrote on stderr."""
+    with support.Program(server, user.argv(program), work) as run:
+        window = run.find_window(sd.CAPTION)
+        paint(window)
+        end(run, window)
+        return run.wait_exit(), lines(run.stderr_text())
+
+
+def end_with_escape(run, window):
+    window.key("Escape")
+
+
+def end_with_sigterm(run, window):
+    # SIGTERM ends the program as closing the window does.
+    run.process.send_signal(signal.SIGTERM)
+
+
 def unreadable_map_and_sigterm(server, work, user, program, checks):
     what = "unreadable map"
     path = os.path.join(work, "map")
     with open(path, "wb") as stream:
         stream.write(OLD_MAP)
     os.chmod(path, 0)
-    with support.Program(server, user.argv(program), work) as run:
-        paint(run.find_window(sd.CAPTION))
-        # SIGTERM ends the program as closing the window does.
-        run.process.send_signal(signal.SIGTERM)
-        checks.equal(run.wait_exit(), 0, "%s: exit status after SIGTERM" % what)
-        said = lines(run.stderr_text())
+    status, said = painted_session(server, work, user, program, end_with_sigterm)
+    checks.equal(status, 0, "%s: exit status after SIGTERM" % what)
     checks.equal(stat.S_IMODE(os.stat(path).st_mode), 0, "%s: mode of the old map" % what)
     # Readable again for the check, which may run unprivileged itself.
     os.chmod(path, 0o600)
@@ -87,12 +102,8 @@ def fifo_map(server, work, user, program, checks):
     what = "FIFO map"
     path = os.path.join(work, "map")
     os.mkfifo(path, 0o644)
-    with support.Program(server, user.argv(program), work) as run:
-        window = run.find_window(sd.CAPTION)
-        paint(window)
-        window.key("Escape")
-        checks.equal(run.wait_exit(), 0, "%s: exit status after Escape" % what)
-        said = lines(run.stderr_text())
+    status, said = painted_session(server, work, user, program, end_with_escape)
+    checks.equal(status, 0, "%s: exit status after Escape" % what)
     checks.expect(stat.S_ISFIFO(os.lstat(path).st_mode), "%s: the FIFO was replaced" % what)
     check_session_beside(work, checks, what)
     if checks.equal(len(said), 2, "%s: lines on stderr (%r)" % (what, said)):
@@ -111,12 +122,8 @@ def read_only_folder(server, work, user, program, checks):
         os.chown(work, 0, 0)
         os.chmod(work, 0o755)
     try:
-        with support.Program(server, user.argv(program), work) as run:
-            window = run.find_window(sd.CAPTION)
-            paint(window)
-            window.key("Escape")
-            checks.equal(run.wait_exit(), 1, "%s: exit status of a failed save" % what)
-            said = lines(run.stderr_text())
+        status, said = painted_session(server, work, user, program, end_with_escape)
+        checks.equal(status, 1, "%s: exit status of a failed save" % what)
     finally:
         os.chmod(work, 0o755)
     with open(path, "rb") as stream:
