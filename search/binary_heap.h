@@ -3,6 +3,7 @@
 
 #include "fatal_error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <type_traits>
@@ -132,21 +133,24 @@ private:
     // The same comparisons in the same order as one loop that tests for a right child at every
     // level: the levels with two children run without that test, and a lone left child can
     // only be the last one looked at.
-    void siftDown(std::int32_t i) {
+    void siftDown(std::int32_t start) {
         T* const slots = entries;
         const Compare precedes = compare;
-        const std::int32_t end = count;
+        // Unsigned, pointer-wide indices: no sign extension on every level. Both bounds are
+        // positive int32 values, so nothing wraps.
+        const std::size_t end = static_cast<std::size_t>(count);
+        std::size_t i = static_cast<std::size_t>(start);
         const T moving = slots[i];
-        std::int32_t child = 2 * i;
-        while (child < end - 1) {
+        std::size_t child = 2 * i;
+        while (child + 1 < end) {
             // The grandchildren are the next level's candidates; fetch them while this one
             // is compared. A prefetch never faults, so past the end it costs nothing, and the
             // address is formed as an integer so no pointer leaves the array.
-            const std::uintptr_t grandchildren = reinterpret_cast<std::uintptr_t>(slots) +
-                                                 sizeof(T) * static_cast<std::size_t>(2 * child);
+            const std::uintptr_t grandchildren =
+                reinterpret_cast<std::uintptr_t>(slots) + sizeof(T) * (2 * child);
             __builtin_prefetch(reinterpret_cast<const void*>(grandchildren));
             __builtin_prefetch(reinterpret_cast<const void*>(grandchildren + 4 * sizeof(T) - 1));
-            child += static_cast<std::int32_t>(after(precedes, slots[child], slots[child + 1]));
+            child += static_cast<std::size_t>(after(precedes, slots[child], slots[child + 1]));
             if (!after(precedes, moving, slots[child])) {
                 slots[i] = moving;
                 return;
