@@ -133,37 +133,53 @@ private:
     // The same comparisons in the same order as one loop that tests for a right child at every
     // level: the levels with two children run without that test, and a lone left child can
     // only be the last one looked at.
+    //
+    // Each level waits for the one above it: the children's keys are loaded, compared, and the
+    // comparison picks where the next level lies. The walk is kept in byte offsets from the
+    // array, so a child's offset is its parent's doubled and the right one is an element
+    // further: the comparison picks between two offsets with a conditional move, and the next
+    // load needs no multiplication by the element size. Both offsets stay below
+    // sizeof(T) * count, which fits in the pointer-wide unsigned type.
     void siftDown(std::int32_t start) {
-        T* const slots = entries;
         const Compare precedes = compare;
-        // Unsigned, pointer-wide indices: no sign extension on every level. Both bounds are
-        // positive int32 values, so nothing wraps.
-        const std::size_t end = static_cast<std::size_t>(count);
-        std::size_t i = static_cast<std::size_t>(start);
-        const T moving = slots[i];
-        std::size_t child = 2 * i;
-        while (child + 1 < end) {
-            // The grandchildren are the next level's candidates; fetch them while this one
-            // is compared. A prefetch never faults, so past the end it costs nothing, and the
-            // address is formed as an integer so no pointer leaves the array.
-            const std::uintptr_t grandchildren =
-                reinterpret_cast<std::uintptr_t>(slots) + sizeof(T) * (2 * child);
-            __builtin_prefetch(reinterpret_cast<const void*>(grandchildren));
-            __builtin_prefetch(reinterpret_cast<const void*>(grandchildren + 4 * sizeof(T) - 1));
-            child += static_cast<std::size_t>(after(precedes, slots[child], slots[child + 1]));
-            if (!after(precedes, moving, slots[child])) {
-                slots[i] = moving;
-                return;
+        char* const bytes = reinterpret_cast<char*>(entries);
+        const std::size_t endOffset = sizeof(T) * static_cast<std::size_t>(count);
+        const T moving = entries[start];
+        std::size_t hole = sizeof(T) * static_cast<std::size_t>(start);
+        std::size_t left = 2 * hole;
+        while (left + sizeof(T) < endOffset) {
+            prefetchChildrenOf(bytes, left);
+            const T* const children = elementAt(bytes, left);
+            const std::size_t chosen =
+                left + sizeof(T) * static_cast<std::size_t>(after(precedes, children[0], children[1]));
+            const T& child = *elementAt(bytes, chosen);
+            if (!after(precedes, moving, child)) {
+                break;
             }
-            slots[i] = slots[child];
-            i = child;
-            child = 2 * i;
+            *elementAt(bytes, hole) = child;
+            hole = chosen;
+            left = 2 * chosen;
         }
-        if (child < end && after(precedes, moving, slots[child])) {
-            slots[i] = slots[child];
-            i = child;
+        // A lone left child: the last slot in range, looked at only when the loop ran out.
+        if (left + sizeof(T) == endOffset && after(precedes, moving, *elementAt(bytes, left))) {
+            *elementAt(bytes, hole) = *elementAt(bytes, left);
+            hole = left;
         }
-        slots[i] = moving;
+        *elementAt(bytes, hole) = moving;
+    }
+
+    static T* elementAt(char* bytes, std::size_t offset) {
+        return reinterpret_cast<T*>(bytes + offset);
+    }
+
+    // The grandchildren through the left child at offset left are the next level's
+    // candidates; fetch them while this level is compared. A prefetch never faults, so past
+    // the end it costs nothing, and the address is formed as an integer so no pointer leaves
+    // the array.
+    static void prefetchChildrenOf(const char* bytes, std::size_t left) {
+        const std::uintptr_t grandchildren = reinterpret_cast<std::uintptr_t>(bytes) + 2 * left;
+        __builtin_prefetch(reinterpret_cast<const void*>(grandchildren));
+        __builtin_prefetch(reinterpret_cast<const void*>(grandchildren + 4 * sizeof(T) - 1));
     }
 
     // Leaves the heap unchanged when the allocation fails.
