@@ -134,13 +134,29 @@ private:
     // level: the levels with two children run without that test, and a lone left child can
     // only be the last one looked at.
     //
-    // Each level waits for the one above it: the children's keys are loaded, compared, and the
-    // comparison picks where the next level lies. The walk is kept in byte offsets from the
-    // array, so a child's offset is its parent's doubled and the right one is an element
-    // further: the comparison picks between two offsets with a conditional move, and the next
-    // load needs no multiplication by the element size. Both offsets stay below
-    // sizeof(T) * count, which fits in the pointer-wide unsigned type.
+    // Each level waits for the one above it: the children's keys are loaded and compared, and
+    // the comparison picks where the next level lies. While the array fits the inner caches,
+    // a conditional move picks the child, since a wrong guess costs more than the wait. Once it
+    // is larger (kGuessingCount elements and up), most levels miss the caches, and a predicted
+    // branch is cheaper: the processor goes on down the guessed side and starts that level's
+    // loads before the comparison above has settled.
     void siftDown(std::int32_t start) {
+        if (count >= kGuessingCount) {
+            siftDownFrom<true>(start);
+        } else {
+            siftDownFrom<false>(start);
+        }
+    }
+
+    // Around a quarter of the second-level cache of today's processors, in elements.
+    static constexpr std::int32_t kGuessingCount = 1 << 17;
+
+    // The walk is kept in byte offsets from the array, so a child's offset is its parent's
+    // doubled and the right one is an element further; the next load needs no multiplication
+    // by the element size. Both offsets stay below sizeof(T) * count, which fits in the
+    // pointer-wide unsigned type.
+    template <bool GuessChild>
+    void siftDownFrom(std::int32_t start) {
         const Compare precedes = compare;
         char* const bytes = reinterpret_cast<char*>(entries);
         const std::size_t endOffset = sizeof(T) * static_cast<std::size_t>(count);
@@ -150,8 +166,15 @@ private:
         while (left + sizeof(T) < endOffset) {
             prefetchChildrenOf(bytes, left);
             const T* const children = elementAt(bytes, left);
-            const std::size_t chosen =
-                left + sizeof(T) * static_cast<std::size_t>(after(precedes, children[0], children[1]));
+            const bool rightFirst = after(precedes, children[0], children[1]);
+            std::size_t chosen = left;
+            if constexpr (GuessChild) {
+                if (__builtin_expect(rightFirst, 0)) {
+                    chosen += sizeof(T);
+                }
+            } else {
+                chosen += sizeof(T) * static_cast<std::size_t>(rightFirst);
+            }
             const T& child = *elementAt(bytes, chosen);
             if (!after(precedes, moving, child)) {
                 break;
