@@ -136,10 +136,10 @@ private:
     //
     // Each level waits for the one above it: the children's keys are loaded and compared, and
     // the comparison picks where the next level lies. While the array fits the inner caches,
-    // a conditional move picks the child, since a wrong guess costs more than the wait. Once it
-    // is larger (kGuessingCount elements and up), most levels miss the caches, and a predicted
-    // branch is cheaper: the processor goes on down the guessed side and starts that level's
-    // loads before the comparison above has settled.
+    // a conditional move picks the child, and the wait is short. Once it is larger
+    // (kGuessingCount elements and up), most levels miss the caches, and a predicted branch is
+    // cheaper: the processor goes on down the guessed side and starts that level's loads
+    // before the comparison above has settled.
     void siftDown(std::int32_t start) {
         if (count >= kGuessingCount) {
             siftDownFrom<true>(start);
@@ -148,7 +148,9 @@ private:
         }
     }
 
-    // Around a quarter of the second-level cache of today's processors, in elements.
+    // In elements: 1.5 MiB of HeapEntry, past the second-level cache of today's processors.
+    // Below it the conditional move is kept because the planner, whose open lists stay far
+    // smaller, ran faster with it, although the heap benchmark's random keys favour the guess.
     static constexpr std::int32_t kGuessingCount = 1 << 17;
 
     // The walk is kept in byte offsets from the array, so a child's offset is its parent's
