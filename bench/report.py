@@ -298,9 +298,30 @@ class Report:
         if rows:
             self.add(table(["map", "planRoute: expanded", "pushes", "pops", "stale pops",
                             "take-overs", "textbook: expanded", "pushes", "pops"], rows))
+            self.add()
+            self.add_open_map_traffic()
         else:
             self.add("*The open lists' traffic was not counted in this run.*")
         self.add()
+
+    def add_open_map_traffic(self):
+        """The extra open-list work the stored 32-bit costs give planRoute on the open map."""
+        p = self.get("planRoute/map_open")
+        t = self.get("textbook/map_open")
+        if p is None or t is None or not counter(t, "pushes") or not counter(t, "pops"):
+            return
+        pushes, pops = counter(p, "pushes"), counter(p, "pops")
+        self.add("On the open map planRoute pushes %s entries more than the textbook (%.2f× its "
+                 "pushes) and pops %s more (%.2f×). Every route there costs a sum of 1.0 and "
+                 "1.414214 steps, and many routes to a cell cost exactly the same; the cost "
+                 "stored as a 32-bit float is often rounded up, so a later route of the same "
+                 "exact cost compares cheaper, takes the parent link over and pushes the cell "
+                 "again (%s take-overs), leaving a stale entry behind (%s popped). The textbook "
+                 "keeps its costs in double and sees those routes as equal. This is the "
+                 "planner's defined behaviour, kept to the bit." % (
+                     integer(pushes - counter(t, "pushes")), pushes / counter(t, "pushes"),
+                     integer(pops - counter(t, "pops")), pops / counter(t, "pops"),
+                     integer(counter(p, "take_overs")), integer(counter(p, "stale"))))
 
     def planner_row(self, workload, label):
         p = self.get("planRoute/" + workload)
