@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -172,23 +173,37 @@ TEST(BinaryHeapEquivalence, InlinedOrderAndFunctionPointerPopTheSameAsThePlainAl
 }
 
 TEST(BinaryHeapEquivalence, CallsItsComparatorWithTheSameArgumentsInTheSameOrder) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> heapCalls;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> plainCalls;
-    std::mt19937 random(4u);
-    BinaryHeap<HeapEntry, RecordingOrder> heap(4, RecordingOrder{&heapCalls});
-    PlainHeap<RecordingOrder> plain(RecordingOrder{&plainCalls});
-    for (int op = 0; op < 200'000; ++op) {
-        if (plain.count() == 0 || random() % 8 < 4) {
-            const HeapEntry entry{op, 0, drawKey(random)};
-            heap.push(entry);
-            plain.push(entry);
-        } else {
-            heap.pop();
-            plain.pop();
+    // The second run grows the heap past the size where the sift starts guessing the child.
+    const OperationRun runs[] = {
+        {"balanced, small start", 4u, 200'000, 4, 4},
+        {"growing past 2^17 entries", 5u, 400'000, 6, 1024},
+    };
+    for (const OperationRun& run : runs) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> heapCalls;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> plainCalls;
+        std::mt19937 random(run.seed);
+        BinaryHeap<HeapEntry, RecordingOrder> heap(run.size, RecordingOrder{&heapCalls});
+        PlainHeap<RecordingOrder> plain(RecordingOrder{&plainCalls});
+        std::int32_t largest = 0;
+        for (int op = 0; op < run.operations; ++op) {
+            const bool push =
+                plain.count() == 0 || static_cast<int>(random() % 8) < run.pushShareOfEight;
+            if (push) {
+                const HeapEntry entry{op, 0, drawKey(random)};
+                heap.push(entry);
+                plain.push(entry);
+            } else {
+                heap.pop();
+                plain.pop();
+            }
+            ASSERT_EQ(heapCalls, plainCalls) << run.name << ", operation " << op;
+            heapCalls.clear();
+            plainCalls.clear();
+            largest = std::max(largest, heap.count);
         }
-        ASSERT_EQ(heapCalls, plainCalls) << "operation " << op;
-        heapCalls.clear();
-        plainCalls.clear();
+        if (run.pushShareOfEight > 4) {
+            EXPECT_GT(largest, 1 << 17) << run.name;
+        }
     }
 }
 
