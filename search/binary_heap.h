@@ -141,10 +141,16 @@ private:
     // cheaper: the processor goes on down the guessed side and starts that level's loads
     // before the comparison above has settled.
     void siftDown(std::int32_t start) {
+        char* const bytes = reinterpret_cast<char*>(entries);
+        const std::size_t endOffset = sizeof(T) * static_cast<std::size_t>(count);
+        const T moving = entries[start];
+        const std::size_t hole = sizeof(T) * static_cast<std::size_t>(start);
         if (count >= kGuessingCount) {
-            siftDownFrom<true>(start);
+            siftDownByLevels<true>(bytes, endOffset, moving, hole);
+        } else if constexpr (heap_detail::HasSignTests<Compare, T>::value) {
+            siftDownByTwoLevels(bytes, endOffset, moving, hole);
         } else {
-            siftDownFrom<false>(start);
+            siftDownByLevels<false>(bytes, endOffset, moving, hole);
         }
     }
 
@@ -155,15 +161,12 @@ private:
 
     // The walk is kept in byte offsets from the array, so a child's offset is its parent's
     // doubled and the right one is an element further; the next load needs no multiplication
-    // by the element size. Both offsets stay below sizeof(T) * count, which fits in the
-    // pointer-wide unsigned type.
+    // by the element size. All offsets stay below sizeof(T) * count, which fits in the
+    // pointer-wide unsigned type. The held element goes into the hole where the walk stops.
     template <bool GuessChild>
-    void siftDownFrom(std::int32_t start) {
+    void siftDownByLevels(char* bytes, std::size_t endOffset, const T& moving,
+                          std::size_t hole) const {
         const Compare precedes = compare;
-        char* const bytes = reinterpret_cast<char*>(entries);
-        const std::size_t endOffset = sizeof(T) * static_cast<std::size_t>(count);
-        const T moving = entries[start];
-        std::size_t hole = sizeof(T) * static_cast<std::size_t>(start);
         std::size_t left = 2 * hole;
         while (left + sizeof(T) < endOffset) {
             prefetchChildrenOf(bytes, left);
@@ -191,6 +194,45 @@ private:
             hole = left;
         }
         *elementAt(bytes, hole) = moving;
+    }
+
+    // With plain comparisons of the comparator's own, which have no effect but their result,
+    // two levels are taken per step: the children and all four grandchildren are loaded and
+    // compared at once, and the children's comparison then picks which grandchildren's result
+    // counts. The wait for a load and a comparison is paid once for two levels. The other
+    // side's comparison is thrown away; the ones that count are those of the sift as written,
+    // in its order, so the slots are the same.
+    void siftDownByTwoLevels(char* bytes, std::size_t endOffset, const T& moving,
+                             std::size_t hole) const {
+        std::size_t left = 2 * hole;
+        // While the last grandchild, at twice the left child's offset plus three elements, is
+        // in range.
+        while (2 * left + 3 * sizeof(T) < endOffset) {
+            const T* const children = elementAt(bytes, left);
+            const T* const grandchildren = elementAt(bytes, 2 * left);
+            const bool rightFirst = Compare::after(children[0], children[1]);
+            const bool rightUnderLeft = Compare::after(grandchildren[0], grandchildren[1]);
+            const bool rightUnderRight = Compare::after(grandchildren[2], grandchildren[3]);
+            const std::size_t chosen = left + sizeof(T) * static_cast<std::size_t>(rightFirst);
+            const std::size_t under =
+                2 * chosen + sizeof(T) * static_cast<std::size_t>(rightFirst ? rightUnderRight
+                                                                             : rightUnderLeft);
+            const T& child = *elementAt(bytes, chosen);
+            if (!Compare::after(moving, child)) {
+                *elementAt(bytes, hole) = moving;
+                return;
+            }
+            *elementAt(bytes, hole) = child;
+            const T& grandchild = *elementAt(bytes, under);
+            if (!Compare::after(moving, grandchild)) {
+                *elementAt(bytes, chosen) = moving;
+                return;
+            }
+            *elementAt(bytes, chosen) = grandchild;
+            hole = under;
+            left = 2 * under;
+        }
+        siftDownByLevels<false>(bytes, endOffset, moving, hole);
     }
 
     static T* elementAt(char* bytes, std::size_t offset) {
