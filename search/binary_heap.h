@@ -27,7 +27,10 @@ struct HasSignTests<
 // b, negative when b must, 0 when either will do. By default it is a function pointer; a
 // function object with the same results gives the same slots and the same order of equal
 // keys, and lets the sifts inline it. A function object may also give static before(a, b)
-// (the result is > 0) and after(a, b) (the result is < 0), which the sifts then use instead.
+// (the result is > 0) and after(a, b) (the result is < 0), which the sifts then use instead;
+// such plain comparisons have no effect but their result, so the downward sift may also make
+// some whose result it drops. A comparator called through compare gets exactly the calls of
+// the algorithm, in its order.
 template <typename T, typename Compare = std::int32_t (*)(T a, T b)>
 class BinaryHeap {
 public:
@@ -155,8 +158,8 @@ private:
     }
 
     // In elements: 1.5 MiB of HeapEntry, past the second-level cache of today's processors.
-    // Below it the conditional move is kept because the planner, whose open lists stay far
-    // smaller, ran faster with it, although the heap benchmark's random keys favour the guess.
+    // Below it the planner, whose open lists stay far smaller, ran faster with the conditional
+    // move than with the guess.
     static constexpr std::int32_t kGuessingCount = 1 << 17;
 
     // The walk is kept in byte offsets from the array, so a child's offset is its parent's
