@@ -308,9 +308,12 @@ class Report:
         """The extra open-list work the stored 32-bit costs give planRoute on the open map."""
         p = self.get("planRoute/map_open")
         t = self.get("textbook/map_open")
-        if p is None or t is None or not counter(t, "pushes") or not counter(t, "pops"):
+        if p is None or t is None:
             return
         pushes, pops = counter(p, "pushes"), counter(p, "pops")
+        textbook_pushes, textbook_pops = counter(t, "pushes"), counter(t, "pops")
+        if not textbook_pushes or not textbook_pops:
+            return
         self.add("On the open map planRoute pushes %s entries more than the textbook (%.2f× its "
                  "pushes) and pops %s more (%.2f×). Every route there costs a sum of 1.0 and "
                  "1.414214 steps, and many routes to a cell cost exactly the same; the cost "
@@ -319,8 +322,8 @@ class Report:
                  "again (%s take-overs), leaving a stale entry behind (%s popped). The textbook "
                  "keeps its costs in double and sees those routes as equal. This is the "
                  "planner's defined behaviour, kept to the bit." % (
-                     integer(pushes - counter(t, "pushes")), pushes / counter(t, "pushes"),
-                     integer(pops - counter(t, "pops")), pops / counter(t, "pops"),
+                     integer(pushes - textbook_pushes), pushes / textbook_pushes,
+                     integer(pops - textbook_pops), pops / textbook_pops,
                      integer(counter(p, "take_overs")), integer(counter(p, "stale"))))
 
     def planner_row(self, workload, label):
