@@ -46,6 +46,25 @@ TEST(CommandLine, EachKeyNameChoosesItsSearch) {
     }
 }
 
+// The usage and the refusal of an unknown key name every key of the list, in its order.
+TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_FALSE(parse({"--key", "nonsense"}, options, error));
+    const std::string usage = explorer::usageText();
+    std::size_t inUsage = 0;
+    std::size_t inError = 0;
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        inUsage = usage.find(kind.name, inUsage);
+        inError = error.find(kind.name, inError);
+        ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
+        ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
+    }
+    EXPECT_EQ(error, "unknown key 'nonsense'; choose direction, distance or astar");
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]");
+}
+
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
     struct Case {
         std::vector<const char*> args;
