@@ -126,6 +126,73 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A finger on the canvas is the left button: it goes down where the finger lands (the
+    // pointer moves there first, as a mouse would have), follows the finger and comes up where
+    // it leaves. Only the first finger counts; the default actions (scrolling, zooming, the
+    // mouse events the browser would make up after a tap) are stopped.
+    touchId: null,
+
+    touchOf: function(event) {
+      for (var i = 0; i < event.changedTouches.length; ++i) {
+        if (event.changedTouches[i].identifier === webInput.touchId) {
+          return event.changedTouches[i];
+        }
+      }
+      return null;
+    },
+
+    onTouchStart: function(event) {
+      event.preventDefault();
+      if (webInput.touchId !== null) {
+        return;
+      }
+      var touch = event.changedTouches[0];
+      webInput.touchId = touch.identifier;
+      webInput.heldButtons[0] = true;
+      webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, touch));
+      webInput.push(webInput.mouse(webInput.BUTTON_DOWN, 0, touch));
+    },
+
+    onTouchMove: function(event) {
+      event.preventDefault();
+      var touch = webInput.touchOf(event);
+      if (touch !== null) {
+        webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, touch));
+      }
+    },
+
+    onTouchEnd: function(event) {
+      event.preventDefault();
+      var touch = webInput.touchOf(event);
+      if (touch === null) {
+        return;
+      }
+      webInput.touchId = null;
+      if (webInput.heldButtons[0]) {
+        webInput.heldButtons[0] = false;
+        webInput.push(webInput.mouse(webInput.BUTTON_UP, 0, touch));
+      }
+    },
+
+    // What the page's own controls give the program: a key pressed and released as the
+    // keyboard gives it (with the character it types, 0 for none), and the pointer moved to a
+    // point of the page, so that the keys that act on the cell under the pointer find it.
+    pressKey: function(keyCode, character) {
+      webInput.push({ kind: webInput.KEY_DOWN, keyCode: keyCode | 0, location: 0,
+                      character: character | 0 });
+      webInput.push({ kind: webInput.KEY_UP, keyCode: keyCode | 0, location: 0, character: 0 });
+    },
+
+    pointAt: function(pageX, pageY) {
+      webInput.push({ kind: webInput.MOUSE_MOTION, button: 0, pageX: pageX, pageY: pageY });
+    },
+
+    clickAt: function(pageX, pageY) {
+      webInput.pointAt(pageX, pageY);
+      webInput.push({ kind: webInput.BUTTON_DOWN, button: 0, pageX: pageX, pageY: pageY });
+      webInput.push({ kind: webInput.BUTTON_UP, button: 0, pageX: pageX, pageY: pageY });
+    },
+
     // Each turn of the wheel is a press and release of its button; a turn that is not up (a
     // sideways one too) counts as down.
     onWheel: function(event) {
@@ -149,6 +216,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('blur', webInput.releaseHeldKeys);
     document.addEventListener('visibilitychange', webInput.releaseHeldKeys);
     window.addEventListener('unload', webInput.onUnload);
+    Module['pressKey'] = webInput.pressKey;
+    Module['pointAt'] = webInput.pointAt;
+    Module['clickAt'] = webInput.clickAt;
   },
 
   web_listenToCanvas__deps: ['$webInput'],
@@ -163,6 +233,10 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('mousemove', webInput.onMouseMove, true);
     canvas.addEventListener('mouseout', webInput.onMouseOut, true);
     canvas.addEventListener('wheel', webInput.onWheel, true);
+    canvas.addEventListener('touchstart', webInput.onTouchStart, { capture: true, passive: false });
+    canvas.addEventListener('touchmove', webInput.onTouchMove, { capture: true, passive: false });
+    canvas.addEventListener('touchend', webInput.onTouchEnd, { capture: true, passive: false });
+    canvas.addEventListener('touchcancel', webInput.onTouchEnd, { capture: true, passive: false });
   },
 
   web_letKeysTypeCharacters__deps: ['$webInput'],

@@ -52,8 +52,9 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Chromium with a fresh profile and none of its own network traffic.
-export async function launchBrowser() {
+// Chromium with a fresh profile and none of its own network traffic; contextOptions may make
+// it a phone's (viewport, hasTouch, isMobile).
+export async function launchBrowser(contextOptions = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'pathdemo-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
@@ -62,8 +63,24 @@ export async function launchBrowser() {
     viewport: { width: 1400, height: 900 },
     args: ['--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    ...contextOptions,
   });
   return { context, close: async () => { await context.close(); await rm(profile, { recursive: true, force: true }); } };
+}
+
+// One finger put down at the first point of the page's viewport, moved through the others and
+// lifted at the last, as a touch screen reports it.
+export async function touchDrag(page, points) {
+  const session = await page.context().newCDPSession(page);
+  const touch = ([x, y]) => [{ x, y, id: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: touch(points[0]) });
+  for (const point of points.slice(1)) {
+    await page.waitForTimeout(30);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: touch(point) });
+  }
+  await page.waitForTimeout(30);
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
 }
 
 // Opens a program's page and waits until its loop runs.
@@ -97,6 +114,30 @@ export async function canvasPixels(page) {
     return btoa(text);
   });
   return new Uint8Array(Buffer.from(bytes, 'base64'));
+}
+
+// The canvas once two readings a little apart agree: the last input has been drawn.
+export async function settledPixels(page) {
+  let before = await canvasPixels(page);
+  for (let tries = 0; tries < 100; ++tries) {
+    await page.waitForTimeout(100);
+    const now = await canvasPixels(page);
+    if (Buffer.compare(Buffer.from(before), Buffer.from(now)) === 0) {
+      return now;
+    }
+    before = now;
+  }
+  throw new Error('the canvas did not settle');
+}
+
+export function differingPixels(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 export async function readPpm(path) {
@@ -233,11 +274,11 @@ export async function openMapFile(page, bytes, name = 'map') {
 }
 
 // Runs a test body with a served site and a browser, reporting a failure as exit status 1.
-export async function runTest(body) {
+export async function runTest(body, contextOptions = {}) {
   const options = Object.fromEntries(process.argv.slice(2).map((argument, i, all) =>
     argument.startsWith('--') ? [argument.slice(2), all[i + 1]] : null).filter(Boolean));
   const site = await serveSite(options.site);
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(contextOptions);
   try {
     await body({ options, siteUrl: site.url, context: browser.context });
     console.log('passed');

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <emscripten.h>
 
 #include <cstring>
 #include <new>
@@ -40,6 +41,16 @@ const web::PrerenderedLabel* findLabel(const Font& font, const char* text, SDL_C
     return nullptr;
 }
 
+// The text composed at run time (the explorer's panel, line by line) goes to the page as well,
+// which gives it to a screen reader.
+// clang-format off
+EM_JS(void, tellPageText, (const char* text), {
+    if (Module['onProgramText']) {
+        Module['onProgramText'](UTF8ToString(text));
+    }
+});
+// clang-format on
+
 }  // namespace
 
 extern "C" {
@@ -56,7 +67,8 @@ TTF_Font* TTF_OpenFontRW(SDL_RWops* stream, int closeWhenDone, int pointSize) {
         return nullptr;
     }
     Font* font = new (std::nothrow)
-        Font{web::fontFingerprint(bytes.data(), bytes.size()), pointSize, TTF_STYLE_NORMAL};
+        Font{web::fontFileBytesFingerprint(bytes.data(), bytes.size()), pointSize,
+             TTF_STYLE_NORMAL};
     if (font == nullptr) {
         SDL_SetError("out of memory for a font");
     }
@@ -86,6 +98,7 @@ SDL_Surface* TTF_RenderText_Shaded(TTF_Font* font, const char* text, SDL_Color f
     }
     const web::PrerenderedLabel* label = findLabel(*asFont(font), text, foreground, background);
     if (label == nullptr) {
+        tellPageText(text);
         return web::renderComposedText(*asFont(font), text, foreground, background);
     }
     SDL_Surface* surface = web::createSurface(label->width, label->height, 8, 0, 0, 0);

@@ -3,37 +3,13 @@
 // same thing on a fresh page of a demo, which must end in the same picture, and one that
 // visibly differs from the picture the page starts with.
 //   node input_page_test.mjs --site SITE
-import { canvasPixels, openProgram, runTest } from '../../web/page_driver.mjs';
+import { differingPixels, openProgram, runTest, settledPixels } from '../../web/page_driver.mjs';
 
 const PROGRAM = 'simple_heuristic_demo';
 
 // A cell well inside the grid, and one on the same row further right.
 const CELL = [228, 300];
 const OTHER_CELL = [324, 300];
-
-// The canvas once two readings a little apart agree: the last input has been drawn.
-async function settledPixels(page) {
-  let before = await canvasPixels(page);
-  for (let tries = 0; tries < 100; ++tries) {
-    await page.waitForTimeout(100);
-    const now = await canvasPixels(page);
-    if (Buffer.compare(Buffer.from(before), Buffer.from(now)) === 0) {
-      return now;
-    }
-    before = now;
-  }
-  throw new Error('the canvas did not settle');
-}
-
-function differingPixels(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
-      ++count;
-    }
-  }
-  return count;
-}
 
 async function play(context, siteUrl, actions) {
   const page = await openProgram(context, siteUrl, PROGRAM);

@@ -1,0 +1,202 @@
+// A lesson on a phone: in a touch context of 390 x 844 the picture fits the screen, taps and
+// drags on it paint the cells a mouse paints at 1:1, and the page's own buttons set the brush,
+// place the start and the goal and run the whole search without a keyboard. Each program's
+// lesson is played twice, by touch on the phone and by mouse and keys on a desktop page (whose
+// pictures the other tests hold equal to the desktop program's), and the pictures must agree.
+//   node touch_page_test.mjs --site SITE --program NAME
+import {
+  differingPixels, launchBrowser, openProgram, runTest, settledPixels, touchDrag,
+} from '../../web/page_driver.mjs';
+
+const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                deviceScaleFactor: 1 };
+
+// The programs' cells and the lesson played on each. A lesson is a list of steps; each step
+// is done by touch (touch) and by mouse and keys (desktop), and 'picture' compares the two.
+const GRIDS = { demo: { cell: 24, width: 800 }, stealth_demo: { cell: 8, width: 800 },
+                search_explorer: { cell: 24, width: 1200 } };
+
+const DEMO_LESSON = [
+  ['brush', 9], ['tap', [5, 5]],
+  ['brush', 5], ['drag', [[3, 10], [4, 10], [5, 10], [6, 10], [7, 10], [8, 10]]],
+  ['brush', 0], ['place', 'Start', 's', [2, 2]], ['place', 'Goal', 'g', [12, 8]],
+  ['picture', 'edited'],
+  // Two steps in every frame, so the playback is soon over.
+  ['button', 'Faster', [320, 568]], ['button', 'Faster', [320, 568]],
+  ['button', 'Faster', [320, 568]], ['button', 'Faster', [320, 568]],
+  ['button', 'Go!', [64, 568]], ['result', /^Search finished: a path/], ['picture', 'searched'],
+];
+
+const LESSONS = {
+  demo: DEMO_LESSON,
+  stealth_demo: [
+    ['button', 'Edit mode', null, 'd'],
+    ['brush', 5], ['tap', [10, 10]],
+    ['brush', 2], ['drag', [[20, 30], [21, 30], [22, 30], [23, 30], [24, 31], [25, 32]]],
+    ['place', 'Agent', 's', [5, 5]], ['place', 'Goal', 'g', [12, 9]],
+    ['picture', 'edited'],
+    ['button', 'Plan and walk', null, ' '], ['result', /^Arrived/], ['picture', 'walked'],
+  ],
+  search_explorer: [
+    ['brush', 9], ['drag', [[10, 3], [10, 4], [10, 5], [10, 6], [10, 7], [10, 8]]],
+    ['brush', 0], ['place', 'Start', 's', [2, 5]], ['place', 'Goal', 'g', [20, 6]],
+    ['button', 'A*', [320, 568]], ['picture', 'end'],
+    ['button', '|◀ Start', null, 'Home'], ['button', '1 ▶', null, 'ArrowRight'],
+    ['button', '1 ▶', null, 'ArrowRight'], ['button', '1 ▶', null, 'ArrowRight'],
+    ['picture', 'step 3'],
+    ['button', '10 ▶▶', null, 'PageDown'], ['button', 'Play / pause', null, ' '],
+    ['result', /End of the log/], ['picture', 'played to the end'],
+  ],
+};
+
+// The page point of a window pixel, as the canvas is shown.
+async function pointOf(page, [x, y]) {
+  const box = await page.locator('#canvas').boundingBox();
+  const width = await page.evaluate(() => document.getElementById('canvas').width);
+  const scale = box.width / width;
+  return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
+}
+
+function centre(grid, [column, row]) {
+  return [column * grid.cell + grid.cell / 2, row * grid.cell + grid.cell / 2];
+}
+
+function controlButton(page, label) {
+  const exactly = new RegExp(`^${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
+  return page.locator('#touch-controls button').filter({ hasText: exactly }).first();
+}
+
+async function byTouch(page, grid, [what, a, b, c]) {
+  switch (what) {
+    case 'brush':
+      await page.locator('#touch-controls button.swatch').nth(a).tap();
+      break;
+    case 'tap':
+      await page.touchscreen.tap(...await pointOf(page, centre(grid, a)));
+      break;
+    case 'drag': {
+      const points = [];
+      for (const cell of a) {
+        points.push(await pointOf(page, centre(grid, cell)));
+      }
+      await touchDrag(page, points);
+      break;
+    }
+    case 'place':
+      await controlButton(page, a).tap();
+      await page.touchscreen.tap(...await pointOf(page, centre(grid, c)));
+      break;
+    case 'button':
+      await controlButton(page, a).tap();
+      break;
+    default:
+      break;
+  }
+}
+
+async function byMouseAndKeys(page, grid, [what, a, b, c]) {
+  const box = await page.locator('#canvas').boundingBox();
+  const move = ([x, y]) => page.mouse.move(box.x + x, box.y + y);
+  switch (what) {
+    case 'brush':
+      await page.keyboard.press(String(a));
+      break;
+    case 'tap':
+      await move(centre(grid, a));
+      await page.mouse.down();
+      await page.mouse.up();
+      break;
+    case 'drag':
+      await move(centre(grid, a[0]));
+      await page.mouse.down();
+      for (const cell of a.slice(1)) {
+        await page.waitForTimeout(30);
+        await move(centre(grid, cell));
+      }
+      await page.mouse.up();
+      break;
+    case 'place':
+      await move(centre(grid, c));
+      await page.keyboard.press(b);
+      break;
+    case 'button':
+      if (b !== null) {
+        await move(b);
+        await page.mouse.down();
+        await page.mouse.up();
+      } else {
+        await page.keyboard.press(c === ' ' ? 'Space' : c);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+async function waitForResult(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(
+    document.getElementById('announcer').textContent), pattern.source, { timeout: 60000 });
+}
+
+// Plays the lesson and gives the picture at each 'picture' step.
+async function play(page, grid, lesson, doStep) {
+  const pictures = [];
+  for (const step of lesson) {
+    if (step[0] === 'picture') {
+      pictures.push({ name: step[1], pixels: await settledPixels(page) });
+    } else if (step[0] === 'result') {
+      await waitForResult(page, step[1]);
+    } else {
+      await doStep(page, grid, step);
+      await page.waitForTimeout(60);
+    }
+  }
+  return pictures;
+}
+
+await runTest(async ({ options, siteUrl, context }) => {
+  const program = options.program;
+  const kind = GRIDS[program] ? program : 'demo';
+  const grid = GRIDS[kind];
+  const failures = [];
+
+  const phone = await openProgram(context, siteUrl, program);
+  const fit = await phone.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { left: box.left, right: box.right, pageWidth: document.documentElement.scrollWidth };
+  });
+  if (fit.left < 0 || fit.right > 390 || fit.pageWidth > 390) {
+    failures.push(`at 390 px the picture spans ${fit.left} to ${fit.right} and the page ` +
+                  `${fit.pageWidth} px`);
+  }
+  const small = await phone.locator('#touch-controls button').evaluateAll((buttons) =>
+    buttons.filter((b) => b.getBoundingClientRect().height < 44 ||
+                          b.getBoundingClientRect().width < 44).map((b) => b.textContent));
+  if (small.length > 0) {
+    failures.push(`buttons smaller than a fingertip: ${small.join(', ')}`);
+  }
+  const start = await settledPixels(phone);
+  const touched = await play(phone, grid, LESSONS[kind], byTouch);
+
+  const desktop = await launchBrowser();
+  try {
+    const page = await openProgram(desktop.context, siteUrl, program);
+    await page.focus('#canvas');
+    const keyed = await play(page, grid, LESSONS[kind], byMouseAndKeys);
+    for (const [i, picture] of keyed.entries()) {
+      const differing = differingPixels(picture.pixels, touched[i].pixels);
+      if (differing !== 0) {
+        failures.push(`the picture "${picture.name}" by touch differs from the one by mouse ` +
+                      `and keys in ${differing} pixels`);
+      }
+    }
+  } finally {
+    await desktop.close();
+  }
+  if (differingPixels(start, touched[0].pixels) === 0) {
+    failures.push('the taps and drags changed nothing');
+  }
+  if (failures.length > 0) {
+    throw new Error(failures.join('\n'));
+  }
+}, PHONE);

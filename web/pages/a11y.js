@@ -1,0 +1,81 @@
+// The program's words for those who do not see the picture: the explorer's panel lines (as
+// the program composes them) and a demo's result (read from the program) go into the page's
+// live region #announcer, which screen readers read out when it changes.
+'use strict';
+
+(function () {
+  const announcer = document.getElementById('announcer');
+  const program = document.body.dataset.program;
+  // A change is said once it has held this long, so a playback is not read record by record.
+  const SETTLE_MS = 600;
+  let said = '';
+  let waiting = null;
+  let timer = null;
+
+  function announce(text) {
+    if (text === waiting) {
+      return;
+    }
+    waiting = text;
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      waiting = null;
+      if (text !== said) {
+        said = text;
+        announcer.textContent = text;
+      }
+    }, SETTLE_MS);
+  }
+
+  if (program === 'search_explorer') {
+    // The lines of one picture arrive together; the panel's description of the cell under the
+    // pointer is left out (it follows the pointer, not the search).
+    let lines = [];
+    let pending = false;
+    Module.onProgramText = function (text) {
+      lines.push(text);
+      if (!pending) {
+        pending = true;
+        setTimeout(() => {
+          pending = false;
+          const kept = [];
+          let inCell = false;
+          for (const line of lines) {
+            if (/^Cell \(/.test(line)) {
+              inCell = true;
+            } else if (/^(Result|Key:)/.test(line)) {
+              inCell = false;
+            }
+            if (!inCell) {
+              kept.push(line);
+            }
+          }
+          lines = [];
+          announce(kept.join('\n'));
+        }, 0);
+      }
+    };
+    return;
+  }
+
+  // A demo's or the stealth game's one line, read a few times a second.
+  Module.onRuntimeInitialized = (function (before) {
+    return function () {
+      if (before) {
+        before();
+      }
+      if (!Module._web_resultText) {
+        return;
+      }
+      setInterval(() => {
+        if (document.body.dataset.state === 'running') {
+          const text = Module.UTF8ToString(Module._web_resultText());
+          // The walk's count of cells left is said when the walk starts, not at every step.
+          if (text !== '' && !(text.startsWith('Walking') && said.startsWith('Walking'))) {
+            announce(text);
+          }
+        }
+      }, 250);
+    };
+  })(Module.onRuntimeInitialized);
+})();

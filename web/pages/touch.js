@@ -1,0 +1,337 @@
+// The page's own controls for every action the programs give a key: buttons that press the
+// same keys the keyboard would, large enough for a finger, usable from the keyboard too. The
+// keys that act on the cell under the pointer (start, goal, the agent) arm a mode instead: the
+// next cell tapped or clicked, or chosen with the arrow keys and Enter, gets it, and that tap
+// paints nothing. The program sees the same events either way (Module.pressKey, pointAt and
+// clickAt of browser_events.js).
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const program = document.body.dataset.program;
+
+  // Key codes and the characters they type, as the browser gives them.
+  const KEYS = {
+    s: [83, 115], g: [71, 103], d: [68, 100], k: [75, 107], space: [32, 32], enter: [13, 13],
+    right: [39, 0], left: [37, 0], pageDown: [34, 0], pageUp: [33, 0], home: [36, 0],
+    end: [35, 0], up: [38, 0], down: [40, 0],
+  };
+  function digit(n) {
+    return [48 + n, 48 + n];
+  }
+
+  // The demos' grey of a brush weight (weight 1 white, 28 darker a step).
+  function terrainGrey(weight) {
+    const g = Math.max(0, 255 - (weight - 1) * 28);
+    return `rgb(${g}, ${g}, ${g})`;
+  }
+  const STEALTH_LEVELS = ['rgb(11, 81, 19)', 'rgb(33, 155, 44)', 'rgb(114, 218, 124)',
+                          'rgb(119, 84, 59)', 'rgb(128, 128, 128)', 'rgb(0, 0, 0)'];
+
+  // The row of buttons drawn in the picture, 128 pixels wide each at the foot of the window.
+  const BUTTON_ROW_Y = 568;
+  const BUTTON_WIDTH = 128;
+  function pictureButtons(labels) {
+    return labels.map((label, i) => ({ label, x: i * BUTTON_WIDTH + BUTTON_WIDTH / 2 }));
+  }
+
+  const DEMO_BRUSHES = Array.from({ length: 10 }, (_, n) => ({
+    key: n, title: `weight ${n + 1}${n === 9 ? ' (wall)' : ''}`, colour: terrainGrey(n + 1) }));
+  const PROGRAMS = {
+    demo: {
+      cell: 24, columns: 32, rows: 20,
+      brushes: { name: 'Brush', items: DEMO_BRUSHES },
+      places: [{ label: 'Start', key: 's', hint: 'the start' },
+               { label: 'Goal', key: 'g', hint: 'the goal' }],
+      buttons: pictureButtons(['Go!', 'Slower', 'Faster', 'Clear']),
+    },
+    stealth_demo: {
+      cell: 8, columns: 100, rows: 75,
+      toggles: [{ label: 'Edit mode', key: 'd' }],
+      brushes: { name: 'Level', items: STEALTH_LEVELS.map((colour, n) => ({
+        key: n, title: n === 5 ? 'walls (level 24)' : `level ${(n + 1) * 4}`, colour })) },
+      places: [{ label: 'Agent', key: 's', hint: 'the agent' },
+               { label: 'Goal', key: 'g', hint: 'the goal' }],
+      keys: [{ label: 'Plan and walk', key: 'space' }],
+    },
+    search_explorer: {
+      cell: 24, columns: 32, rows: 20,
+      brushes: { name: 'Brush', items: DEMO_BRUSHES },
+      places: [{ label: 'Start', key: 's', hint: 'the start' },
+               { label: 'Goal', key: 'g', hint: 'the goal' }],
+      buttons: pictureButtons(['Direction', 'Distance', 'A*', 'Open', 'Save']),
+      keys: [{ label: 'Next key', key: 'k' }, { label: 'Same key', key: 'enter' },
+             { label: '|◀ Start', key: 'home', name: 'to the start of the log' },
+             { label: '◀◀ 10', key: 'pageUp', name: 'ten records back' },
+             { label: '◀ 1', key: 'left', name: 'one record back' },
+             { label: 'Play / pause', key: 'space' },
+             { label: '1 ▶', key: 'right', name: 'one record forward' },
+             { label: '10 ▶▶', key: 'pageDown', name: 'ten records forward' },
+             { label: 'End ▶|', key: 'end', name: 'to the end of the log' },
+             { label: 'Slower', key: 'down' }, { label: 'Faster', key: 'up' }],
+    },
+  };
+  const layout = PROGRAMS[program] ?? PROGRAMS.demo;
+
+  const KEY_NAMES = { space: 'Space', enter: 'Enter', right: 'ArrowRight', left: 'ArrowLeft',
+                      pageDown: 'PageDown', pageUp: 'PageUp', home: 'Home', end: 'End',
+                      up: 'ArrowUp', down: 'ArrowDown' };
+
+  function press(key) {
+    if (window.Module && Module.pressKey) {
+      Module.pressKey(key[0], key[1]);
+    }
+  }
+
+  // A point of the page at the centre of a picture pixel, as the canvas is shown now.
+  function pagePoint(x, y) {
+    const rect = canvas.getBoundingClientRect();
+    return [window.scrollX + rect.left + (x + 0.5) * rect.width / canvas.width,
+            window.scrollY + rect.top + (y + 0.5) * rect.height / canvas.height];
+  }
+
+  function cellCentre(cell) {
+    return pagePoint(cell[0] * layout.cell + layout.cell / 2 - 0.5,
+                     cell[1] * layout.cell + layout.cell / 2 - 0.5);
+  }
+
+  // The cell of a point of the page, held inside the grid.
+  function cellAt(pageX, pageY) {
+    const rect = canvas.getBoundingClientRect();
+    const x = (pageX - window.scrollX - rect.left) * canvas.width / rect.width;
+    const y = (pageY - window.scrollY - rect.top) * canvas.height / rect.height;
+    return [Math.min(layout.columns - 1, Math.max(0, Math.floor(x / layout.cell))),
+            Math.min(layout.rows - 1, Math.max(0, Math.floor(y / layout.cell)))];
+  }
+
+  function insideGrid(pageX, pageY) {
+    const rect = canvas.getBoundingClientRect();
+    const x = (pageX - window.scrollX - rect.left) * canvas.width / rect.width;
+    const y = (pageY - window.scrollY - rect.top) * canvas.height / rect.height;
+    return x >= 0 && y >= 0 && x < layout.columns * layout.cell && y < layout.rows * layout.cell;
+  }
+
+  function button(label, title, action) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.textContent = label;
+    if (title) {
+      element.title = title;
+      element.setAttribute('aria-label', `${label}: ${title}`);
+    }
+    element.addEventListener('click', action);
+    return element;
+  }
+
+  function group(name) {
+    const element = document.createElement('div');
+    element.className = 'control-group';
+    element.setAttribute('role', 'group');
+    element.setAttribute('aria-label', name);
+    const heading = document.createElement('span');
+    heading.className = 'control-name';
+    heading.textContent = name;
+    heading.setAttribute('aria-hidden', 'true');
+    element.appendChild(heading);
+    return element;
+  }
+
+  const panel = document.createElement('section');
+  panel.id = 'touch-controls';
+  panel.setAttribute('aria-label', 'Controls');
+  const hint = document.createElement('p');
+  hint.id = 'place-hint';
+  hint.setAttribute('aria-live', 'polite');
+
+  // The cell the keyboard chooses, shown over the picture while a mode is armed.
+  const cursor = document.createElement('div');
+  cursor.id = 'cell-cursor';
+  cursor.hidden = true;
+  let cursorCell = [Math.floor(layout.columns / 2), Math.floor(layout.rows / 2)];
+
+  function showCursor() {
+    const rect = canvas.getBoundingClientRect();
+    const host = canvas.offsetParent.getBoundingClientRect();
+    const scale = rect.width / canvas.width;
+    cursor.style.left = `${rect.left - host.left + cursorCell[0] * layout.cell * scale}px`;
+    cursor.style.top = `${rect.top - host.top + cursorCell[1] * layout.cell * scale}px`;
+    cursor.style.width = cursor.style.height = `${layout.cell * scale}px`;
+    cursor.hidden = false;
+  }
+
+  // The mode armed: what the next chosen cell gets, and its button.
+  let armed = null;
+
+  function disarm() {
+    if (armed !== null) {
+      armed.element.setAttribute('aria-pressed', 'false');
+    }
+    armed = null;
+    cursor.hidden = true;
+    hint.textContent = '';
+  }
+
+  function arm(mode, element) {
+    const again = armed !== null && armed.element === element;
+    disarm();
+    if (again) {
+      return;
+    }
+    armed = { mode, element };
+    element.setAttribute('aria-pressed', 'true');
+    hint.textContent = `Tap or click the cell for ${mode.hint}, or choose it with the arrow ` +
+      'keys and press Enter (Escape leaves).';
+    showCursor();
+  }
+
+  // The chosen cell gets what the armed mode gives: the pointer goes there and the key is
+  // pressed, or (painting from the keyboard) the cell is clicked.
+  function apply(cell) {
+    cursorCell = cell;
+    const [x, y] = cellCentre(cell);
+    if (armed.mode.paint) {
+      Module.clickAt(x, y);
+      showCursor();
+      return;
+    }
+    Module.pointAt(x, y);
+    press(KEYS[armed.mode.key]);
+    disarm();
+  }
+
+  function onArmedKey(event) {
+    if (armed === null) {
+      return;
+    }
+    const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    if (moves[event.key]) {
+      const [dx, dy] = moves[event.key];
+      cursorCell = [Math.min(layout.columns - 1, Math.max(0, cursorCell[0] + dx)),
+                    Math.min(layout.rows - 1, Math.max(0, cursorCell[1] + dy))];
+      showCursor();
+    } else if (event.key === 'Enter') {
+      apply(cursorCell);
+    } else if (event.key === 'Escape') {
+      disarm();
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  // A tap or click on the grid while a mode is armed chooses the cell and reaches the program
+  // as nothing else; the release that follows is not the program's either.
+  function onArmedPress(event) {
+    if (armed === null || event.target !== canvas) {
+      return;
+    }
+    const point = event.changedTouches ? event.changedTouches[0] : event;
+    if (!insideGrid(point.pageX, point.pageY)) {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+    apply(cellAt(point.pageX, point.pageY));
+  }
+
+  // The pointer's last cell, where the keyboard's choosing starts.
+  function followPointer(event) {
+    const point = event.changedTouches ? event.changedTouches[0] : event;
+    if (insideGrid(point.pageX, point.pageY)) {
+      cursorCell = cellAt(point.pageX, point.pageY);
+    }
+  }
+
+  function build() {
+    for (const toggle of layout.toggles ?? []) {
+      const g = group('Mode');
+      const element = button(toggle.label, `key ${toggle.key}`, () => {
+        press(KEYS[toggle.key]);
+        element.setAttribute('aria-pressed',
+          element.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
+      });
+      element.setAttribute('aria-pressed', 'false');
+      // The key typed on the picture turns it too.
+      canvas.addEventListener('keydown', (event) => {
+        if (event.key === toggle.key && !event.repeat) {
+          element.setAttribute('aria-pressed',
+            element.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
+        }
+      });
+      g.appendChild(element);
+      panel.appendChild(g);
+    }
+
+    const brushes = group(layout.brushes.name);
+    const brushButtons = layout.brushes.items.map((item) => {
+      const element = button(String(item.key), `${item.title}, key ${item.key}`, () => {
+        press(digit(item.key));
+        choose(item.key);
+      });
+      element.className = 'swatch';
+      element.style.setProperty('--swatch', item.colour);
+      element.setAttribute('aria-pressed', 'false');
+      brushes.appendChild(element);
+      return element;
+    });
+    function choose(n) {
+      brushButtons.forEach((element, i) => element.setAttribute('aria-pressed', String(i === n)));
+    }
+    // The demos start with brush 0; the stealth map's brush starts at level 1, of no key.
+    choose(program === 'stealth_demo' ? -1 : 0);
+    canvas.addEventListener('keydown', (event) => {
+      if (/^[0-9]$/.test(event.key) && Number(event.key) < brushButtons.length) {
+        choose(Number(event.key));
+      }
+    });
+    panel.appendChild(brushes);
+
+    const places = group('Place');
+    for (const place of layout.places) {
+      const element = button(place.label, `key ${place.key} at a cell`, () => arm(place, element));
+      element.setAttribute('aria-pressed', 'false');
+      element.addEventListener('keydown', onArmedKey);
+      places.appendChild(element);
+    }
+    const paint = button('Paint a cell', 'with the keyboard: arrow keys and Enter', () =>
+      arm({ paint: true, hint: 'painting (Enter paints it, and again)' }, paint));
+    paint.setAttribute('aria-pressed', 'false');
+    paint.addEventListener('keydown', onArmedKey);
+    places.appendChild(paint);
+    panel.appendChild(places);
+
+    if (layout.buttons) {
+      const row = group('Buttons');
+      for (const entry of layout.buttons) {
+        row.appendChild(button(entry.label, 'the button in the picture', () => {
+          disarm();
+          Module.clickAt(...pagePoint(entry.x, BUTTON_ROW_Y));
+        }));
+      }
+      panel.appendChild(row);
+    }
+    if (layout.keys) {
+      const row = group(program === 'search_explorer' ? 'Steps' : 'Route');
+      for (const entry of layout.keys) {
+        const element = button(entry.label, `${entry.name ? entry.name + ', ' : ''}key ` +
+                               (KEY_NAMES[entry.key] ?? entry.key), () => press(KEYS[entry.key]));
+        element.setAttribute('aria-keyshortcuts', KEY_NAMES[entry.key] ?? entry.key);
+        row.appendChild(element);
+      }
+      panel.appendChild(row);
+    }
+    panel.appendChild(hint);
+
+    canvas.insertAdjacentElement('afterend', panel);
+    canvas.insertAdjacentElement('afterend', cursor);
+    const host = canvas.parentElement;
+    host.addEventListener('mousedown', onArmedPress, true);
+    host.addEventListener('touchstart', onArmedPress, { capture: true, passive: false });
+    canvas.addEventListener('mousemove', followPointer);
+    canvas.addEventListener('touchstart', followPointer, { passive: true });
+    window.addEventListener('resize', () => { if (armed !== null) { showCursor(); } });
+  }
+
+  build();
+})();
