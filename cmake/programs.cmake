@@ -6,7 +6,10 @@
 #   PATHDEMO_DEMO_PROGRAMS              program:variant of every program of kind demo
 # and gives pathdemo_programs_of_kind(OUT KIND).
 
-set(PATHDEMO_PROGRAM_TABLE ${CMAKE_CURRENT_LIST_DIR}/../programs.ini)
+# The table's own tests read tables of their own.
+if(NOT PATHDEMO_PROGRAM_TABLE)
+  set(PATHDEMO_PROGRAM_TABLE ${CMAKE_CURRENT_LIST_DIR}/../programs.ini)
+endif()
 get_filename_component(PATHDEMO_PROGRAM_TABLE ${PATHDEMO_PROGRAM_TABLE} ABSOLUTE)
 # Editing the table configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PATHDEMO_PROGRAM_TABLE})
