@@ -15,7 +15,7 @@ case "$program" in
         port=${1:-8000}
         scripts/build-web
         echo "run.sh: the web edition is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-        exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site ;;
+        exec scripts/serve-web build-web/site "$port" ;;
     *)
         if ! printf '%s\n' "$programs" | grep -qxF -- "$program"; then
             echo "run.sh: unknown program '$program'; choose" \

@@ -8,11 +8,19 @@
 #include "screen.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 // The path's three lines: the centre row, then one row below and one above.
 constexpr int kPathRowOffsets[] = {0, 1, -1};
+// In the contrast palette: its black edges two rows out, then the three lines in yellow.
+constexpr int kPathEdgeOffsets[] = {2, -2};
+constexpr Colour kContrastPath{255, 255, 0, 0};
+// The cross over a closed cell: corner to corner, inset from the cell's edge, two pixels thick.
+constexpr int kCrossInset = 4;
 
 int cellCentre(std::int32_t coordinate) {
     return coordinate * kCellSize + kCellSize / 2;
@@ -32,13 +40,29 @@ SDL_Surface* stateBitmap(const Cell& cell) {
     return cellBitmaps.wall;
 }
 
-void drawCells(Screen& screen) {
+void drawClosedCross(Screen& screen, std::int32_t x, std::int32_t y) {
+    const int left = x * kCellSize + kCrossInset;
+    const int top = y * kCellSize + kCrossInset;
+    const int right = (x + 1) * kCellSize - 1 - kCrossInset;
+    const int bottom = (y + 1) * kCellSize - 1 - kCrossInset;
+    for (int thickness = 0; thickness < 2; ++thickness) {
+        screen.drawLine(left, top + thickness, right, bottom + thickness, kBlack);
+        screen.drawLine(right, top + thickness, left, bottom + thickness, kBlack);
+    }
+}
+
+void drawCells(Screen& screen, GridPalette palette) {
     for (std::int32_t y = 0; y < kGridHeight; ++y) {
         for (std::int32_t x = 0; x < kGridWidth; ++x) {
             const Cell& cell = demoGrid.at(x, y);
             screen.fillRect(x * kCellSize, y * kCellSize, kCellSize, kCellSize,
                             terrainShade(cell.terrainCost));
-            screen.blit(stateBitmap(cell), x * kCellSize, y * kCellSize);
+            SDL_Surface* bitmap = stateBitmap(cell);
+            screen.blit(bitmap, x * kCellSize, y * kCellSize);
+            if (palette == GridPalette::Contrast && bitmap == cellBitmaps.closed &&
+                bitmap != nullptr) {
+                drawClosedCross(screen, x, y);
+            }
         }
     }
 }
@@ -66,7 +90,7 @@ void drawMarkers(Screen& screen) {
 
 // Follows the parent links from the goal back to the start, three lines a step (the centre row
 // and one row either side) so that the path stands out over the black links.
-void drawPath(Screen& screen) {
+void drawPath(Screen& screen, GridPalette palette) {
     if (appState.pathShown != 1 || !demoGrid.contains(appState.goalX, appState.goalY) ||
         demoGrid.at(appState.goalX, appState.goalY).parentX == -1) {
         return;
@@ -84,9 +108,16 @@ void drawPath(Screen& screen) {
         if (!demoGrid.contains(px, py)) {
             return;
         }
+        if (palette == GridPalette::Contrast) {
+            for (int offset : kPathEdgeOffsets) {
+                screen.drawLine(cellCentre(x), cellCentre(y) + offset, cellCentre(px),
+                                cellCentre(py) + offset, kBlack);
+            }
+        }
+        const Colour colour = palette == GridPalette::Contrast ? kContrastPath : kRed;
         for (int offset : kPathRowOffsets) {
             screen.drawLine(cellCentre(x), cellCentre(y) + offset, cellCentre(px),
-                            cellCentre(py) + offset, kRed);
+                            cellCentre(py) + offset, colour);
         }
         x = px;
         y = py;
@@ -99,6 +130,25 @@ void drawBrushSwatch(Screen& screen) {
 }
 
 }  // namespace
+
+GridPalette gridPalette() {
+    const char* name = std::getenv("PATHDEMO_PALETTE");
+    if (name == nullptr || name[0] == '\0' || std::strcmp(name, "default") == 0) {
+        return GridPalette::Default;
+    }
+    if (std::strcmp(name, "contrast") == 0) {
+        return GridPalette::Contrast;
+    }
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr,
+                     "PATHDEMO_PALETTE='%s' is not a palette (default or contrast): the default "
+                     "is drawn\n",
+                     name);
+    }
+    return GridPalette::Default;
+}
 
 Colour terrainShade(float terrainCost) {
     const double shade = 255.0 - (static_cast<double>(terrainCost) - 1.0) * 28.0;
@@ -118,10 +168,11 @@ void drawGrid() {
         return;
     }
     Screen& screen = *demoScreen;
-    drawCells(screen);
+    const GridPalette palette = gridPalette();
+    drawCells(screen, palette);
     drawParentLinks(screen);
     drawMarkers(screen);
-    drawPath(screen);
+    drawPath(screen, palette);
     drawBrushSwatch(screen);
 }
 
@@ -148,4 +199,5 @@ void addGridInputs(demo::RedrawCheck& check) {
     check.addValue(appState.goalY);
     check.addValue(appState.pathShown);
     check.addValue(appState.brush);
+    check.addValue(gridPalette());
 }

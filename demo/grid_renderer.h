@@ -12,6 +12,16 @@ class RedrawCheck;
 // weights 1 to 10).
 Colour terrainShade(float terrainCost);
 
+// The marks of the search in the picture. The default picture tells open (green ring) and
+// closed (blue frame) cells and the path (red) apart mostly by hue; the contrast palette, for
+// those who cannot tell those hues apart, also crosses each closed cell out in black and draws
+// the path yellow between two black edges, so that the three differ in shape and lightness.
+enum class GridPalette { Default, Contrast };
+
+// The palette PATHDEMO_PALETTE names: "contrast", or the default when it is unset, empty or
+// "default". Any other value gives the default, and says so on stderr once.
+GridPalette gridPalette();
+
 // Reads demoGrid, appState, demoScreen and cellBitmaps; changes none of them. Does nothing
 // before start-up has made the Screen.
 void drawGrid();

@@ -360,3 +360,67 @@ TEST_F(GridRenderer, DrawingChangesNeitherGridNorState) {
 }
 
 }  // namespace
+
+// The contrast palette, chosen by PATHDEMO_PALETTE: closed cells crossed out in black, the
+// path yellow between black edges; open cells and everything else as in the default picture.
+class GridRendererPalette : public GridRenderer {
+protected:
+    void TearDown() override {
+        unsetenv("PATHDEMO_PALETTE");
+        GridRenderer::TearDown();
+    }
+
+    // A closed cell at (3, 3), an open one at (5, 3) and a path along row 2 from (2, 2) to
+    // (5, 2), drawn in the palette named (none: the variable unset).
+    static void drawMarks(const char* palette) {
+        if (palette != nullptr) {
+            setenv("PATHDEMO_PALETTE", palette, 1);
+        }
+        demoGrid.at(3, 3).closed = 1;
+        demoGrid.at(5, 3).open = 1;
+        showPath(2, 2, 5, 2);
+        linkStraight(5, 2, 2, 2);
+        drawFrame();
+    }
+
+    // Three ends of the cross and its centre.
+    static std::vector<Colour> crossPixels(int x, int y) {
+        return {at(24 * x + 4, 24 * y + 4), at(24 * x + 19, 24 * y + 4),
+                at(24 * x + 12, 24 * y + 12), at(24 * x + 4, 24 * y + 20)};
+    }
+
+    static std::vector<Colour> pathColumn() {
+        std::vector<Colour> colours;
+        for (int y = 57; y <= 63; ++y) {
+            colours.push_back(at(100, y));
+        }
+        return colours;
+    }
+};
+
+TEST_F(GridRendererPalette, ContrastCrossesClosedCellsOutAndEdgesThePath) {
+    drawMarks("contrast");
+    EXPECT_EQ(crossPixels(3, 3), (std::vector<Colour>{kBlack, kBlack, kBlack, kBlack}));
+    for (const Colour& colour : crossPixels(5, 3)) {
+        EXPECT_NE(colour, kBlack) << "the open cell has no cross";
+    }
+    EXPECT_EQ(bitmapOf(5, 3), demo_test::kOpenColour);
+    const Colour yellow{255, 255, 0, 0};
+    const Colour ground = demo_test::kWalkableColour;
+    EXPECT_EQ(pathColumn(),
+              (std::vector<Colour>{ground, kBlack, yellow, yellow, yellow, kBlack, ground}));
+}
+
+TEST_F(GridRendererPalette, UnsetEmptyDefaultOrUnknownDrawTheDefaultPicture) {
+    for (const char* palette : {static_cast<const char*>(nullptr), "", "default", "Contrast",
+                                "high"}) {
+        const std::string what = palette != nullptr ? std::string("'") + palette + "'" : "unset";
+        drawMarks(palette);
+        EXPECT_NE(at(24 * 3 + 4, 24 * 3 + 4), kBlack) << what;
+        const Colour ground = demo_test::kWalkableColour;
+        EXPECT_EQ(pathColumn(),
+                  (std::vector<Colour>{ground, ground, kRed, kRed, kRed, ground, ground}))
+            << what;
+        unsetenv("PATHDEMO_PALETTE");
+    }
+}

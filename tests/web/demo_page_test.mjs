@@ -3,6 +3,7 @@
 // that the program has ended after Escape.
 //   node demo_page_test.mjs --site SITE --program NAME --script SCRIPT --native FOLDER
 //                           [--size WIDTHxHEIGHT]   (the window's; 800x600 when not given)
+//                           [--palette contrast]    (the page's contrast palette ticked)
 import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
 
 await runTest(async ({ options, siteUrl, context }) => {
@@ -11,6 +12,9 @@ await runTest(async ({ options, siteUrl, context }) => {
   await index.goto(siteUrl);
   if ((await index.locator(`a[href="${options.program}.html"]`).count()) !== 1) {
     throw new Error(`index.html has no link to ${options.program}.html`);
+  }
+  if (options.palette) {
+    await index.evaluate(() => localStorage.setItem('pathdemo/palette', 'contrast'));
   }
   await index.close();
   const page = await openProgram(context, siteUrl, options.program);

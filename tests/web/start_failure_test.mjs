@@ -1,23 +1,18 @@
-// What the pages say when something a program needs cannot be had: a bitmap that arrives
-// damaged fails the demo at start-up as on the desktop, with the program's own line; a file of
-// the program that never arrives is named; storage that cannot be read is said while the
+// What the pages say when something a program needs cannot be had: a bitmap or the font's
+// stand-in that arrives damaged fails the demo at start-up as on the desktop, with the
+// program's own line; a file of the program or an asset that never arrives is named; storage that cannot be read is said while the
 // program starts without it. None of them may leave the page on "Loading the program…".
 //   node start_failure_test.mjs --site SITE --run-dir RUN_FOLDER
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { runTest, waitForState } from '../../web/page_driver.mjs';
 
-// The demo's data with its first bitmap no longer starting with "BM": not a Windows BMP.
-async function damagedBitmapData(options) {
-  const data = Buffer.from(await readFile(join(options.site, 'astar_demo.data')));
-  const bitmap = await readFile(join(options['run-dir'], 'gbup.bmp'));
-  const at = data.indexOf(bitmap.subarray(0, 64));
-  if (at < 0) {
-    throw new Error('gbup.bmp is not in the demo\'s data');
-  }
-  data[at] = 0;
-  data[at + 1] = 0;
-  return data;
+// The button's bitmap no longer starting with "BM": not a Windows BMP.
+async function damagedBitmap(options) {
+  const bitmap = Buffer.from(await readFile(join(options['run-dir'], 'gbup.bmp')));
+  bitmap[0] = 0;
+  bitmap[1] = 0;
+  return bitmap;
 }
 
 function answer(pattern, respond) {
@@ -42,9 +37,13 @@ const NOT_BASE64 = 'this is not base64!';
 // [what, program, set-up, the state the page reaches, where it says so, what it says]
 const CASES = [
   ['a damaged bitmap', 'astar_demo',
-   answer('**/astar_demo.data', async (options) =>
-     ({ body: await damagedBitmapData(options), contentType: 'application/octet-stream' })),
+   answer('**/assets/gbup.bmp', async (options) =>
+     ({ body: await damagedBitmap(options), contentType: 'image/bmp' })),
    'failed', '#status', /could not start: astar_demo: cannot load 'gbup\.bmp'/],
+  // The font's stand-in names no font whose labels the program holds.
+  ['a damaged font stand-in', 'astar_demo',
+   answer('**/assets/arial.fingerprint', () => ({ body: 'FONTHASH12345678' })),
+   'failed', '#status', /could not start: astar_demo: cannot render the button label 'Go!'/],
   ['no script', 'astar_demo', answer('**/astar_demo.js', notFound),
    'failed', '#status', /could not be loaded: downloading astar_demo\.js failed/],
   ['no program', 'astar_demo', answer('**/astar_demo.wasm', notFound),
@@ -52,8 +51,8 @@ const CASES = [
   ['a damaged program', 'stealth_demo',
    answer('**/stealth_demo.wasm', () => ({ body: 'not wasm', contentType: 'application/wasm' })),
    'failed', '#status', /could not be loaded: preparing stealth_demo\.wasm failed/],
-  ['no data', 'astar_demo', answer('**/astar_demo.data', notFound),
-   'failed', '#status', /could not be loaded: downloading astar_demo\.data failed/],
+  ['no asset', 'search_explorer', answer('**/assets/boxgreen.bmp', notFound),
+   'failed', '#status', /could not be loaded: downloading assets\/boxgreen\.bmp failed \(404\)/],
   ['a kept map that is not base64', 'stealth_demo', stored('stealth_demo/map', NOT_BASE64),
    'running', '#map-message', /map kept in this browser is damaged and was not loaded/],
   ['a kept grid file that is not base64', 'search_explorer',

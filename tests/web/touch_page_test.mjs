@@ -5,14 +5,15 @@
 // pictures the other tests hold equal to the desktop program's), and the pictures must agree.
 //   node touch_page_test.mjs --site SITE --program NAME
 import {
-  differingPixels, launchBrowser, openProgram, runTest, settledPixels, touchDrag,
+  canvasPixels, differingPixels, launchBrowser, openProgram, runTest, settledPixels, touchDrag,
 } from '../../web/page_driver.mjs';
 
 const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
                 deviceScaleFactor: 1 };
 
 // The programs' cells and the lesson played on each. A lesson is a list of steps; each step
-// is done by touch (touch) and by mouse and keys (desktop), and 'picture' compares the two.
+// is done by touch (byTouch) and by mouse and keys (byMouseAndKeys); 'picture' compares the
+// two, 'result' waits for the words of the live region, 'changed' for the picture to move on.
 const GRIDS = { demo: { cell: 24, width: 800 }, stealth_demo: { cell: 8, width: 800 },
                 search_explorer: { cell: 24, width: 1200 } };
 
@@ -44,8 +45,11 @@ const LESSONS = {
     ['button', '|◀ Start', null, 'Home'], ['button', '1 ▶', null, 'ArrowRight'],
     ['button', '1 ▶', null, 'ArrowRight'], ['button', '1 ▶', null, 'ArrowRight'],
     ['picture', 'step 3'],
-    ['button', '10 ▶▶', null, 'PageDown'], ['button', 'Play / pause', null, ' '],
-    ['result', /End of the log/], ['picture', 'played to the end'],
+    ['button', '10 ▶▶', null, 'PageDown'], ['picture', 'step 13'],
+    // The fastest pace, 10 ms a record, then played to the end of the log.
+    ['button', 'Faster', null, 'ArrowUp'], ['button', 'Faster', null, 'ArrowUp'],
+    ['button', 'Faster', null, 'ArrowUp'], ['button', 'Faster', null, 'ArrowUp'],
+    ['button', 'Play / pause', null, ' '], ['changed'], ['picture', 'played to the end'],
   ],
 };
 
@@ -138,12 +142,25 @@ async function waitForResult(page, pattern) {
     document.getElementById('announcer').textContent), pattern.source, { timeout: 60000 });
 }
 
+// Waits until the canvas no longer shows the last picture taken.
+async function waitForChange(page, last) {
+  for (let tries = 0; tries < 300; ++tries) {
+    if (differingPixels(last, await canvasPixels(page)) !== 0) {
+      return;
+    }
+    await page.waitForTimeout(100);
+  }
+  throw new Error('the picture did not change');
+}
+
 // Plays the lesson and gives the picture at each 'picture' step.
 async function play(page, grid, lesson, doStep) {
   const pictures = [];
   for (const step of lesson) {
     if (step[0] === 'picture') {
       pictures.push({ name: step[1], pixels: await settledPixels(page) });
+    } else if (step[0] === 'changed') {
+      await waitForChange(page, pictures[pictures.length - 1].pixels);
     } else if (step[0] === 'result') {
       await waitForResult(page, step[1]);
     } else {

@@ -27,6 +27,42 @@
     }, SETTLE_MS);
   }
 
+  // The contrast palette of the picture (the desktop's PATHDEMO_PALETTE=contrast), kept in
+  // this browser for every page; the program reads it at start-up, so a change reloads it.
+  const PALETTE = 'pathdemo/palette';
+  if (program !== 'stealth_demo') {
+    let contrast = false;
+    try {
+      contrast = localStorage.getItem(PALETTE) === 'contrast';
+    } catch (error) {
+      // Without storage the default palette is drawn and the box stays unticked.
+    }
+    const label = document.createElement('label');
+    label.className = 'palette-choice';
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.id = 'contrast-palette';
+    box.checked = contrast;
+    label.append(box, ' Closed cells crossed out, the path yellow (for those who cannot tell ' +
+                 'the green, blue and red apart)');
+    box.addEventListener('change', () => {
+      try {
+        if (box.checked) {
+          localStorage.setItem(PALETTE, 'contrast');
+        } else {
+          localStorage.removeItem(PALETTE);
+        }
+      } catch (error) {
+        return;
+      }
+      location.reload();
+    });
+    document.getElementById('touch-controls').appendChild(label);
+    if (contrast) {
+      Module.preRun.push(() => { Module.ENV.PATHDEMO_PALETTE = 'contrast'; });
+    }
+  }
+
   if (program === 'search_explorer') {
     // The lines of one picture arrive together; the panel's description of the cell under the
     // pointer is left out (it follows the pointer, not the search).

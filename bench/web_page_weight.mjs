@@ -1,0 +1,145 @@
+// What the web edition's pages cost to open, served as ./run.sh web serves them
+// (scripts/serve-web: compressed, the shared assets cached): the bytes each page transfers
+// opened alone in a fresh browser, the bytes of all five opened one after another in one
+// browser, and the time to the first picture. With --baseline SITE the same is measured on an
+// older build of the site, for comparison. The figures replace the section "Page weight" of
+// the report.
+//   PLAYWRIGHT_HOME=... node bench/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
+import { spawn } from 'node:child_process';
+import { readFile, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser, waitForState } from '../web/page_driver.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
+                  'stealth_demo', 'search_explorer'];
+const RUNS = 5;
+const SECTION = '## Page weight';
+
+async function freePort() {
+  return new Promise((done) => {
+    const probe = createServer();
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    });
+  });
+}
+
+async function serve(folder) {
+  const port = await freePort();
+  const server = spawn(join(here, '..', 'scripts', 'serve-web'), [folder, String(port)],
+                       { stdio: ['ignore', 'ignore', 'ignore'] });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      await fetch(url);
+      return { url, close: () => server.kill() };
+    } catch {
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }
+  server.kill();
+  throw new Error(`scripts/serve-web did not answer on ${url}`);
+}
+
+// Opens a page, waits for its first picture, and gives the bytes it transferred (bodies as
+// sent, compressed, with their headers; nothing for what came from the cache) and the time
+// from the start of navigation to the first picture.
+async function openPage(page, url, program) {
+  await page.goto(`${url}${program}.html`);
+  await waitForState(page, 'running', 60000);
+  return page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'),
+                     ...performance.getEntriesByType('resource')];
+    return { bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0),
+             firstPicture: performance.now() };
+  });
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function measure(folder) {
+  const server = await serve(folder);
+  try {
+    const alone = {};
+    for (const program of PROGRAMS) {
+      const runs = [];
+      for (let run = 0; run < RUNS; ++run) {
+        const browser = await launchBrowser();
+        try {
+          runs.push(await openPage(browser.context.pages()[0] ?? await browser.context.newPage(),
+                                   server.url, program));
+        } finally {
+          await browser.close();
+        }
+      }
+      alone[program] = { bytes: median(runs.map((r) => r.bytes)),
+                         firstPicture: median(runs.map((r) => r.firstPicture)) };
+    }
+    const browser = await launchBrowser();
+    let together = 0;
+    try {
+      for (const program of PROGRAMS) {
+        const page = await browser.context.newPage();
+        together += (await openPage(page, server.url, program)).bytes;
+        await page.close();
+      }
+    } finally {
+      await browser.close();
+    }
+    return { alone, together };
+  } finally {
+    server.close();
+  }
+}
+
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+const ms = (time) => `${time.toFixed(0)} ms`;
+
+const [site, report] = process.argv.slice(2);
+const baselineAt = process.argv.indexOf('--baseline');
+const now = await measure(site);
+const before = baselineAt > 0 ? await measure(process.argv[baselineAt + 1]) : null;
+
+const lines = [SECTION, '',
+  `Measured by \`bench/web_page_weight.mjs\` on ${new Date().toISOString().slice(0, 10)}, ` +
+  'against `scripts/serve-web` (what `./run.sh web` serves: gzip, the shared `assets/` ' +
+  'cached for a day, every other file revalidated). Bytes are what crossed the network, ' +
+  'headers included; times run from the start of navigation to the first picture on the ' +
+  `canvas, on 127.0.0.1, median of ${RUNS} fresh browsers each.`, '',
+  before ? '| page | transferred | first picture | before: transferred | before: first picture |'
+         : '| page | transferred | first picture |',
+  before ? '|---|---|---|---|---|' : '|---|---|---|'];
+for (const program of PROGRAMS) {
+  const cells = [program, kb(now.alone[program].bytes), ms(now.alone[program].firstPicture)];
+  if (before) {
+    cells.push(kb(before.alone[program].bytes), ms(before.alone[program].firstPicture));
+  }
+  lines.push(`| ${cells.join(' | ')} |`);
+}
+lines.push(before
+  ? `| all five, one after another in one browser | ${kb(now.together)} | | ${kb(before.together)} | |`
+  : `| all five, one after another in one browser | ${kb(now.together)} | |`);
+lines.push('', 'Targets: a demo page at most 300 KB, all five pages together at most 1.2 MB, ' +
+  'the first picture no later than before.', '');
+
+let text = '';
+try {
+  text = await readFile(report, 'utf8');
+} catch {
+  text = '# Web edition: performance\n\n';
+}
+const start = text.indexOf(SECTION);
+if (start >= 0) {
+  const next = text.indexOf('\n## ', start + SECTION.length);
+  text = text.slice(0, start) + (next >= 0 ? text.slice(next + 1) : '');
+}
+text = `${text.trimEnd()}\n\n${lines.join('\n')}`;
+await writeFile(report, text);
+console.log(lines.join('\n'));
