@@ -15,7 +15,9 @@ import { launchBrowser, waitForState } from '../web/page_driver.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
                   'stealth_demo', 'search_explorer'];
-const RUNS = 5;
+const RUNS = 7;
+// A modest connection: 10 Mbit/s down, 40 ms each way.
+const NETWORK = { latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 };
 const SECTION = '## Page weight';
 
 async function freePort() {
@@ -48,7 +50,12 @@ async function serve(folder) {
 // Opens a page, waits for its first picture, and gives the bytes it transferred (bodies as
 // sent, compressed, with their headers; nothing for what came from the cache) and the time
 // from the start of navigation to the first picture.
-async function openPage(page, url, program) {
+async function openPage(page, url, program, network = null) {
+  if (network !== null) {
+    const session = await page.context().newCDPSession(page);
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', { offline: false, ...network });
+  }
   await page.goto(`${url}${program}.html`);
   await waitForState(page, 'running', 60000);
   return page.evaluate(() => {
@@ -64,38 +71,53 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-async function measure(folder) {
-  const server = await serve(folder);
+// Each page of each site opened alone in fresh browsers, the sites taking turns so that both
+// meet the same load of the machine; then all five pages of each site in one browser.
+async function measure(folders) {
+  const servers = [];
   try {
-    const alone = {};
+    for (const folder of folders) {
+      servers.push(await serve(folder));
+    }
+    const results = servers.map(() => ({ alone: {}, together: 0 }));
     for (const program of PROGRAMS) {
-      const runs = [];
+      const runs = servers.map(() => ({ local: [], slow: [] }));
       for (let run = 0; run < RUNS; ++run) {
-        const browser = await launchBrowser();
-        try {
-          runs.push(await openPage(browser.context.pages()[0] ?? await browser.context.newPage(),
-                                   server.url, program));
-        } finally {
-          await browser.close();
+        for (const [i, server] of servers.entries()) {
+          for (const [where, network] of [['local', null], ['slow', NETWORK]]) {
+            const browser = await launchBrowser();
+            try {
+              runs[i][where].push(await openPage(browser.context.pages()[0] ??
+                await browser.context.newPage(), server.url, program, network));
+            } finally {
+              await browser.close();
+            }
+          }
         }
       }
-      alone[program] = { bytes: median(runs.map((r) => r.bytes)),
-                         firstPicture: median(runs.map((r) => r.firstPicture)) };
-    }
-    const browser = await launchBrowser();
-    let together = 0;
-    try {
-      for (const program of PROGRAMS) {
-        const page = await browser.context.newPage();
-        together += (await openPage(page, server.url, program)).bytes;
-        await page.close();
+      for (const [i, result] of results.entries()) {
+        result.alone[program] = {
+          bytes: median(runs[i].local.map((r) => r.bytes)),
+          firstPicture: median(runs[i].local.map((r) => r.firstPicture)),
+          slowFirstPicture: median(runs[i].slow.map((r) => r.firstPicture)),
+        };
       }
-    } finally {
-      await browser.close();
     }
-    return { alone, together };
+    for (const [i, server] of servers.entries()) {
+      const browser = await launchBrowser();
+      try {
+        for (const program of PROGRAMS) {
+          const page = await browser.context.newPage();
+          results[i].together += (await openPage(page, server.url, program)).bytes;
+          await page.close();
+        }
+      } finally {
+        await browser.close();
+      }
+    }
+    return results;
   } finally {
-    server.close();
+    servers.forEach((server) => server.close());
   }
 }
 
@@ -104,28 +126,41 @@ const ms = (time) => `${time.toFixed(0)} ms`;
 
 const [site, report] = process.argv.slice(2);
 const baselineAt = process.argv.indexOf('--baseline');
-const now = await measure(site);
-const before = baselineAt > 0 ? await measure(process.argv[baselineAt + 1]) : null;
+const [now, before] = await measure(baselineAt > 0 ? [site, process.argv[baselineAt + 1]]
+                                                   : [site]);
 
 const lines = [SECTION, '',
   `Measured by \`bench/web_page_weight.mjs\` on ${new Date().toISOString().slice(0, 10)}, ` +
   'against `scripts/serve-web` (what `./run.sh web` serves: gzip, the shared `assets/` ' +
   'cached for a day, every other file revalidated). Bytes are what crossed the network, ' +
-  'headers included; times run from the start of navigation to the first picture on the ' +
-  `canvas, on 127.0.0.1, median of ${RUNS} fresh browsers each.`, '',
-  before ? '| page | transferred | first picture | before: transferred | before: first picture |'
-         : '| page | transferred | first picture |',
-  before ? '|---|---|---|---|---|' : '|---|---|---|'];
-for (const program of PROGRAMS) {
-  const cells = [program, kb(now.alone[program].bytes), ms(now.alone[program].firstPicture)];
+  'headers included; times run from the start of navigation until the program runs (its ' +
+  'first picture follows in the same frame), median of ' +
+  `${RUNS} fresh browsers each, on 127.0.0.1 and through Chromium's emulation of a modest ` +
+  `connection (${NETWORK.downloadThroughput * 8 / 1e6} Mbit/s, ${NETWORK.latency} ms)` +
+  (before ? '; the two builds took turns, so both met the same load of the machine.' : '.'),
+  ''];
+const header = ['page', 'transferred', 'first picture', 'on the modest connection'];
+const rows = PROGRAMS.map((program) => {
+  const cells = [program, kb(now.alone[program].bytes), ms(now.alone[program].firstPicture),
+                 ms(now.alone[program].slowFirstPicture)];
   if (before) {
-    cells.push(kb(before.alone[program].bytes), ms(before.alone[program].firstPicture));
+    cells.push(kb(before.alone[program].bytes), ms(before.alone[program].firstPicture),
+               ms(before.alone[program].slowFirstPicture));
   }
+  return cells;
+});
+if (before) {
+  header.push('before: transferred', 'before: first picture', 'before: on the modest connection');
+}
+lines.push(`| ${header.join(' | ')} |`, `|${header.map(() => '---|').join('')}`);
+for (const cells of rows) {
   lines.push(`| ${cells.join(' | ')} |`);
 }
-lines.push(before
-  ? `| all five, one after another in one browser | ${kb(now.together)} | | ${kb(before.together)} | |`
-  : `| all five, one after another in one browser | ${kb(now.together)} | |`);
+const together = ['all five, one after another in one browser', kb(now.together), '', ''];
+if (before) {
+  together.push(kb(before.together), '', '');
+}
+lines.push(`| ${together.join(' | ')} |`);
 lines.push('', 'Targets: a demo page at most 300 KB, all five pages together at most 1.2 MB, ' +
   'the first picture no later than before.', '');
 

@@ -47,10 +47,18 @@ mergeInto(LibraryManager.library, {
       return { kind: kind, button: button, pageX: event.pageX, pageY: event.pageY };
     },
 
+    // Tab moves the page's focus out of the picture (to the page's own controls), so that the
+    // keyboard alone can reach everything; the programs give it no meaning (no widget of theirs
+    // takes the focus), so it is not theirs to see.
+    TAB: 9,
+
     onKeyDown: function(event) {
+      if (event.keyCode === webInput.TAB) {
+        return;
+      }
       // A key down that is let through brings its keypress, and with it the character typed;
-      // Backspace and Tab never do, so they stay in the picture and move no focus on the page.
-      if (!webInput.typesCharacters || event.keyCode === 8 || event.keyCode === 9) {
+      // Backspace never does, so it stays in the picture and does not take the page back.
+      if (!webInput.typesCharacters || event.keyCode === 8) {
         event.preventDefault();
       }
       var record = webInput.key(webInput.KEY_DOWN, event);
@@ -70,6 +78,9 @@ mergeInto(LibraryManager.library, {
     },
 
     onKeyUp: function(event) {
+      if (event.keyCode === webInput.TAB) {
+        return;
+      }
       event.preventDefault();
       var record = webInput.key(webInput.KEY_UP, event);
       delete webInput.heldKeys[record.keyCode + ':' + record.location];

@@ -45,6 +45,7 @@
     box.checked = contrast;
     label.append(box, ' Closed cells crossed out, the path yellow (for those who cannot tell ' +
                  'the green, blue and red apart)');
+    box.setAttribute('aria-describedby', 'legend-heading');
     box.addEventListener('change', () => {
       try {
         if (box.checked) {
@@ -57,7 +58,10 @@
       }
       location.reload();
     });
-    document.getElementById('touch-controls').appendChild(label);
+    // After the page's buttons, which are made once the program's script has run.
+    document.addEventListener('DOMContentLoaded', () => {
+      document.getElementById('touch-controls').appendChild(label);
+    });
     if (contrast) {
       Module.preRun.push(() => { Module.ENV.PATHDEMO_PALETTE = 'contrast'; });
     }

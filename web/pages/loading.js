@@ -1,23 +1,20 @@
-// The files a program reads at start-up (its bitmaps, its font's stand-in) are the site's own
-// files in assets/, which every page shares, so the browser fetches each once and keeps it;
-// they are fetched as soon as the page opens, beside the program's code, and handed to the
-// program's file system before main runs. The page shows how much has arrived meanwhile.
+// The files a program reads at start-up (its bitmaps, its font's stand-in) come in one pack of
+// the site, assets/demo.pack, which every page shares, so the browser fetches it once and
+// keeps it. It is asked for from the page's first line (a preload beside the program's code),
+// unpacked into the program's file system before main runs, and lends the legend its bitmaps.
+// The page shows how much has arrived meanwhile.
 'use strict';
 
 (function () {
   const status = document.getElementById('status');
   const bar = document.getElementById('loading-progress');
-  const names = (document.body.dataset.assets ?? '').split(/\s+/).filter(Boolean);
-
-  // Each asset under its name in the program's working folder (the font's stand-in, made at
-  // build time, holds what the browser needs of the font).
-  const FOLDER_NAMES = { 'arial.fingerprint': 'arial.ttf' };
+  const packs = (document.body.dataset.assets ?? '').split(/\s+/).filter(Boolean);
+  const MAGIC = 'pathdemo assets 1';
 
   let total = 0;
   function showProgress(left) {
     total = Math.max(total, left);
     if (document.body.dataset.state !== 'loading') {
-      bar.hidden = true;
       return;
     }
     bar.max = total;
@@ -27,26 +24,67 @@
       : 'Loading the program… (starting)';
   }
 
-  const arrivals = names.map((name) => fetch(`assets/${name}`).then((response) => {
+  // The pack's files by name: the line MAGIC, a line "SIZE NAME" for each, an empty line, and
+  // their bytes in that order. A pack that does not hold what its lines say is refused whole.
+  function unpack(name, bytes) {
+    let headerEnd = -1;
+    for (let i = 0; i + 1 < bytes.length; ++i) {
+      if (bytes[i] === 10 && bytes[i + 1] === 10) {
+        headerEnd = i;
+        break;
+      }
+    }
+    const lines = headerEnd < 0 ? []
+      : new TextDecoder().decode(bytes.subarray(0, headerEnd)).split('\n');
+    if (lines[0] !== MAGIC) {
+      throw new Error(`assets/${name} is not a pack of this site`);
+    }
+    const files = [];
+    let at = headerEnd + 2;
+    for (const line of lines.slice(1)) {
+      const entry = /^(\d+) ([\w.-]+)$/.exec(line);
+      const size = entry ? Number(entry[1]) : NaN;
+      if (!entry || at + size > bytes.length) {
+        throw new Error(`assets/${name} is damaged at "${line}"`);
+      }
+      files.push({ name: entry[2], bytes: bytes.subarray(at, at + size) });
+      at += size;
+    }
+    return files;
+  }
+
+  const arrivals = packs.map((name) => fetch(`assets/${name}`).then((response) => {
     if (!response.ok) {
       throw new Error(`downloading assets/${name} failed (${response.status})`);
     }
     return response.arrayBuffer();
   }, () => {
     throw new Error(`downloading assets/${name} failed`);
-  }));
+  }).then((buffer) => unpack(name, new Uint8Array(buffer))));
+
+  // The legend's pictures are the program's own bitmaps.
+  arrivals.forEach((arrival) => arrival.then((files) => {
+    for (const image of document.querySelectorAll('img[data-asset]')) {
+      const file = files.find((f) => f.name === image.dataset.asset);
+      if (file) {
+        image.src = URL.createObjectURL(new Blob([file.bytes], { type: 'image/bmp' }));
+      }
+    }
+  }, () => {}));
 
   Module.monitorRunDependencies = showProgress;
   Module.preRun.unshift(function () {
-    names.forEach((name, i) => {
-      const dependency = `asset ${name}`;
+    packs.forEach((name, i) => {
+      const dependency = `assets/${name}`;
       Module.addRunDependency(dependency);
-      arrivals[i].then((bytes) => {
-        Module.FS.writeFile(`/${FOLDER_NAMES[name] ?? name}`, new Uint8Array(bytes));
+      arrivals[i].then((files) => {
+        for (const file of files) {
+          Module.FS.writeFile(`/${file.name}`, file.bytes);
+        }
         Module.removeRunDependency(dependency);
       });
     });
   });
-  // The progress counts the program's code and every asset from the start.
-  showProgress(names.length + 1);
+  // The progress counts the program's code and every pack from the start.
+  showProgress(packs.length + 1);
 })();

@@ -333,5 +333,6 @@
     window.addEventListener('resize', () => { if (armed !== null) { showCursor(); } });
   }
 
-  build();
+  // Built once the program's script has run, so that its code is compiling meanwhile.
+  document.addEventListener('DOMContentLoaded', build);
 })();
