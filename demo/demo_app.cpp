@@ -80,7 +80,7 @@ bool runFrame() {
         if (event.type == SDL_VIDEOEXPOSE) {
             invalidateDemoFrame();
         }
-        handleEvent(event);
+        demo::handleEvent(event);
     }
     advancePlayback();
     if (frameChanged()) {

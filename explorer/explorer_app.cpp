@@ -143,7 +143,7 @@ void onKey(const SDL_keysym& key) {
 
 void handleExplorerEvent(const SDL_Event& event) {
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
-    handleEvent(event);
+    demo::handleEvent(event);
     if (event.type == SDL_KEYDOWN) {
         onKey(event.key.keysym);
     }

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace stealth {
+
 namespace {
 
 void readMouseState(int& x, int& y) {
@@ -279,3 +281,5 @@ void saveMapAtUnfinishedExit() {
 int runStealthLoop() {
     return runMainLoop(runStealthFrame, finishStealthGame);
 }
+
+}  // namespace stealth

@@ -5,6 +5,8 @@
 
 union SDL_Event;
 
+namespace stealth {
+
 // The pointer's window position: SDL_GetMouseState in the program; tests may put their own.
 using PointerSource = void (*)(int& x, int& y);
 extern PointerSource stealthPointer;
@@ -51,3 +53,5 @@ void handleEvent(const SDL_Event& event);
 // The walk: when a step is due and the agent is walking, it moves onto the route's next cell,
 // or stops walking when the route is used up.
 void advanceWalk();
+
+}  // namespace stealth

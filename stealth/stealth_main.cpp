@@ -3,9 +3,9 @@
 #include "stealth_game.h"
 
 int main(int /*argc*/, char* /*argv*/[]) {
-    if (!startStealthGame()) {
+    if (!stealth::startStealthGame()) {
         return 1;
     }
-    saveMapAtUnfinishedExit();
-    return runStealthLoop();
+    stealth::saveMapAtUnfinishedExit();
+    return stealth::runStealthLoop();
 }

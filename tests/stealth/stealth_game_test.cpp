@@ -39,7 +39,7 @@ using test_support::SteppedClock;
 
 // Each action below is handled before the next is made, as a person's input is: the game
 // reads the pointer from SDL's mouse state when it handles an event, not from the event.
-const test_support::FrameDriver input = test_support::testFrameDriver(runStealthFrame);
+const test_support::FrameDriver input = test_support::testFrameDriver(stealth::runStealthFrame);
 
 // The pointer over the middle of a cell.
 void pointAt(std::int32_t x, std::int32_t y) {
@@ -104,14 +104,14 @@ protected:
     // Each case of a table starts from the program's first state on a blank map, its window
     // and the test clock kept.
     static void restartGame() {
-        resetStealthGame();
+        stealth::resetStealthGame();
         blankCells(terrainMap, 0);
         tickSource = SteppedClock::read;
     }
 
     // Starts the program in the scratch folder, as main does, then swaps in the test clock.
     void start() {
-        ASSERT_TRUE(startStealthGame());
+        ASSERT_TRUE(stealth::startStealthGame());
         SteppedClock::install(1000);
         input.settle();
     }
@@ -169,7 +169,7 @@ TEST(StealthGameStartUp, FailureNamesTheCauseInOneLine) {
     const std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     testing::internal::CaptureStderr();
-    const bool started = startStealthGame();
+    const bool started = stealth::startStealthGame();
     const std::string message = testing::internal::GetCapturedStderr();
     setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     SDL_Quit();
@@ -363,7 +363,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
     const Case cases[] = {{800, 600}, {800, 20}, {20, 600}, {-1, 10}, {10, -1}, {5000, 5000}};
     for (const Case& c : cases) {
         restartGame();
-        stealthPointer = fakePointer;
+        stealth::stealthPointer = fakePointer;
         fakePointerX = 400;
         fakePointerY = 300;
         typeChar('d');
@@ -386,12 +386,12 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
         EXPECT_FALSE(mouseHeld);
     }
     // The last pixel of the window is the last cell of the map.
-    stealthPointer = fakePointer;
+    stealth::stealthPointer = fakePointer;
     fakePointerX = 799;
     fakePointerY = 599;
     std::int32_t x = -1;
     std::int32_t y = -1;
-    EXPECT_TRUE(pointerCell(x, y));
+    EXPECT_TRUE(stealth::pointerCell(x, y));
     EXPECT_EQ(CellPos(x, y), CellPos(99, 74));
 }
 
@@ -553,7 +553,7 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     SteppedClock::now += 500;
     SDL_FillRect(videoSurface, nullptr, SDL_MapRGB(videoSurface->format, 255, 255, 255));
     pushQuit();
-    EXPECT_FALSE(runStealthFrame());
+    EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(10, 10)) << "no walk step after the quit";
     EXPECT_EQ(colourAt(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
 }
@@ -562,7 +562,7 @@ TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem)
     // A flood of moves, as a fast mouse makes, does not hold back the keys behind it.
     pushPointerFlood();
     pushKey(SDLK_2, '2');
-    ASSERT_TRUE(runStealthFrame());
+    ASSERT_TRUE(stealth::runStealthFrame());
     EXPECT_EQ(brush, 12.0f);
     EXPECT_FALSE(test_support::eventsWaiting());
 
@@ -570,7 +570,7 @@ TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem)
     // the pass.
     pushKey(SDLK_ESCAPE, 27);
     pushKey(SDLK_d, 'd');
-    EXPECT_FALSE(runStealthFrame());
+    EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_TRUE(editMode);
 }
 
@@ -599,7 +599,7 @@ std::vector<std::uint8_t> paintPlanAndQuit(bool escape) {
     } else {
         pushQuit();
     }
-    runStealthLoop();
+    stealth::runStealthLoop();
     return test_support::readFileBytes("map");
 }
 
@@ -673,13 +673,13 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
         EXPECT_LT(length, 7500) << "seed " << seed;
         for (int i = 0; i <= length && walking; ++i) {
             SteppedClock::now += 500;
-            advanceWalk();
+            stealth::advanceWalk();
         }
         runIdleFrames(2);
         EXPECT_FALSE(walking) << "seed " << seed;
         EXPECT_TRUE(terrainMap.contains(agentX, agentY)) << "seed " << seed;
         pushKey(SDLK_ESCAPE, 27);
-        runStealthLoop();
+        stealth::runStealthLoop();
         // What only the file gives meaning to comes back unchanged: open, the reserved bytes,
         // walkable and terrainCost.
         const std::vector<std::uint8_t> saved = test_support::readFileBytes("map");
@@ -712,7 +712,7 @@ TEST_F(StealthGame, TheLoopEndsWithStatusOneWhenTheMapCannotBeSaved) {
         start();
         pushQuit();
         testing::internal::CaptureStderr();
-        const int status = runStealthLoop();
+        const int status = stealth::runStealthLoop();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status) << c.name;
         if (c.status == 0) {
@@ -739,12 +739,12 @@ TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNo
     for (const Case& c : cases) {
         test_support::ScratchDir dir;
         const test_support::ChildOutcome outcome = test_support::runInChild([&c] {
-            if (!startStealthGame()) {
+            if (!stealth::startStealthGame()) {
                 return 2;
             }
-            saveMapAtUnfinishedExit();
+            stealth::saveMapAtUnfinishedExit();
             terrainMap.at(4, 2).walkable = 0;
-            if (c.finishFirst && finishStealthGame() != 0) {
+            if (c.finishFirst && stealth::finishStealthGame() != 0) {
                 return 3;
             }
             terrainMap.at(9, 9).walkable = 0;
@@ -769,7 +769,7 @@ TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNo
 
 // The pass, followed by the proof that what it left is the full redraw's picture.
 bool checkedFrame() {
-    const bool goesOn = runStealthFrame();
+    const bool goesOn = stealth::runStealthFrame();
     if (goesOn) {
         test_support::expectFullRedrawPicture(videoSurface, drawMap, test_support::currentStep);
     }
