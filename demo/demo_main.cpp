@@ -2,6 +2,7 @@
 #include "demo_app.h"
 #include "demo_startup.h"
 #include "main_loop.h"
+#include "standard_streams.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,6 +22,7 @@ const char* programName(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    demo::openClosedStandardStreams();
     if (!startDemo(programName(argc, argv))) {
         return EXIT_FAILURE;
     }

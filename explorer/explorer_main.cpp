@@ -1,12 +1,14 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "standard_streams.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    demo::openClosedStandardStreams();
     const char* programName = program_invocation_short_name;
     explorer::ExplorerOptions options;
     std::string error;
