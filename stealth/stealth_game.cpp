@@ -4,6 +4,7 @@
 
 #include "display_check.h"
 #include "grid.h"
+#include "hangup_quit.h"
 #include "main_loop.h"
 #include "map_renderer.h"
 #include "redraw_check.h"
@@ -158,6 +159,7 @@ void resetStealthGame() {
     stealthPointer = readMouseState;
     mapLoaded = false;
     mapSaveTried = false;
+    demo::resetHangup();
     resetFrame();
 }
 
@@ -188,6 +190,8 @@ bool startStealthGame() {
     fillTerrainPalette();
     loadMap();
     mapLoaded = true;
+    // From here a closed terminal ends the program as closing the window does, map saved.
+    demo::quitOnHangup();
     quitSdlAtExit();
     // Key repeat stays off: one key press is one action.
     return true;
@@ -243,6 +247,10 @@ void advanceWalk() {
 }
 
 bool runStealthFrame() {
+    // A closed terminal ends the loop as a quit event would; finishing saves the map.
+    if (demo::hangupReceived()) {
+        return false;
+    }
     // Every waiting event, so that a fast mouse cannot crowd out the keys. Escape's quit joins
     // the back of the queue and so ends this same pass, after every event waiting before it.
     SDL_Event event;

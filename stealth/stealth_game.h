@@ -26,7 +26,8 @@ bool startStealthGame();
 
 // One pass of the loop: every waiting event in queue order, a walk step when one is due, the
 // frame drawn and shown unless it would be exactly the picture shown already. Gives false
-// when the pass polled a quit event, which ends the loop at once.
+// when the pass polled a quit event, which ends the loop at once, or when a SIGHUP has come
+// since start-up.
 bool runStealthFrame();
 
 // What follows the last pass: the map is saved. Gives the program's exit status: 0, or 1 when

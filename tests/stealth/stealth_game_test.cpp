@@ -21,6 +21,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -556,6 +557,21 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(10, 10)) << "no walk step after the quit";
     EXPECT_EQ(colourAt(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
+}
+
+TEST_F(StealthGame, HangupEndsTheLoopAtTheNextPassAndTheFinishSavesTheMap) {
+    typeChar('d');
+    key(SDLK_2, '2');
+    pointAt(30, 30);
+    press();
+    release();
+    // The terminal the program was started from closes.
+    raise(SIGHUP);
+    EXPECT_FALSE(stealth::runStealthFrame());
+    EXPECT_EQ(stealth::finishStealthGame(), 0);
+    Grid saved(kMapWidth, kMapHeight);
+    ASSERT_EQ(loadMapFile(saved, "map"), stealth::MapSource::Loaded);
+    EXPECT_EQ(saved.at(30, 30).terrainCost, 12.0f);
 }
 
 TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem) {
