@@ -6,6 +6,7 @@
 #include "demo_input.h"
 #include "demo_view.h"
 #include "grid_renderer.h"
+#include "key_repeat_check.h"
 #include "playback.h"
 #include "redraw_check.h"
 #include "screen.h"
@@ -79,6 +80,10 @@ bool runFrame() {
         }
         if (event.type == SDL_VIDEOEXPOSE) {
             invalidateDemoFrame();
+        }
+        // Key repeat is on: a repeat of a key already let go is not a press.
+        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+            continue;
         }
         demo::handleEvent(event);
     }

@@ -9,6 +9,7 @@
 #include "demo_view.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
+#include "key_repeat_check.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "screen.h"
@@ -320,6 +321,10 @@ bool explorerPass() {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
+        }
+        // Key repeat is on: a repeat of a key already let go is not a press.
+        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+            continue;
         }
         handleExplorerEvent(event);
     }

@@ -633,6 +633,19 @@ TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
     EXPECT_EQ(appState.brush, 4.0f) << "the last key of the pass decides";
 }
 
+TEST_F(DemoApp, ARepeatOfAKeyAlreadyLetGoIsNoPress) {
+    addKeySpy();
+    spyKeys.clear();
+    // A tap of 5, then the repeats that SDL's compatibility library goes on making after it.
+    pushKey(SDLK_5, '5');
+    ASSERT_TRUE(runFrame());
+    pushStaleKeyRepeat(SDLK_3, '3');
+    pushStaleKeyRepeat(SDLK_3, '3');
+    ASSERT_TRUE(runFrame());
+    EXPECT_EQ(appState.brush, 6.0f) << "the repeats of 3 change no brush";
+    EXPECT_EQ(spyKeys.size(), 1u) << "nor reach the Screen";
+}
+
 TEST_F(DemoApp, AFloodOfPointerMotionDoesNotHoldBackTheKeyBehindIt) {
     // A mouse reporting at 1000 Hz queues many moves between two passes.
     pushPointerFlood();

@@ -17,6 +17,7 @@
 #include "grid_search.h"
 #include "playback.h"
 #include "screen.h"
+#include "sdl_events.h"
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -159,6 +160,19 @@ TEST_F(ExplorerApp, SteppingBackFromTheEndRetracesEveryPictureToTheStart) {
     EXPECT_EQ(colourAt(demoScreen->surface, centre(3) + 8, centre(0) + 8), demo_test::kStartColour);
     EXPECT_EQ(colourAt(demoScreen->surface, centre(2) + 8, centre(1) + 8),
               demo_test::kWalkableColour);
+}
+
+TEST_F(ExplorerApp, ARepeatOfAStepKeyAlreadyLetGoStepsNothing) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    ASSERT_EQ(explorerState.step, 1);
+    // What SDL's compatibility library queues after a quick tap of Right was let go.
+    for (int i = 0; i < 20; ++i) {
+        pushStaleKeyRepeat(SDLK_RIGHT, 0);
+    }
+    input.settle();
+    EXPECT_EQ(explorerState.step, 1);
 }
 
 TEST_F(ExplorerApp, StepKeysMoveByOneTenAndToTheEndsHeldToTheLog) {
