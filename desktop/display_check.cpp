@@ -1,6 +1,6 @@
 // The desktop's reading of the rules' inputs: this process's environment and the video driver
-// SDL chose. A host whose programs have no such environment (the browser) links its own
-// definitions of these two before the libraries, as it does for the main loop.
+// SDL chose. A host whose programs have no such environment (the browser) builds its own unit
+// in this one's place, as it does for the main loop.
 #include "display_check.h"
 
 #include <SDL.h>

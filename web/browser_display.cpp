@@ -1,6 +1,6 @@
 // The browser's answer to whether a program has a display: the page's canvas is its window,
-// so it always has one. Linked before the libraries, in place of the desktop's reading of the
-// environment (DISPLAY and the like mean nothing here).
+// so it always has one. Built in place of the desktop's reading of the environment (DISPLAY
+// and the like mean nothing here).
 #include "display_check.h"
 
 namespace demo {

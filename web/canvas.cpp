@@ -5,17 +5,14 @@
 
 namespace {
 
-// The mouse listeners that emscripten's own video mode would add; its event queue (SDL) and
-// the canvas (Module.canvas) are the page's.
+// The canvas (Module.canvas) is the page's.
 // clang-format off
-EM_JS(void, sizeCanvasAndListen, (int width, int height), {
+EM_JS(void, sizeCanvas, (int width, int height), {
     var canvas = Module['canvas'];
     canvas.width = width;
     canvas.height = height;
-    [ 'mousedown', 'mouseup', 'mousemove', 'wheel', 'mouseout' ].forEach(
-        function(type) { canvas.addEventListener(type, SDL.receiveEvent, true); });
-    // clang-format on
 });
+// clang-format on
 
 // clang-format off
 EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
@@ -33,7 +30,7 @@ EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
 namespace web {
 
 void openCanvas(int width, int height) {
-    sizeCanvasAndListen(width, height);
+    sizeCanvas(width, height);
 }
 
 void showOnCanvas(const std::uint8_t* rgba, int width, int height) {

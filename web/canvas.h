@@ -5,7 +5,7 @@
 
 namespace web {
 
-// Sizes the canvas and lets the mouse events on it reach SDL's event queue.
+// Sizes the canvas to the window's pixels.
 void openCanvas(int width, int height);
 
 // Shows one picture of width x height pixels, four bytes each in the order red, green, blue,

@@ -1,8 +1,7 @@
 // The SDL 1.2 video and surface calls of the programs, defined for the browser build over our
-// own memory surfaces. A definition here takes the place of emscripten's own, which draws
-// through canvas calls: it ignores colour keys, stops on a fill of a locked surface and copies
-// the whole canvas at every lock. The mouse, the clock and the caption stay emscripten's.
+// own memory surfaces, of which each frame gives the canvas one picture.
 #include "bmp_reader.h"
+#include "browser_events.h"
 #include "canvas.h"
 #include "memory_surface.h"
 #include "sdl_stream.h"
@@ -81,6 +80,7 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int, Uint32) {
     videoSurface = web::createSurface(width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
     if (videoSurface != nullptr && !canvasOpen) {
         web::openCanvas(width, height);
+        web::listenToCanvas();
         canvasOpen = true;
     }
     return videoSurface;

@@ -1,6 +1,5 @@
 // SDL's streams for the browser build, over a file or over bytes in memory, read through the
-// stream's functions as SDL reads them. Emscripten's own are numbers that only its JavaScript
-// readers understand.
+// stream's functions as SDL reads them.
 #include "sdl_stream.h"
 
 #include <SDL.h>

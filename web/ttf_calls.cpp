@@ -1,7 +1,7 @@
 // SDL_ttf for the browser build: a font is known by its bytes' fingerprint, and a rendered
 // text is the label drawn at build time for the same font, size, style, colours and text, or
-// else composed from the font's build-time glyphs.
-// Emscripten's own SDL_ttf would draw with the browser's fonts.
+// else composed from the font's build-time glyphs: the browser's own fonts would draw other
+// pixels.
 #include "composed_text.h"
 #include "font_fingerprint.h"
 #include "memory_surface.h"

@@ -6,6 +6,7 @@ import argparse
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -85,6 +86,45 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="condition", interval=PO
         if time.monotonic() > deadline:
             raise TestFailure("timed out after %.1f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def start_headless(argv, env, cwd):
+    """A program started on SDL's dummy video driver (set in env), its output collected. It
+    leads a process group of its own, so that what a launcher left hanging can be ended too."""
+    return subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, start_new_session=True)
+
+
+def wait_for_sdl(process, program, timeout=DEFAULT_TIMEOUT):
+    """Until the program itself (not a launcher before its exec) catches SIGTERM, which SDL
+    turns into a quit event once it has started."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and process.poll() is None:
+        try:
+            exe = os.readlink("/proc/%d/exe" % process.pid)
+            with open("/proc/%d/status" % process.pid) as f:
+                caught = next(line for line in f if line.startswith("SigCgt:"))
+            if exe.endswith("/" + program) and int(caught.split()[1], 16) & (
+                    1 << (signal.SIGTERM - 1)):
+                return True
+        except (OSError, StopIteration):
+            pass
+        time.sleep(POLL)
+    return False
+
+
+def stop_started(process, program, timeout=DEFAULT_TIMEOUT):
+    """Waits until the started program runs and ends it with SIGTERM: (whether it started, its
+    exit status, its output)."""
+    started = wait_for_sdl(process, program, timeout)
+    if started:
+        process.send_signal(signal.SIGTERM)
+    try:
+        output, _ = process.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        output, _ = process.communicate()
+    return started, process.returncode, output
 
 
 class XServer:

@@ -7,14 +7,12 @@ import gzip
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import e2e_support as support  # noqa: E402  (the shared Checks)
+import e2e_support as support  # noqa: E402  (the shared Checks and headless starts)
 
 ID_PREFIX = "org.pathdemo."
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -217,24 +215,6 @@ def check_tree(checks, root, programs, run_dir, version):
         checks.expect(needed in copyright_text, "the copyright file lacks %r" % needed)
 
 
-def wait_for_sdl(process, program):
-    """Until the program itself (not the launcher before its exec) catches SIGTERM, which SDL
-    turns into a quit event once it has started."""
-    deadline = time.monotonic() + STARTUP_TIMEOUT
-    while time.monotonic() < deadline and process.poll() is None:
-        try:
-            exe = os.readlink("/proc/%d/exe" % process.pid)
-            with open("/proc/%d/status" % process.pid) as f:
-                caught = next(line for line in f if line.startswith("SigCgt:"))
-            if exe.endswith("/" + program) and int(caught.split()[1], 16) & (
-                    1 << (signal.SIGTERM - 1)):
-                return True
-        except (OSError, StopIteration):
-            pass
-        time.sleep(0.02)
-    return False
-
-
 def check_launchers(checks, root, programs, font):
     """The unpacked tree run as installed: each launcher starts its program headless in the
     data folder, and stealth_demo keeps its map there."""
@@ -248,18 +228,10 @@ def check_launchers(checks, root, programs, font):
     env.pop("PATHDEMO_HOME", None)
     data = os.path.join(home, "data", "pathdemo")
     for program in programs:
-        process = subprocess.Popen([os.path.join(root, "usr/bin", program)], cwd=root, env=env,
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        started = wait_for_sdl(process, program)
-        if started:
-            process.send_signal(signal.SIGTERM)
-        try:
-            output, _ = process.communicate(timeout=STARTUP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            output, _ = process.communicate()
+        process = support.start_headless([os.path.join(root, "usr/bin", program)], env, root)
+        started, status, output = support.stop_started(process, program, STARTUP_TIMEOUT)
         checks.expect(started, "%s did not start: %s" % (program, output))
-        checks.equal(process.returncode, 0, "exit status of %s after SIGTERM" % program)
+        checks.equal(status, 0, "exit status of %s after SIGTERM" % program)
         checks.equal(output, "", "output of " + program)
     with open(os.path.join(data, "arial.ttf"), "rb") as a, open(font, "rb") as b:
         checks.expect(a.read() == b.read(), "the launchers did not copy the system's font")

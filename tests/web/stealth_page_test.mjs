@@ -1,10 +1,11 @@
 // The stealth demo's page: the same pictures and the same saved map as the native program for
 // the same session, the walk's pace, the map kept in the browser over a reload, maps opened
-// from and downloaded to files of the native format, and a file that is not a map.
+// from and downloaded to files of the native format, files that are not maps, and two tabs.
 //   node stealth_page_test.mjs --site SITE --scenario NAME --sessions FOLDER --native FOLDER
 // The native folder holds one folder per session script with the native pictures and maps.
 import { join } from 'node:path';
-import { readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { mkdtemp, readFile, rm, truncate, writeFile } from 'node:fs/promises';
 import {
   canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript, runTest,
   waitForState,
@@ -16,6 +17,8 @@ const STEP_INTERVAL = 500;
 const PASS_SLACK = 25;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
+// More than a browser can hold in one buffer.
+const HUGE_MAP_BYTES = 2.2e9;
 // The colours of terrain levels 8 (key 1) and 12 (key 2).
 const LEVEL_8 = [33, 155, 44];
 const LEVEL_12 = [114, 218, 124];
@@ -81,6 +84,30 @@ async function watchWalk(page) {
   }
 }
 
+async function restoreOffered(page) {
+  return (await page.locator('#restore-map').count()) === 1 && page.isVisible('#restore-map');
+}
+
+async function expectRestoreOffered(page, offered, when) {
+  if ((await restoreOffered(page)) !== offered) {
+    throw new Error(`${when} the page ${offered ? 'offers no' : 'offers a'} map to restore: ` +
+                    `"${await page.textContent('#map-message')}"`);
+  }
+}
+
+// Paints the cells with level 12 in edit mode, turned on first.
+async function paintCells(page, cells) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.keyboard.press('d');
+  await page.keyboard.press('2');
+  for (const [x, y] of cells) {
+    await page.mouse.move(box.x + x * 8 + 4, box.y + y * 8 + 4);
+    await page.mouse.down();
+    await page.mouse.up();
+  }
+  await waitForCells(page, cells, LEVEL_12);
+}
+
 const scenarios = {
   // Painted from a blank map: the native pictures and saved map; a reload shows the map kept.
   async paint({ page, sessions, native }) {
@@ -102,16 +129,8 @@ const scenarios = {
   // Painting without Escape is kept when the page goes away.
   async hide({ page, native }) {
     await openMapFile(page, await readFile(join(native, 'stealth_paint', 'saved.map')));
-    const box = await page.locator('#canvas').boundingBox();
-    await page.keyboard.press('d');
-    await page.keyboard.press('2');
     const cells = [[50, 50], [51, 50], [52, 51]];
-    for (const [x, y] of cells) {
-      await page.mouse.move(box.x + x * 8 + 4, box.y + y * 8 + 4);
-      await page.mouse.down();
-      await page.mouse.up();
-    }
-    await waitForCells(page, cells, LEVEL_12);
+    await paintCells(page, cells);
     const before = await canvasPixels(page);
     await page.reload();
     await waitForState(page, 'running');
@@ -158,6 +177,97 @@ const scenarios = {
       throw new Error('the map saved before the short file is not the one restored');
     }
   },
+
+  // The map kept aside when a file that is not a map is opened stays the learner's own last
+  // map through a reload and a second such file, until it is restored or a map is opened.
+  async restore({ page, native }) {
+    const saved = await readFile(join(native, 'stealth_paint', 'saved.map'));
+    await openMapFile(page, saved);
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'ended');
+    await openMapFile(page, saved.subarray(0, SHORT_MAP_BYTES), 'short-map');
+    await expectRestoreOffered(page, true, 'after a short file');
+    await page.reload();
+    await waitForState(page, 'running');
+    await expectRestoreOffered(page, true, 'after a reload');
+    await openMapFile(page, saved.subarray(0, 2 * SHORT_MAP_BYTES), 'longer-short-map');
+    await Promise.all([page.waitForEvent('load'), page.click('#restore-map')]);
+    await waitForState(page, 'running');
+    await expectPicture(page, join(native, 'stealth_plan', 'start.ppm'));
+    if (Buffer.compare(await downloadMap(page), saved) !== 0) {
+      throw new Error('the map restored after two short files is not the map before them');
+    }
+    await page.reload();
+    await waitForState(page, 'running');
+    await expectRestoreOffered(page, false, 'once restored');
+    await openMapFile(page, saved.subarray(0, SHORT_MAP_BYTES), 'short-map');
+    await openMapFile(page, saved);
+    await page.reload();
+    await waitForState(page, 'running');
+    await expectRestoreOffered(page, false, 'after a map was opened');
+  },
+
+  // A file far larger than a map opens: only the bytes the program reads are read, and the
+  // page says so.
+  async huge({ page }) {
+    const folder = await mkdtemp(join(tmpdir(), 'pathdemo-map-'));
+    try {
+      const path = join(folder, 'huge-map');
+      await writeFile(path, '');
+      await truncate(path, HUGE_MAP_BYTES);
+      await Promise.all([page.waitForEvent('load', { timeout: 30000 }),
+                         page.setInputFiles('#open-map', path)]);
+      await waitForState(page, 'running');
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+    const message = await page.textContent('#map-message');
+    const says = /not a map.*this file 2200000000\b.*first 180000 bytes were loaded and the rest/;
+    if (!says.test(message)) {
+      throw new Error(`after a huge file the page says "${message}"`);
+    }
+  },
+
+  // On a common laptop screen the message on a file that is not a map is beside the picture,
+  // in full, with nothing scrolled.
+  async fold({ page, native }) {
+    await page.setViewportSize({ width: 1366, height: 768 });
+    const saved = await readFile(join(native, 'stealth_paint', 'saved.map'));
+    await openMapFile(page, saved.subarray(0, SHORT_MAP_BYTES), 'short-map');
+    const where = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { message: box('map-message'), canvas: box('canvas'), height: innerHeight,
+               width: innerWidth };
+    });
+    const { message, canvas } = where;
+    if (message.top < 0 || message.bottom > where.height || message.right > where.width ||
+        message.height === 0 || message.top >= canvas.bottom || message.left < canvas.right) {
+      throw new Error(`in a ${where.width} x ${where.height} view the message is at ` +
+                      `${JSON.stringify(message)}, the picture at ${JSON.stringify(canvas)}`);
+    }
+  },
+
+  // Two tabs: a map kept by one is never replaced by the other, which loaded before and says
+  // that a newer map was kept.
+  async tabs({ page, context }) {
+    const other = await context.newPage();
+    await other.goto(page.url());
+    await waitForState(other, 'running');
+    const cells = [[40, 30], [41, 30]];
+    await paintCells(page, cells);
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'ended');
+    await other.waitForFunction(() => /Another tab/.test(
+      document.getElementById('map-message').textContent), null, { timeout: 30000 });
+    if (!(await other.isVisible('#map-message'))) {
+      throw new Error('the other tab does not show that a newer map was kept');
+    }
+    // Going away, the untouched tab keeps nothing; loaded again, it has the newer map.
+    await other.reload();
+    await waitForState(other, 'running');
+    await waitForCells(other, cells, LEVEL_12);
+    await other.close();
+  },
 };
 
 await runTest(async ({ options, siteUrl, context }) => {
@@ -166,5 +276,5 @@ await runTest(async ({ options, siteUrl, context }) => {
     throw new Error(`no scenario ${options.scenario}`);
   }
   const page = await openProgram(context, siteUrl, 'stealth_demo');
-  await scenario({ page, sessions: options.sessions, native: options.native });
+  await scenario({ page, context, sessions: options.sessions, native: options.native });
 });

@@ -13,16 +13,56 @@
   const MAP_FILE = '/map';
   const MAP_BYTES = 180000;
   const STORED_MAP = 'stealth_demo/map';
+  // Counts the maps kept in this browser, so that a tab can tell when another one kept a map
+  // after this one loaded its own.
+  const STORED_REVISION = 'stealth_demo/map-revision';
   const MAP_BEFORE_OPEN = 'stealth_demo/map-before-open';
   const OPENED_MAP = 'stealth_demo/opened-map';
 
   let running = false;
   let lastError = '';
+  // The revision of the kept map this tab's map comes from.
+  let mapRevision = 0;
+  // Said with the running status: what the page could not put back from storage.
+  let notice = '';
 
   function setState(state, text) {
     document.body.dataset.state = state;
     status.textContent = text;
   }
+
+  function loading() {
+    return document.body.dataset.state === 'loading';
+  }
+
+  // A file of the program that never arrived (its .js, .wasm or .data), or that could not be
+  // prepared: said on the page, which would otherwise wait for the program for ever.
+  function failLoading(what) {
+    if (loading()) {
+      running = false;
+      setState('failed', 'The program could not be loaded: ' + what +
+        '. Reload the page to try again.');
+    }
+  }
+
+  function fileName(url) {
+    return decodeURIComponent(new URL(url, location.href).pathname.split('/').pop());
+  }
+
+  window.addEventListener('error', function (event) {
+    if (event.target instanceof HTMLScriptElement) {
+      failLoading('downloading ' + fileName(event.target.src) + ' failed');
+    } else if (event.message) {
+      // The data file's download throws from its request's handler, naming its address.
+      const file = /[^\s/]+\.data\b/.exec(event.message);
+      const text = event.message.replace(/^Uncaught (Error: )?/, '');
+      failLoading(file ? 'downloading ' + file[0] + ' failed (' + text + ')' : text);
+    }
+  }, true);
+  window.addEventListener('unhandledrejection', function (event) {
+    const reason = event.reason;
+    failLoading(String(reason && reason.message ? reason.message : reason));
+  });
 
   function toBase64(bytes) {
     let text = '';
@@ -57,8 +97,19 @@
     }
   }
 
-  // Saves the running program's map (as it saves at Escape) and keeps the file in storage.
-  // Storage is written synchronously, so this also holds when the page is going away.
+  function storedRevision() {
+    return Number(localStorage.getItem(STORED_REVISION)) || 0;
+  }
+
+  function tellNewerMap() {
+    showMapMessage('Another tab of this page has kept a newer map. This tab no longer keeps ' +
+      'its map, so as not to replace that one: reload the page to go on with the newer map ' +
+      '(download this one first to keep it as a file).');
+  }
+
+  // Saves the running program's map (as it saves at Escape) and keeps the file in storage,
+  // unless another tab kept a map after this one loaded its own. Storage is written
+  // synchronously, so this also holds when the page is going away.
   function keepMap() {
     if (running) {
       Module._web_saveStealthMap();
@@ -68,7 +119,19 @@
       return;
     }
     try {
-      localStorage.setItem(STORED_MAP, toBase64(bytes));
+      const text = toBase64(bytes);
+      const revision = storedRevision();
+      if (text === localStorage.getItem(STORED_MAP)) {
+        mapRevision = revision;
+        return;
+      }
+      if (revision !== mapRevision) {
+        tellNewerMap();
+        return;
+      }
+      localStorage.setItem(STORED_MAP, text);
+      localStorage.setItem(STORED_REVISION, String(revision + 1));
+      mapRevision = revision + 1;
     } catch (error) {
       showMapMessage('The map could not be kept in this browser: ' + error.message);
     }
@@ -78,34 +141,50 @@
     const read = size < MAP_BYTES
       ? 'the ' + Math.floor(size / 24) + ' whole cell records it holds were loaded and the ' +
         'other cells are blank'
-      : 'its first ' + MAP_BYTES + ' bytes were loaded and the rest ignored';
+      : 'its first ' + MAP_BYTES + ' bytes were loaded and the rest was not read';
     return '"' + name + '" is not a map of this program: a map holds ' + MAP_BYTES +
       ' bytes, this file ' + size + '. It was read as the program reads any file: ' + read +
-      '. The map you had before is kept. ';
+      '. ';
+  }
+
+  // The message, with a button that brings back the map kept aside when a file that is not a
+  // map was opened.
+  function offerRestore(text) {
+    const message = showMapMessage(text + 'The map you had before is kept aside. ');
+    const restore = document.createElement('button');
+    restore.type = 'button';
+    restore.id = 'restore-map';
+    restore.textContent = 'Restore it';
+    restore.addEventListener('click', restoreMapBeforeOpen);
+    message.appendChild(restore);
   }
 
   // The file chosen with #open-map starts the program afresh with it as its map, as the
-  // desktop program starts with a map file in its folder.
+  // desktop program starts with a map file in its folder. Beyond its first record-sized block
+  // the program reads nothing, so only that is read, and one byte more keeps a long file long:
+  // a file of any size opens.
   function openMap(file) {
-    file.arrayBuffer().then(function (buffer) {
-      const bytes = new Uint8Array(buffer);
+    file.slice(0, MAP_BYTES + 1).arrayBuffer().then(function (buffer) {
       keepMap();
-      // Beyond its first record-sized block the program reads nothing; one byte more keeps
-      // a long file long.
-      const kept = bytes.subarray(0, MAP_BYTES + 1);
       try {
+        // The map kept aside is the learner's last own map: kept through further files that
+        // are not maps, dropped once a map is opened.
         const stored = localStorage.getItem(STORED_MAP);
-        if (stored !== null) {
+        if (file.size === MAP_BYTES) {
+          localStorage.removeItem(MAP_BEFORE_OPEN);
+        } else if (stored !== null && localStorage.getItem(MAP_BEFORE_OPEN) === null) {
           localStorage.setItem(MAP_BEFORE_OPEN, stored);
         }
         sessionStorage.setItem(OPENED_MAP, JSON.stringify(
-          { name: file.name, size: bytes.length, bytes: toBase64(kept) }));
+          { name: file.name, size: file.size, bytes: toBase64(new Uint8Array(buffer)) }));
       } catch (error) {
         showMapMessage('"' + file.name + '" could not be opened: ' + error.message);
         return;
       }
       running = false;
       location.reload();
+    }, function (error) {
+      showMapMessage('"' + file.name + '" could not be read: ' + error.message);
     });
   }
 
@@ -116,49 +195,66 @@
     }
     sessionStorage.setItem(OPENED_MAP, JSON.stringify(
       { name: 'the map before', size: MAP_BYTES, bytes: before, restored: true }));
-    localStorage.removeItem(MAP_BEFORE_OPEN);
     running = false;
     location.reload();
   }
 
+  // This tab's map, which is the kept one unless another tab has kept a newer one.
   function downloadMap() {
     keepMap();
-    const stored = localStorage.getItem(STORED_MAP);
-    if (stored === null) {
+    const bytes = mapInFileSystem();
+    if (bytes === null) {
       showMapMessage('There is no map yet: the program writes one when it ends or when ' +
         'the page is hidden.');
       return;
     }
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([fromBase64(stored)],
-      { type: 'application/octet-stream' }));
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = 'map';
     document.body.appendChild(link);
     link.click();
     link.remove();
   }
 
-  // Before main runs: the opened or the kept map goes where the program reads "map".
+  // Before main runs: the opened or the kept map goes where the program reads "map". Storage
+  // that cannot be read is said on the page, and the program starts from a blank map.
   function placeMap() {
+    mapRevision = storedRevision();
     const opened = sessionStorage.getItem(OPENED_MAP);
     sessionStorage.removeItem(OPENED_MAP);
     if (opened !== null) {
-      const file = JSON.parse(opened);
-      Module.FS.writeFile(MAP_FILE, fromBase64(file.bytes));
-      if (file.size !== MAP_BYTES) {
-        const message = showMapMessage(describeBadMap(file.name, file.size));
-        const restore = document.createElement('button');
-        restore.type = 'button';
-        restore.id = 'restore-map';
-        restore.textContent = 'Restore it';
-        restore.addEventListener('click', restoreMapBeforeOpen);
-        message.appendChild(restore);
+      let file;
+      try {
+        file = JSON.parse(opened);
+        Module.FS.writeFile(MAP_FILE, fromBase64(file.bytes));
+      } catch (error) {
+        showMapMessage('The file opened could not be handed to the program (' + error.message +
+          '): it starts from a blank map.');
+        return;
+      }
+      if (file.restored) {
+        localStorage.removeItem(MAP_BEFORE_OPEN);
+      } else if (file.size !== MAP_BYTES) {
+        if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
+          offerRestore(describeBadMap(file.name, file.size));
+        } else {
+          showMapMessage(describeBadMap(file.name, file.size));
+        }
       }
       return;
     }
+    if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
+      offerRestore('A file that is not a map was opened. ');
+    }
     const stored = localStorage.getItem(STORED_MAP);
     if (stored !== null) {
-      Module.FS.writeFile(MAP_FILE, fromBase64(stored));
+      try {
+        Module.FS.writeFile(MAP_FILE, fromBase64(stored));
+      } catch (error) {
+        showMapMessage('The map kept in this browser is damaged and was not loaded (' +
+          error.message + '): the program starts from a blank map, which replaces it when ' +
+          'it is kept.');
+      }
     }
   }
 
@@ -172,7 +268,12 @@
   function placeGrid() {
     keptGrid = localStorage.getItem(STORED_GRID);
     if (keptGrid !== null) {
-      Module.FS.writeFile(GRID_FILE, fromBase64(keptGrid));
+      try {
+        Module.FS.writeFile(GRID_FILE, fromBase64(keptGrid));
+      } catch (error) {
+        notice = 'The grid file kept in this browser is damaged and was not put back (' +
+          error.message + '): Open finds no grid file until one is saved.';
+      }
     }
   }
 
@@ -222,7 +323,8 @@
     preRun: stealthPage ? [placeMap] : explorerPage ? [placeGrid] : [],
     onRuntimeInitialized: function () {
       running = true;
-      setState('running', 'Running. Click the picture, then use the mouse and the keys.');
+      setState('running', 'Running. Click the picture, then use the mouse and the keys.' +
+        (notice ? ' ' + notice : ''));
       canvas.focus();
     },
     // After main: a program whose loop never started ended at start-up, and its one line says
@@ -245,11 +347,19 @@
         (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : '') +
         '. Reload the page to start it again.');
     },
+    // A program whose .wasm did not arrive or could not be prepared.
+    onAbort: function (what) {
+      failLoading((/fetch/.test(String(what)) ? 'downloading ' : 'preparing ') +
+        document.body.dataset.program + '.wasm failed (' + what + ')');
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) {
       console.error(text);
       lastError = text;
-      status.textContent = text;
+      // What the page said of a failed load stays.
+      if (document.body.dataset.state !== 'failed') {
+        status.textContent = text;
+      }
     },
   };
 
@@ -275,5 +385,10 @@
       }
     });
     window.addEventListener('pagehide', keepMap);
+    window.addEventListener('storage', function (event) {
+      if (event.key === STORED_REVISION && storedRevision() !== mapRevision) {
+        tellNewerMap();
+      }
+    });
   }
 })();

@@ -1,0 +1,209 @@
+// The page's input for the browser build, linked with --js-library: listeners on the page keep
+// what a program may see of each event in one queue, which browser_events.cpp takes one event
+// at a time. Only the page's own terms are kept here (key codes, DOM buttons, page
+// coordinates); event_translation.cpp gives them SDL 1.2's form.
+
+mergeInto(LibraryManager.library, {
+  $webInput: {
+    // The kinds, numbered as browser_events.h numbers them.
+    PUSHED: 1,
+    KEY_DOWN: 2,
+    KEY_UP: 3,
+    MOUSE_MOTION: 4,
+    BUTTON_DOWN: 5,
+    BUTTON_UP: 6,
+    QUIT: 7,
+    // The buttons the wheel's steps are given, as on the desktop: the 4th and 5th.
+    WHEEL_UP: 3,
+    WHEEL_DOWN: 4,
+    // Beyond this many waiting events the newest are dropped, so a page whose program has
+    // ended, and no longer reads them, holds no more.
+    QUEUE_LIMIT: 10000,
+
+    queue: [],
+    // The key down whose typed character the next keypress brings.
+    keyAwaitingCharacter: null,
+    // The keys held down, released when the page loses the keyboard.
+    heldKeys: {},
+    // The mouse buttons pressed on the canvas: the release of one pressed elsewhere is not the
+    // program's.
+    heldButtons: [false, false, false, false, false],
+    // Whether key downs may go on to type a character (SDL_EnableUNICODE).
+    typesCharacters: false,
+    listeningToPage: false,
+    listeningToCanvas: false,
+
+    push: function(record) {
+      if (webInput.queue.length < webInput.QUEUE_LIMIT) {
+        webInput.queue.push(record);
+      }
+    },
+
+    key: function(kind, event) {
+      return { kind: kind, keyCode: event.keyCode | 0, location: event.location | 0, character: 0 };
+    },
+
+    mouse: function(kind, button, event) {
+      return { kind: kind, button: button, pageX: event.pageX, pageY: event.pageY };
+    },
+
+    onKeyDown: function(event) {
+      // A key down that is let through brings its keypress, and with it the character typed;
+      // Backspace and Tab never do, so they stay in the picture and move no focus on the page.
+      if (!webInput.typesCharacters || event.keyCode === 8 || event.keyCode === 9) {
+        event.preventDefault();
+      }
+      var record = webInput.key(webInput.KEY_DOWN, event);
+      webInput.keyAwaitingCharacter = record;
+      webInput.heldKeys[record.keyCode + ':' + record.location] = record;
+      webInput.push(record);
+    },
+
+    onKeyPress: function(event) {
+      event.preventDefault();
+      // The browser tells the typed character only here; the key down, still in the queue,
+      // carries it to the program.
+      if (webInput.keyAwaitingCharacter !== null) {
+        webInput.keyAwaitingCharacter.character = event.charCode | 0;
+        webInput.keyAwaitingCharacter = null;
+      }
+    },
+
+    onKeyUp: function(event) {
+      event.preventDefault();
+      var record = webInput.key(webInput.KEY_UP, event);
+      delete webInput.heldKeys[record.keyCode + ':' + record.location];
+      webInput.push(record);
+    },
+
+    // The page no longer has the keyboard, so its releases will not come: every held key is
+    // released now, and no modifier stays held.
+    releaseHeldKeys: function() {
+      for (var name in webInput.heldKeys) {
+        var held = webInput.heldKeys[name];
+        webInput.push({ kind: webInput.KEY_UP, keyCode: held.keyCode, location: held.location,
+                        character: 0 });
+      }
+      webInput.heldKeys = {};
+    },
+
+    onUnload: function() {
+      // A closed page ends the program as a closed window does, in one last pass.
+      if (Browser.mainLoop.runner) {
+        webInput.push({ kind: webInput.QUIT });
+        Browser.mainLoop.runner();
+      }
+    },
+
+    onMouseDown: function(event) {
+      event.preventDefault();
+      webInput.heldButtons[event.button] = true;
+      webInput.push(webInput.mouse(webInput.BUTTON_DOWN, event.button, event));
+    },
+
+    onMouseUp: function(event) {
+      event.preventDefault();
+      if (!webInput.heldButtons[event.button]) {
+        return;
+      }
+      webInput.heldButtons[event.button] = false;
+      webInput.push(webInput.mouse(webInput.BUTTON_UP, event.button, event));
+    },
+
+    onMouseMove: function(event) {
+      event.preventDefault();
+      webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, event));
+    },
+
+    // A drag that leaves the canvas ends at its edge: the release outside would never come.
+    onMouseOut: function(event) {
+      event.preventDefault();
+      for (var button = 0; button < 3; ++button) {
+        if (webInput.heldButtons[button]) {
+          webInput.heldButtons[button] = false;
+          webInput.push(webInput.mouse(webInput.BUTTON_UP, button, event));
+        }
+      }
+    },
+
+    // Each turn of the wheel is a press and release of its button; a turn that is not up (a
+    // sideways one too) counts as down.
+    onWheel: function(event) {
+      event.preventDefault();
+      var button = event.deltaY < 0 ? webInput.WHEEL_UP : webInput.WHEEL_DOWN;
+      webInput.push(webInput.mouse(webInput.BUTTON_DOWN, button, event));
+      webInput.push(webInput.mouse(webInput.BUTTON_UP, button, event));
+    },
+  },
+
+  web_listenToPage__deps: ['$webInput', '$Browser'],
+  web_listenToPage: function() {
+    if (webInput.listeningToPage) {
+      return;
+    }
+    webInput.listeningToPage = true;
+    var keyboard = Module['keyboardListeningElement'] || document;
+    keyboard.addEventListener('keydown', webInput.onKeyDown);
+    keyboard.addEventListener('keypress', webInput.onKeyPress);
+    keyboard.addEventListener('keyup', webInput.onKeyUp);
+    window.addEventListener('blur', webInput.releaseHeldKeys);
+    document.addEventListener('visibilitychange', webInput.releaseHeldKeys);
+    window.addEventListener('unload', webInput.onUnload);
+  },
+
+  web_listenToCanvas__deps: ['$webInput'],
+  web_listenToCanvas: function() {
+    if (webInput.listeningToCanvas) {
+      return;
+    }
+    webInput.listeningToCanvas = true;
+    var canvas = Module['canvas'];
+    canvas.addEventListener('mousedown', webInput.onMouseDown, true);
+    canvas.addEventListener('mouseup', webInput.onMouseUp, true);
+    canvas.addEventListener('mousemove', webInput.onMouseMove, true);
+    canvas.addEventListener('mouseout', webInput.onMouseOut, true);
+    canvas.addEventListener('wheel', webInput.onWheel, true);
+  },
+
+  web_letKeysTypeCharacters__deps: ['$webInput'],
+  web_letKeysTypeCharacters: function(allowed) {
+    webInput.typesCharacters = allowed !== 0;
+  },
+
+  // Takes the first waiting event into fields (kind, key code, location, character, button,
+  // x, y) and gives its kind, or 0 when none waits. The position is the canvas pixel under the
+  // pointer, read from the canvas's place on the page as it is now.
+  web_takeEvent__deps: ['$webInput'],
+  web_takeEvent: function(fields) {
+    var record = webInput.queue.shift();
+    if (record === undefined) {
+      return 0;
+    }
+    var at = fields >> 2;
+    HEAP32[at] = record.kind;
+    HEAP32[at + 1] = record.keyCode | 0;
+    HEAP32[at + 2] = record.location | 0;
+    HEAP32[at + 3] = record.character | 0;
+    HEAP32[at + 4] = record.button | 0;
+    HEAP32[at + 5] = 0;
+    HEAP32[at + 6] = 0;
+    if (record.pageX !== undefined) {
+      var canvas = Module['canvas'];
+      var rect = canvas.getBoundingClientRect();
+      // The canvas may be shown larger or smaller than its pixels.
+      HEAP32[at + 5] = (record.pageX - (window.scrollX + rect.left)) * (canvas.width / rect.width);
+      HEAP32[at + 6] = (record.pageY - (window.scrollY + rect.top)) * (canvas.height / rect.height);
+    }
+    return record.kind;
+  },
+
+  web_eventsWaiting__deps: ['$webInput'],
+  web_eventsWaiting: function() {
+    return webInput.queue.length > 0 ? 1 : 0;
+  },
+
+  web_queuePushedMarker__deps: ['$webInput'],
+  web_queuePushedMarker: function() {
+    webInput.push({ kind: webInput.PUSHED });
+  },
+});
