@@ -8,10 +8,8 @@
 
 namespace demo {
 
-namespace {
-
 // Written out whole, so that a full disk or a closed pipe is a failure and not a short text.
-int printAndFlush(const char* text) {
+int printInfo(const char* text) {
     errno = 0;
     std::fputs(text, stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
@@ -23,8 +21,6 @@ int printAndFlush(const char* text) {
     }
     return EXIT_SUCCESS;
 }
-
-}  // namespace
 
 const char* versionLine() {
     static char line[128] = "";
@@ -38,11 +34,11 @@ const char* versionLine() {
 bool answerInfoOption(int argc, const char* const* argv, const char* usage, int& status) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            status = printAndFlush(usage);
+            status = printInfo(usage);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            status = printAndFlush(versionLine());
+            status = printInfo(versionLine());
             return true;
         }
     }

@@ -13,4 +13,9 @@ bool answerInfoOption(int argc, const char* const* argv, const char* usage, int&
 // "<program> (pathdemo) <version>\n", the line --version prints.
 const char* versionLine();
 
+// Writes text to standard output and flushes it; gives the status main returns: 0, or 1 with
+// one line on stderr when standard output could not take it. For programs that read --help
+// and --version among options of their own.
+int printInfo(const char* text);
+
 }  // namespace demo

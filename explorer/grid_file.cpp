@@ -1,6 +1,8 @@
 // Reading and writing the grid text, one line at a time, every refusal with its place.
 #include "grid_file.h"
 
+#include "quoted_text.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -177,11 +179,11 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
         const Token& word = words[static_cast<std::size_t>(i) + 1];
         if (!parseCoordinate(word.text, values[i])) {
             return refuse(error, line.number, word.column,
-                          "'" + word.text + "' is not a whole number");
+                          quotedWord(word.text) + " is not a whole number");
         }
         if (values[i] < 0 || values[i] >= limits[i]) {
             return refuse(error, line.number, word.column,
-                          std::string(i == 0 ? "column " : "row ") + word.text +
+                          std::string(i == 0 ? "column " : "row ") + escapedWord(word.text) +
                               " is outside the grid (0 to " + std::to_string(limits[i] - 1) + ")");
         }
     }
@@ -242,7 +244,7 @@ bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error
                       "the grid has more than " + std::to_string(kGridHeight) + " rows");
     }
     return refuse(error, line.number, words[0].column,
-                  "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+                  "expected 'start X Y' or 'goal X Y', found " + quotedWord(words[0].text));
 }
 
 // What only the whole text can show: rows missing at its end, a start on a wall.

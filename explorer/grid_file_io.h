@@ -20,7 +20,8 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
 // Writes the setup's text over the file, or gives the one line that says why not.
 bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& message);
 
-// "writing 'room.txt.tmp' failed: No space left on device; the old file stays".
+// "writing 'room.txt.tmp' failed: No space left on device; the old file stays" (the last part
+// only when there was an old file).
 std::string describeSaveFailure(const demo::SaveFailure& failure);
 
 }  // namespace explorer

@@ -17,7 +17,9 @@ constexpr int kMaxLinkHops = 40;
 }  // namespace
 
 bool mayFollowLink(const struct stat& link, const struct stat* named) {
-    return link.st_uid == geteuid() || (named != nullptr && named->st_uid == link.st_uid);
+    // Root's links are the system's own (/dev/stdout, /proc/self), trusted like root itself.
+    return link.st_uid == geteuid() || link.st_uid == 0 ||
+           (named != nullptr && named->st_uid == link.st_uid);
 }
 
 void splitPath(const char* path, char (&folder)[PATH_MAX], const char*& base) {

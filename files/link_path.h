@@ -9,8 +9,8 @@
 namespace demo {
 
 // Whether a link may be followed, as the kernel's protected-symlink rule has it for shared
-// folders: the link is the user's own (the effective user's), or its owner also owns what it
-// names. named is null when the link names nothing yet.
+// folders: the link is the user's own (the effective user's) or root's, or its owner also owns
+// what it names. named is null when the link names nothing yet.
 bool mayFollowLink(const struct stat& link, const struct stat* named);
 
 enum class LinkWalk {

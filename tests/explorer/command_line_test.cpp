@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,16 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
         {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+        // Empty values would read as no option at all; blanks and signs are no digits.
+        {{"--export", ""}, "--export needs a value, not an empty one"},
+        {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", " -1"}, "not ' -1'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "\t-5"}, "not '\\x09-5'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "+3"}, "not '+3'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "3 "}, "not '3 '"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", ""}, "--step needs a value, not"},
+        // What is quoted from the arguments is escaped too.
+        {{"--key", "a\x1b]0;x"}, "unknown key 'a\\x1b]0;x'"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
@@ -96,6 +107,38 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredInTheOrderGiven) {
+    struct Case {
+        std::vector<const char*> args;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--version"}, false, true},
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version", "--help"}, false, true},
+        {{"--help", "--version"}, true, false},
+        // Answered even beside arguments that would be refused together.
+        {{"--step", "3", "--version"}, false, true},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.help, c.help) << c.args[0];
+        EXPECT_EQ(options.version, c.version) << c.args[0];
+    }
+}
+
+TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
+    const std::string synopsis = explorer::usageSynopsis();
+    EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
+    EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 4) << synopsis;
+    EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
 }  // namespace

@@ -200,11 +200,14 @@ TEST(MapFileHazards, ALinkAnotherUserPlantedIsNeitherReadNorSavedThrough) {
         uid_t targetOwner;   // whose "notes" it is
         bool followed;
     };
+    // A user with no name here, neither nobody nor root.
+    const uid_t other = nobody + 1000;
     const Case cases[] = {
-        {"another user's link to the user's notes", RunAs::Unprivileged, 0, nobody, false},
+        {"another user's link to the user's notes", RunAs::Unprivileged, other, nobody, false},
         {"as root, a user's link to root's file", RunAs::Self, nobody, 0, false},
         {"as root, a user's link to that user's own file", RunAs::Self, nobody, nobody, true},
         {"the user's own link", RunAs::Unprivileged, nobody, nobody, true},
+        {"root's link, as the system's are", RunAs::Unprivileged, 0, nobody, true},
     };
     const std::vector<std::uint8_t> notes(1000, 'n');
     for (const Case& c : cases) {
@@ -212,9 +215,9 @@ TEST(MapFileHazards, ALinkAnotherUserPlantedIsNeitherReadNorSavedThrough) {
         test_support::handToUnprivileged(dir.path());
         const std::vector<std::uint8_t> before = c.followed ? oldImage() : notes;
         test_support::writeFileBytes("notes", before);
-        ASSERT_EQ(chown("notes", c.targetOwner, c.targetOwner == 0 ? 0 : nobodyGroup), 0);
+        ASSERT_EQ(chown("notes", c.targetOwner, nobodyGroup), 0);
         fs::create_symlink("notes", "map");
-        ASSERT_EQ(lchown("map", c.linkOwner, c.linkOwner == 0 ? 0 : nobodyGroup), 0);
+        ASSERT_EQ(lchown("map", c.linkOwner, nobodyGroup), 0);
         const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave, 10, c.who);
         ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
         EXPECT_TRUE(fs::is_symlink("map")) << c.name;
