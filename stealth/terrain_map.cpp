@@ -176,7 +176,7 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
 }
 
 bool saveMapFile(const Grid& grid, const char* path, MapSource source,
-                 const demo::FileIdentity* loaded) {
+                 demo::FileIdentity* loaded) {
     if (source == MapSource::Unreadable) {
         return saveBeside(grid, path, "could not be read at start");
     }
@@ -191,11 +191,15 @@ bool saveMapFile(const Grid& grid, const char* path, MapSource source,
         }
     }
     demo::SaveFailure failure;
-    if (!demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure)) {
-        reportSaveFailure(path, failure);
-        return false;
+    const bool saved =
+        demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
+    if (loaded != nullptr && (saved || failure.inPlace)) {
+        *loaded = demo::identityAt(path);
     }
-    return true;
+    if (!saved) {
+        reportSaveFailure(path, failure);
+    }
+    return saved;
 }
 
 void loadMap() {

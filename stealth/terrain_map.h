@@ -45,9 +45,11 @@ stealth::MapSource loadMapFile(Grid& grid, const char* path,
 // loaded is given and path no longer names that file (another session saved over it, it was
 // edited, or it appeared where there was none), the file is left as it is and the map goes to
 // a new file "<path>.unsaved-<date>-<time>" beside it, with one line on stderr saying where
-// and why. On failure one line on stderr says why and false comes back.
+// and why. A save into path updates loaded to the file it wrote, so that a later save of the
+// same session (the web page saves whenever it is hidden) compares with that. On failure one
+// line on stderr says why and false comes back.
 bool saveMapFile(const Grid& grid, const char* path, stealth::MapSource source,
-                 const demo::FileIdentity* loaded = nullptr);
+                 demo::FileIdentity* loaded = nullptr);
 
 // Makes every cell from index first to the end of the array blank: walkable ground of level
 // 1.0, no marks, pathCost 0.0, no parent, every reserved byte 0.

@@ -273,6 +273,9 @@ TEST(MapFileHazards, AMapChangedByAnotherSessionIsLeftAndThisSessionSavedBesideI
          [&] { test_support::writeFileBytes("map", other); }, other,
          "was made since this session started"},
         {"it was removed", true, [] { unlink("map"); }, {}, ""},
+        // The web page saves whenever it is hidden; the session's own save is no stranger's.
+        {"this session saved it before", true, [] { saveMap(); }, {}, ""},
+        {"this session saved it before, where there was none", false, [] { saveMap(); }, {}, ""},
         {"nothing happened", true, [] {}, old, ""},
     };
     for (const Case& c : cases) {
