@@ -172,7 +172,14 @@ def run(args):
                 driver.place_goal_until_shown(GOAL)
                 window.key("d")
                 for digit, cells in STROKES:
-                    driver.paint(cells, digit)
+                    if digit == 5:
+                        # A wall draws black like a blank cell, so the picture cannot confirm
+                        # each cell of a wall stroke before the pointer moves on: on a busy
+                        # machine a drag could skip one unseen. One stroke a cell instead.
+                        for cell in cells:
+                            driver.paint([cell], digit)
+                    else:
+                        driver.paint(cells, digit)
                 driver.place_agent(AGENT)
                 painted = driver.picture
                 window.key("space")
