@@ -220,7 +220,7 @@ bool checkWorkload(Workload& w) {
         w.firstHeapArrays =
             allocationsOfDoublingArrays(tally, sizeof(HeapEntry), kPlannerHeapSlots);
         w.firstOther = otherAllocations(tally, w.firstHeapArrays);
-        w.heapSlots = plannerHeapInUse()->capacity;
+        w.heapSlots = stealth::plannerHeapInUse()->capacity;
     }
     {
         AllocationScope scope;

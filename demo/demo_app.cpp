@@ -54,7 +54,7 @@ bool frameChanged() {
 
 }  // namespace
 
-void resetDemoFrame() {
+void demo::resetDemoFrame() {
     // Two listings give both of the check's buffers their size, so that no pass allocates.
     frameChanged();
     frameChanged();
@@ -62,11 +62,11 @@ void resetDemoFrame() {
     drawnSinceShown = true;
 }
 
-void invalidateDemoFrame() {
+void demo::invalidateDemoFrame() {
     frameCheck.invalidate();
 }
 
-bool runFrame() {
+bool demo::runFrame() {
     if (drawnSinceShown) {
         demoScreen->present();
         drawnSinceShown = false;
@@ -79,7 +79,7 @@ bool runFrame() {
             return false;
         }
         if (event.type == SDL_VIDEOEXPOSE) {
-            invalidateDemoFrame();
+            demo::invalidateDemoFrame();
         }
         // Key repeat is on: a repeat of a key already let go is not a press.
         if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {

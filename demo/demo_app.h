@@ -1,6 +1,8 @@
 // One pass of the pathfinding demos' main loop.
 #pragma once
 
+namespace demo {
+
 // Shows the frame the previous pass drew, handles every waiting event in queue order, advances
 // the playback and draws the next frame, unless it would be exactly the picture already drawn.
 // False when an event was SDL_QUIT: the pass ends there and the program with it.
@@ -11,3 +13,5 @@ void resetDemoFrame();
 
 // The next pass draws in full, as after the window was uncovered.
 void invalidateDemoFrame();
+
+}  // namespace demo

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     if (demo::answerInfoOption(argc, argv, usageText(program), status)) {
         return status;
     }
-    if (!startDemo(program)) {
+    if (!demo::startDemo(program)) {
         return EXIT_FAILURE;
     }
-    return runMainLoop(runFrame, nullptr);
+    return runMainLoop(demo::runFrame, nullptr);
 }

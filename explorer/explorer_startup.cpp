@@ -111,7 +111,7 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     const std::int32_t step = options.stepGiven ? options.step : total;
     // The picture needs the renderer's surface, not a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!startWindow(programName, explorerLayout())) {
+    if (!demo::startWindow(programName, explorerLayout())) {
         return false;
     }
     installDemoSetup(trace.setup);
@@ -119,7 +119,7 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     std::string reason;
     const bool encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
                                    kGridHeight * kCellSize, png, reason);
-    shutdownDemo();
+    demo::shutdownDemo();
     if (!encoded) {
         failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
@@ -129,14 +129,14 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
 }  // namespace
 
 bool startExplorerWindow(const char* programName) {
-    if (!startWindow(programName, explorerLayout())) {
+    if (!demo::startWindow(programName, explorerLayout())) {
         return false;
     }
     demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
     if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
         std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
                      programName, SDL_GetError());
-        shutdownDemo();
+        demo::shutdownDemo();
         return false;
     }
     return true;

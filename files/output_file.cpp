@@ -67,7 +67,6 @@ bool placeOf(const char* path, Place& place, int& error) {
 
 bool writeOutput(const char* path, const void* bytes, std::size_t size, SaveFailure& failure) {
     if (isStandardOutput(path)) {
-        failure.inPlace = false;
         return writeStream(STDOUT_FILENO, "standard output", bytes, size, failure);
     }
     struct stat status {};

@@ -114,6 +114,6 @@ void buildRoute() {
     routeY.popBack();
 }
 
-const BinaryHeap<HeapEntry, HeapEntryOrder>* plannerHeapInUse() {
+const BinaryHeap<HeapEntry, HeapEntryOrder>* stealth::plannerHeapInUse() {
     return heapInUse;
 }

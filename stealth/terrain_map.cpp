@@ -115,7 +115,7 @@ bool saveBeside(const Grid& grid, const char* path, const char* why) {
 
 }  // namespace
 
-void blankCells(Grid& grid, std::size_t first) {
+void stealth::blankCells(Grid& grid, std::size_t first) {
     const std::size_t count = cellCount(grid);
     for (std::size_t i = first; i < count; ++i) {
         // Zero the whole record first so that the padding the file stores is defined too.
@@ -127,7 +127,7 @@ void blankCells(Grid& grid, std::size_t first) {
     }
 }
 
-MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
+MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
     if (found != nullptr) {
         *found = demo::identityAt(path);
     }
@@ -139,7 +139,7 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
                      "not theirs, so it is not followed; starting from a blank map, which is "
                      "saved to a new file beside it at exit\n",
                      program_invocation_short_name, path, target);
-        blankCells(grid, 0);
+        stealth::blankCells(grid, 0);
         return MapSource::Unreadable;
     }
     const demo::OutsideFile file(path);
@@ -148,14 +148,14 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
     }
     if (!file.isOpen()) {
         if (file.error() == ENOENT) {
-            blankCells(grid, 0);
+            stealth::blankCells(grid, 0);
             return MapSource::Missing;
         }
         std::fprintf(stderr,
                      "%s: cannot read '%s': %s; starting from a blank map, which is saved to a "
                      "new file beside it at exit\n",
                      program_invocation_short_name, path, file.reason());
-        blankCells(grid, 0);
+        stealth::blankCells(grid, 0);
         return MapSource::Unreadable;
     }
     const std::size_t bytes = cellCount(grid) * sizeof(Cell);
@@ -164,7 +164,7 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
     const bool read = demo::readFully(file.descriptor(), grid.cells, bytes, got, error);
     // A record cut off by the end of the file is blanked whole: half a cost or half a parent
     // link means nothing.
-    blankCells(grid, got / sizeof(Cell));
+    stealth::blankCells(grid, got / sizeof(Cell));
     if (!read) {
         std::fprintf(stderr,
                      "%s: cannot read '%s': %s; unread cells are blank, and the map is saved to "
@@ -175,7 +175,7 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
     return MapSource::Loaded;
 }
 
-bool saveMapFile(const Grid& grid, const char* path, MapSource source,
+bool stealth::saveMapFile(const Grid& grid, const char* path, MapSource source,
                  demo::FileIdentity* loaded) {
     if (source == MapSource::Unreadable) {
         return saveBeside(grid, path, "could not be read at start");
@@ -203,11 +203,11 @@ bool saveMapFile(const Grid& grid, const char* path, MapSource source,
 }
 
 void loadMap() {
-    loadedSource = loadMapFile(terrainMap, "map", &loadedFile);
+    loadedSource = stealth::loadMapFile(terrainMap, "map", &loadedFile);
 }
 
 bool saveMap() {
-    return saveMapFile(terrainMap, "map", loadedSource, &loadedFile);
+    return stealth::saveMapFile(terrainMap, "map", loadedSource, &loadedFile);
 }
 
 void resetForPlanning(Grid& grid) {

@@ -29,6 +29,8 @@ void loadMap();
 // found (a map never loaded counts as missing). False when it could not be saved.
 bool saveMap();
 
+namespace stealth {
+
 // Fills the grid from the file at path, up to width x height records; bytes beyond them are
 // ignored. A missing file gives a blank map; records the file does not hold in full (a short
 // file, a partial last record) are blank. A file that cannot be opened or read, or that is not
@@ -54,6 +56,8 @@ bool saveMapFile(const Grid& grid, const char* path, stealth::MapSource source,
 // Makes every cell from index first to the end of the array blank: walkable ground of level
 // 1.0, no marks, pathCost 0.0, no parent, every reserved byte 0.
 void blankCells(Grid& grid, std::size_t first);
+
+}  // namespace stealth
 
 // Clears closed, pathCost and the parent link of every cell; open, walkable and terrainCost
 // stay as they are.

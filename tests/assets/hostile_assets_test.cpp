@@ -415,7 +415,7 @@ TEST(HostileAssets, StartUpEndsWithOneLineNamingTheFileAndTheReason) {
         copyAssets();
         c.hazard.lay(c.file);
         const test_support::ChildOutcome outcome =
-            runInChild([] { return startDemo("astar_demo") ? 0 : 1; }, 10, c.hazard.who);
+            runInChild([] { return demo::startDemo("astar_demo") ? 0 : 1; }, 10, c.hazard.who);
         ASSERT_TRUE(outcome.exited) << what << ": " << outcome.describe();
         EXPECT_EQ(outcome.status, 1) << what;
         EXPECT_EQ(outcome.err, std::string("astar_demo: cannot load '") + c.file +

@@ -69,7 +69,7 @@ private:
 };
 
 // The pointer moves first (SDL queues a motion event for it), then the event follows.
-const test_support::FrameDriver input = test_support::testFrameDriver(runFrame);
+const test_support::FrameDriver input = test_support::testFrameDriver(demo::runFrame);
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
@@ -80,13 +80,13 @@ protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(startDemo("astar_demo"));
+        ASSERT_TRUE(demo::startDemo("astar_demo"));
         SteppedClock::install(10000);
         settle();
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         demo_test::resetProgramState();
         assets_.reset();
     }
@@ -240,10 +240,10 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
 }
 
 TEST_F(DemoApp, StartUpWritesNothing) {
-    shutdownDemo();
+    demo::shutdownDemo();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    const bool started = startDemo("astar_demo");
+    const bool started = demo::startDemo("astar_demo");
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(started);
@@ -252,13 +252,13 @@ TEST_F(DemoApp, StartUpWritesNothing) {
 }
 
 TEST_F(DemoApp, StartUpDrawsButtonsOnlyAndEachFrameAddsTheGrid) {
-    shutdownDemo();
-    ASSERT_TRUE(startDemo("astar_demo"));
+    demo::shutdownDemo();
+    ASSERT_TRUE(demo::startDemo("astar_demo"));
     SDL_Surface* surface = demoScreen->surface;
     EXPECT_EQ(colourAt(surface, 5, 540), demo_test::kButtonUpColour);
     EXPECT_EQ(colourAt(surface, 20, 20), kWhite) << "no grid yet";
     EXPECT_EQ(colourAt(surface, 760, 560), kWhite) << "no swatch yet";
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(colourAt(surface, 20, 20), demo_test::kWalkableColour);
     EXPECT_EQ(colourAt(surface, 2, 2), kWhite);
     EXPECT_EQ(colourAt(surface, 750, 550), kBlack);
@@ -441,7 +441,7 @@ TEST_F(DemoApp, StartAndGoalMayShareACellAndWallsMayCoverThem) {
 
 TEST_F(DemoApp, GoBeforeStartAndGoalArePlacedChangesNothing) {
     // An idle frame sets the step time to 10000; Go! would set it to 10050.
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     ASSERT_EQ(appState.lastStepTime, 10000u);
     SteppedClock::now = 10050;
     clickGo();
@@ -479,7 +479,7 @@ TEST_F(DemoApp, GoSearchesClearsTheMarksAndPlaysTheLogBackToThePath) {
     EXPECT_NE(cell(10, 4).parentX, -1);
 
     // The path shows from the next frame on, over the goal's centre.
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(colourAt(demoScreen->surface, centre(10), centre(4)), kRed);
 }
 
@@ -554,7 +554,7 @@ TEST_F(DemoApp, ClearWaitsForThePlaybackToFinishAndKeepsWallsAndMarkers) {
     placeGoal(3, 3);
     clickGo();
     appState.stepDelay = -3;
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     // The frozen clock holds the playback while the button is clicked.
     appState.stepDelay = 100;
     const std::int32_t waiting = stepLog.count;
@@ -614,8 +614,8 @@ TEST_F(DemoApp, TimedPlaybackFollowsTheClock) {
     input.idlePasses(5);
     EXPECT_EQ(stepLog.count, full) << "less than 100 ms since Go!";
     SteppedClock::now = 20100;
-    ASSERT_TRUE(runFrame());
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(stepLog.count, full - 1);
 }
 
@@ -625,7 +625,7 @@ TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
     pushKey(SDLK_1, '1');
     pushKey(SDLK_2, '2');
     pushKey(SDLK_3, '3');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     ASSERT_EQ(spyKeys.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(spyKeys[static_cast<std::size_t>(i)].unicode, '1' + i) << "key " << i;
@@ -638,10 +638,10 @@ TEST_F(DemoApp, ARepeatOfAKeyAlreadyLetGoIsNoPress) {
     spyKeys.clear();
     // A tap of 5, then the repeats that SDL's compatibility library goes on making after it.
     pushKey(SDLK_5, '5');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     pushStaleKeyRepeat(SDLK_3, '3');
     pushStaleKeyRepeat(SDLK_3, '3');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(appState.brush, 6.0f) << "the repeats of 3 change no brush";
     EXPECT_EQ(spyKeys.size(), 1u) << "nor reach the Screen";
 }
@@ -650,7 +650,7 @@ TEST_F(DemoApp, AFloodOfPointerMotionDoesNotHoldBackTheKeyBehindIt) {
     // A mouse reporting at 1000 Hz queues many moves between two passes.
     pushPointerFlood();
     pushKey(SDLK_5, '5');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(appState.brush, 6.0f) << "the key after the moves is handled in the same pass";
 }
 
@@ -662,7 +662,7 @@ TEST_F(DemoApp, EscapeEndsThePassAfterEveryEventWaitingBeforeItsQuit) {
     pushKey(SDLK_2, '2');
     // Escape's quit joins the queue behind the 2, which is handled first; then the quit ends
     // the pass and the program.
-    EXPECT_FALSE(runFrame());
+    EXPECT_FALSE(demo::runFrame());
     EXPECT_EQ(spyKeys.size(), 3u) << "Escape still goes to the Screen";
     EXPECT_EQ(appState.brush, 3.0f) << "the key queued before the quit is handled";
 }
@@ -678,7 +678,7 @@ TEST_F(DemoApp, QuitEndsThePassBeforePlaybackAndDrawing) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(runFrame());
+    EXPECT_FALSE(demo::runFrame());
     EXPECT_EQ(stepLog.count, waiting) << "no playback step after the quit";
     EXPECT_EQ(colourAt(surface, 400, 300), (Colour{1, 2, 3, 0})) << "no drawing after the quit";
 }
@@ -693,7 +693,7 @@ void fullRedraw() {
 
 // The pass, followed by the proof that what it left is the full redraw's picture.
 bool checkedFrame() {
-    const bool goesOn = runFrame();
+    const bool goesOn = demo::runFrame();
     if (goesOn) {
         test_support::expectFullRedrawPicture(demoScreen->surface, fullRedraw,
                                               test_support::currentStep);

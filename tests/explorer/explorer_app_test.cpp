@@ -76,7 +76,7 @@ protected:
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         explorer::resetExplorerState("");
         demo_test::resetProgramState();
         assets_.reset();

@@ -141,7 +141,7 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
                 }
             }
         }
-        shutdownDemo();
+        demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's at step " << c.step;
     }
 }

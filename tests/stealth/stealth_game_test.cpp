@@ -107,7 +107,7 @@ protected:
     // and the test clock kept.
     static void restartGame() {
         stealth::resetStealthGame();
-        blankCells(terrainMap, 0);
+        stealth::blankCells(terrainMap, 0);
         tickSource = SteppedClock::read;
     }
 
@@ -571,7 +571,7 @@ TEST_F(StealthGame, HangupEndsTheLoopAtTheNextPassAndTheFinishSavesTheMap) {
     EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_EQ(stealth::finishStealthGame(), 0);
     Grid saved(kMapWidth, kMapHeight);
-    ASSERT_EQ(loadMapFile(saved, "map"), stealth::MapSource::Loaded);
+    ASSERT_EQ(stealth::loadMapFile(saved, "map"), stealth::MapSource::Loaded);
     EXPECT_EQ(saved.at(30, 30).terrainCost, 12.0f);
 }
 
