@@ -13,6 +13,7 @@
 #include "full_redraw.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
+#include "program_table.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "step_log.h"
@@ -200,7 +201,8 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
     char* icon = nullptr;
     SDL_WM_GetCaption(&title, &icon);
     ASSERT_NE(title, nullptr);
-    EXPECT_STREQ(title, "A* Pathfinding Graphical Demonstration");
+    const test_support::TableProgram& program = test_support::tableProgram("astar_demo");
+    EXPECT_STREQ(title, program.caption);
     EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
     int delay = 0;
     int interval = 0;
@@ -209,8 +211,8 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
     EXPECT_EQ(interval, 30);
 
     SDL_Surface* surface = demoScreen->surface;
-    EXPECT_EQ(surface->w, 800);
-    EXPECT_EQ(surface->h, 600);
+    EXPECT_EQ(surface->w, program.width);
+    EXPECT_EQ(surface->h, program.height);
     ASSERT_EQ(demoScreen->widgetCount, 4);
     const int xs[] = {0, 128, 256, 384};
     const ClickCallback actions[] = {onGo, onSlower, onFaster, onClear};

@@ -1,22 +1,16 @@
 """Started with standard input, output and error closed (`<&- >&- 2>&-`), or only standard
 error, each program finds them open on /dev/null, so the X connection or a file cannot take
-their numbers. stealth_demo is
-given a FIFO for its map: its message about the map goes to /dev/null, not into the X
-connection, and Escape still ends it, the session saved beside the FIFO."""
+their numbers. stealth_demo is given a FIFO for its map: its message about the map goes to
+/dev/null, not into the X connection, and Escape still ends it, the session saved beside the
+FIFO."""
 
 import os
 import subprocess
 import tempfile
 
 import e2e_support as support
+import program_table
 
-CAPTIONS = {
-    "simple_heuristic_demo": "Simple Heuristic Pathfinding Graphical Demonstration",
-    "complex_heuristic_demo": "Complex Heuristic Pathfinding Graphical Demonstration",
-    "astar_demo": "A* Pathfinding Graphical Demonstration",
-    "stealth_demo": "Stealth Game Demonstration",
-    "search_explorer": "Search Explorer",
-}
 EXIT_TIMEOUT = 10.0
 
 
@@ -59,11 +53,12 @@ def check_program(program, closed, run_dir, scratch, checks):
     name = os.path.basename(program)
     what = "%s started with %s closed" % (name, ", ".join(str(fd) for fd in closed))
     work = support.copy_run_folder(run_dir, scratch, "%s-%d" % (name, len(closed)))
-    if name == "stealth_demo":
+    keeps_a_map = program_table.field(name, "kind") == "stealth"
+    if keeps_a_map:
         os.mkfifo(os.path.join(work, "map"))
     with support.XServer() as server, \
             ClosedStreamsProgram(server, [program], work, closed) as run:
-        window = run.find_window(CAPTIONS[name])
+        window = run.find_window(program_table.caption(name))
         streams = standard_streams(run.process.pid)
         checks.equal([streams[fd] for fd in closed], ["/dev/null"] * len(closed),
                      "closed descriptors of %s" % what)
@@ -74,7 +69,7 @@ def check_program(program, closed, run_dir, scratch, checks):
             checks.expect(False, "%s after Escape: %s" % (what, failure))
             return
         checks.equal(status, 0, "exit status of %s after Escape" % what)
-    if name == "stealth_demo":
+    if keeps_a_map:
         saved = [f for f in os.listdir(work) if f.startswith("map.unsaved-")]
         checks.equal(len(saved), 1, "session files beside the FIFO map of %s: %s" % (what, saved))
 

@@ -79,7 +79,8 @@ def run(args):
 
 def main():
     def extra(parser):
-        parser.add_argument("--programs", nargs="+", required=True, help="the four programs")
+        parser.add_argument("--programs", nargs="+", required=True,
+                            help="the pathfinding demos and the stealth demo")
     args = support.parse_common_arguments(__doc__, extra)
     support.main_wrapper(lambda: run(args))
 

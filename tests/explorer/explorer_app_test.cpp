@@ -16,6 +16,7 @@
 #include "grid_renderer.h"
 #include "grid_search.h"
 #include "playback.h"
+#include "program_table.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "step_log.h"
@@ -122,6 +123,19 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
     appState.pathShown = 0;
     appState.stepDelay = 100;
     return pictures;
+}
+
+TEST_F(ExplorerApp, StartUpOpensTheWindowWithTheCaptionAndSizeOfItsTableRow) {
+    const test_support::TableProgram& program = test_support::tableProgram("search_explorer");
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title, program.caption);
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, program.width);
+    EXPECT_EQ(surface->h, program.height);
 }
 
 TEST_F(ExplorerApp, EveryStepShowsWhatTheDemosPlaybackShowsAfterThatManyRecords) {

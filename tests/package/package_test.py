@@ -4,12 +4,15 @@ package manager and desktop need them. The unpacked tree is then started as an i
 would be, each launcher on SDL's dummy video driver."""
 
 import gzip
+import io
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import e2e_support as support  # noqa: E402  (the shared Checks and headless starts)
@@ -25,6 +28,9 @@ FONT_LINK = ASSET_DIR + "/arial.ttf"
 NAMED_DEPENDENCIES = ("fonts-liberation2", "libsdl1.2-compat-shim")
 COMPUTED_DEPENDENCIES = ("libc6", "libstdc++6", "libsdl-ttf2.0-0")
 MAP_BYTES = 180000
+# The desktop menu specification's main categories.
+MAIN_CATEGORIES = ("AudioVideo", "Audio", "Video", "Development", "Education", "Game",
+                   "Graphics", "Network", "Office", "Science", "Settings", "System", "Utility")
 STARTUP_TIMEOUT = 15.0
 
 
@@ -172,9 +178,13 @@ def check_tree(checks, root, programs, run_dir, version):
         checks.equal(keys.get("Icon"), ID_PREFIX + program, "Icon of " + name)
         # SDL names the window's class after the program; the desktop finds the entry by it.
         checks.equal(keys.get("StartupWMClass"), program, "StartupWMClass of " + name)
-        categories = keys.get("Categories", "").split(";")
-        checks.expect("Education" in categories and "Science" in categories,
-                      "%s is not in Education and Science: %r" % (name, categories))
+        # One main category, so that a menu lists the program once, and the one it belongs to
+        # within it.
+        categories = [c for c in keys.get("Categories", "").split(";") if c]
+        main = [c for c in categories if c in MAIN_CATEGORIES]
+        checks.equal(main, ["Education"], "main categories of " + name)
+        checks.expect("ComputerScience" in categories,
+                      "%s is not in ComputerScience: %r" % (name, categories))
         for key in ("Name", "Comment"):
             checks.expect(keys.get(key), "%s has no %s" % (name, key))
 
@@ -256,6 +266,35 @@ def check_launchers(checks, root, programs, font):
                       "stealth_demo wrote a map where it was started from")
 
 
+def file_dates(deb):
+    """path -> modification time (seconds) of every entry of the package's data archive."""
+    data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], stdout=subprocess.PIPE,
+                          check=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(data)) as archive:
+        return {member.name: member.mtime for member in archive.getmembers()}
+
+
+def check_repeatable(checks, script, out, deb):
+    """Packed again from the same build, later, the package has the same bytes: every file is
+    dated by the sources, not by the clock."""
+    with open(deb, "rb") as stream:
+        first = stream.read()
+    first_dates = file_dates(deb)
+    # A second later, so that a date taken from the clock would differ.
+    time.sleep(1.1)
+    built = run([script, out])
+    if built.returncode != 0:
+        raise support.TestFailure("scripts/package failed the second time:\n" + built.stdout)
+    with open(deb, "rb") as stream:
+        second = stream.read()
+    if first != second:
+        dates = file_dates(deb)
+        redated = ["%s: %s, then %s" % (name, first_dates.get(name), date)
+                   for name, date in sorted(dates.items()) if first_dates.get(name) != date]
+        checks.expect(False, "the package made again from the same build differs; file "
+                      "dates that changed:\n    " + "\n    ".join(redated[:10] or ["none"]))
+
+
 def main():
     def extra(parser):
         parser.add_argument("--script", required=True, help="scripts/package")
@@ -277,6 +316,7 @@ def main():
             raise support.TestFailure("expected one package in %s, found %r" % (args.out, debs))
         deb = os.path.join(args.out, debs[0])
 
+        check_repeatable(checks, args.script, args.out, deb)
         check_control(checks, deb, args.version)
         check_contents(checks, package_entries(deb), programs, args.font)
         lint = run(["lintian", "--fail-on", "error", deb])

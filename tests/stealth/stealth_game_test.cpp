@@ -8,6 +8,7 @@
 #include "grid.h"
 #include "map_image.h"
 #include "map_renderer.h"
+#include "program_table.h"
 #include "route_planner.h"
 #include "scratch_dir.h"
 #include "stealth_ascii_map.h"
@@ -126,11 +127,12 @@ TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
     char* icon = nullptr;
     SDL_WM_GetCaption(&title, &icon);
     ASSERT_NE(title, nullptr);
-    EXPECT_STREQ(title, "Stealth Game Demonstration");
+    const test_support::TableProgram& program = test_support::tableProgram("stealth_demo");
+    EXPECT_STREQ(title, program.caption);
     ASSERT_NE(videoSurface, nullptr);
     EXPECT_EQ(videoSurface, SDL_GetVideoSurface());
-    EXPECT_EQ(videoSurface->w, 800);
-    EXPECT_EQ(videoSurface->h, 600);
+    EXPECT_EQ(videoSurface->w, program.width);
+    EXPECT_EQ(videoSurface->h, program.height);
     EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
     int delay = -1;
     int interval = -1;
