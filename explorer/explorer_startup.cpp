@@ -63,15 +63,15 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
         }
         demo::SaveFailure failure;
         if (!demo::checkOutput(output.path.c_str(), failure)) {
-            problem = "cannot write " + outputName(output.path) + ": " +
-                      describeSaveFailure(failure);
+            problem =
+                "cannot write " + outputName(output.path) + ": " + describeSaveFailure(failure);
             return false;
         }
     }
     if (!options.exportPath.empty() && !options.pngPath.empty() &&
         demo::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
-        problem = "--export and --png both name " + outputName(options.pngPath) +
-                  "; give each its own";
+        problem =
+            "--export and --png both name " + outputName(options.pngPath) + "; give each its own";
         return false;
     }
     return true;
@@ -167,7 +167,8 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         !writeOutput(options.exportPath, json.data(), json.size(), problem)) {
         return failWith(programName, problem);
     }
-    if (!options.pngPath.empty() && !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+    if (!options.pngPath.empty() &&
+        !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
         return failWith(programName, problem);
     }
     return EXIT_SUCCESS;

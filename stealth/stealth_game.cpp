@@ -150,7 +150,7 @@ bool failWithoutDisplay() {
 PointerSource stealthPointer = readMouseState;
 
 void resetStealthGame() {
-    stealth::resetStealthState();
+    resetStealthState();
     while (routeX.count > 0 || routeY.count > 0) {
         routeX.popBack();
         routeY.popBack();
@@ -187,7 +187,7 @@ bool startStealthGame() {
         SDL_Quit();
         return false;
     }
-    stealth::fillTerrainPalette();
+    fillTerrainPalette();
     loadMap();
     mapLoaded = true;
     // From here a closed terminal ends the program as closing the window does, map saved.

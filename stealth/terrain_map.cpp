@@ -176,7 +176,7 @@ MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity*
 }
 
 bool stealth::saveMapFile(const Grid& grid, const char* path, MapSource source,
-                 demo::FileIdentity* loaded) {
+                          demo::FileIdentity* loaded) {
     if (source == MapSource::Unreadable) {
         return saveBeside(grid, path, "could not be read at start");
     }
@@ -191,8 +191,7 @@ bool stealth::saveMapFile(const Grid& grid, const char* path, MapSource source,
         }
     }
     demo::SaveFailure failure;
-    const bool saved =
-        demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
+    const bool saved = demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
     if (loaded != nullptr && (saved || failure.inPlace)) {
         *loaded = demo::identityAt(path);
     }

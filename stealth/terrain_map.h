@@ -38,8 +38,7 @@ namespace stealth {
 // why, the unread records are blank, and it counts as unreadable. So does a symbolic link that
 // demo::mayFollowLink refuses (another user's, naming a file not theirs). When found is given,
 // it receives the file read (or that nothing was there), for saveMapFile.
-stealth::MapSource loadMapFile(Grid& grid, const char* path,
-                               demo::FileIdentity* found = nullptr);
+MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found = nullptr);
 
 // Writes the whole cell array for the file at path. From a map that was loaded or missing, the
 // file is replaced through a temporary file beside it (demo::replaceFile: never truncated,
@@ -50,7 +49,7 @@ stealth::MapSource loadMapFile(Grid& grid, const char* path,
 // and why. A save into path updates loaded to the file it wrote, so that a later save of the
 // same session (the web page saves whenever it is hidden) compares with that. On failure one
 // line on stderr says why and false comes back.
-bool saveMapFile(const Grid& grid, const char* path, stealth::MapSource source,
+bool saveMapFile(const Grid& grid, const char* path, MapSource source,
                  demo::FileIdentity* loaded = nullptr);
 
 // Makes every cell from index first to the end of the array blank: walkable ground of level

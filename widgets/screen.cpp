@@ -100,8 +100,9 @@ void Screen::setFont(const char* fileName, int slot, int pointSize, int style) {
     if (fonts[slot] == nullptr) {
         bytes.clear();
         if (stream != nullptr) {
-            SDL_SetError("it is not a font SDL_ttf can read: damaged, cut short or of another "
-                         "format");
+            SDL_SetError(
+                "it is not a font SDL_ttf can read: damaged, cut short or of another "
+                "format");
         }
     } else {
         TTF_SetFontStyle(fonts[slot], style);

@@ -34,11 +34,10 @@ TEST_F(KeyRepeatCheck, APressIsStaleOnlyWhenItsKeyIsUpAndItsReleaseIsNotWaiting)
         bool stale;
     };
     const Case cases[] = {
-        {"a quick tap: its release waits behind it", [] { pushKey(SDLK_RIGHT, 0); }, false,
-         false},
+        {"a quick tap: its release waits behind it", [] { pushKey(SDLK_RIGHT, 0); }, false, false},
         {"a key held down, repeating", [] { pushStaleKeyRepeat(SDLK_RIGHT, 0); }, true, false},
-        {"a press of a key let go, nothing behind it",
-         [] { pushStaleKeyRepeat(SDLK_RIGHT, 0); }, false, true},
+        {"a press of a key let go, nothing behind it", [] { pushStaleKeyRepeat(SDLK_RIGHT, 0); },
+         false, true},
         {"a press of a key let go, another key's tap behind it",
          [] {
              pushStaleKeyRepeat(SDLK_RIGHT, 0);

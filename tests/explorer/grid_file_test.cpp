@@ -139,7 +139,8 @@ TEST(GridFile, MessagesQuoteTheFilesWordsEscapedAndCut) {
         GridSetup setup;
         GridFileError error;
         EXPECT_FALSE(explorer::parseGridText(gridText({}, c.tail), setup, error)) << c.what;
-        EXPECT_NE(error.message.find(c.words), std::string::npos) << c.what << ": " << error.message;
+        EXPECT_NE(error.message.find(c.words), std::string::npos)
+            << c.what << ": " << error.message;
         EXPECT_LT(error.message.size(), 200u) << c.what;
         for (const char byte : error.message) {
             const auto value = static_cast<unsigned char>(byte);

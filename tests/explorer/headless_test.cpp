@@ -202,8 +202,8 @@ std::string readWholeFifo(const char* path) {
 }
 
 TEST_F(Headless, AnOutputThatIsNoRegularFileIsWrittenIntoAndNeverReplaced) {
-    const std::string json = explorer::traceJson(
-        explorer::buildTrace(makeAsciiSetup(kWorkedGrid), SearchChoice::AStar));
+    const std::string json =
+        explorer::traceJson(explorer::buildTrace(makeAsciiSetup(kWorkedGrid), SearchChoice::AStar));
     // The device stays a device, even for root.
     for (const bool picture : {false, true}) {
         ExplorerOptions o = options(SearchChoice::AStar);
@@ -247,7 +247,8 @@ TEST_F(Headless, AnOutputThatCannotTakeTheBytesIsAFailure) {
         {"a full device", "/dev/full",
          "search_explorer: cannot write '/dev/full': writing '/dev/full' failed: No space left "
          "on device\n"},
-        {"a folder", ".", "search_explorer: cannot write '.': writing '.' failed: Is a directory\n"},
+        {"a folder", ".",
+         "search_explorer: cannot write '.': writing '.' failed: Is a directory\n"},
     };
     for (const Case& c : cases) {
         ExplorerOptions o = options(SearchChoice::AStar);

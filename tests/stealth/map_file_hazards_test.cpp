@@ -169,9 +169,9 @@ bool savedBesideOnce(const std::vector<std::string>& said, const std::string& wh
         problem = std::to_string(unsaved.size()) + " session files beside the map";
         return false;
     }
-    const std::string expected =
-        "'map' " + why + " and is left as it is; this session's map is saved in '" +
-        unsaved[0] + "'";
+    const std::string expected = "'map' " + why +
+                                 " and is left as it is; this session's map is saved in '" +
+                                 unsaved[0] + "'";
     if (said.empty() || said.back().find(expected) == std::string::npos) {
         problem = "the last line does not say: " + expected;
         return false;
@@ -195,9 +195,9 @@ TEST(MapFileHazards, ALinkAnotherUserPlantedIsNeitherReadNorSavedThrough) {
     }
     struct Case {
         std::string name;
-        RunAs who;           // whose session it is
-        uid_t linkOwner;     // who planted "map -> notes"
-        uid_t targetOwner;   // whose "notes" it is
+        RunAs who;          // whose session it is
+        uid_t linkOwner;    // who planted "map -> notes"
+        uid_t targetOwner;  // whose "notes" it is
         bool followed;
     };
     // A user with no name here, neither nobody nor root.
@@ -411,7 +411,7 @@ TEST(MapFileHazards, TheSavedMapKeepsTheOldPermissionBitsButNeverSetuidSetgidOrS
         mode_t saved;
     };
     const Case cases[] = {
-        {0600, 0600}, {0640, 0640}, {0604, 0604}, {0660, 0660}, {0444, 0444}, {0755, 0755},
+        {0600, 0600},  {0640, 0640},  {0604, 0604},  {0660, 0660},  {0444, 0444},  {0755, 0755},
         {04755, 0755}, {02755, 0755}, {01644, 0644}, {06777, 0777}, {07777, 0777},
     };
     for (const Case& c : cases) {

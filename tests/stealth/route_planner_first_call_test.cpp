@@ -16,7 +16,8 @@ TEST(PlannerHeap, IsBuiltByTheFirstPlanningOnly) {
     goalX = 3;
     goalY = 3;
     buildRoute();
-    EXPECT_EQ(stealth::plannerHeapInUse(), nullptr) << "the agent is not placed: nothing is planned";
+    EXPECT_EQ(stealth::plannerHeapInUse(), nullptr)
+        << "the agent is not placed: nothing is planned";
 
     agentX = 0;
     agentY = 0;

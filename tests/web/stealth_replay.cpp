@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         web_session::fail("start-up failed");
     }
     test_support::SteppedClock::install(0);
-    const web_session::Program program{stealth::runStealthFrame, stealth::finishStealthGame, [] { return walking; },
-                                       [] { return videoSurface; }};
+    const web_session::Program program{stealth::runStealthFrame, stealth::finishStealthGame,
+                                       [] { return walking; }, [] { return videoSurface; }};
     web_session::Replay(program, argv[2]).run(argv[1]);
     SDL_Quit();
     return 0;
