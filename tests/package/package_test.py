@@ -23,8 +23,9 @@ BITMAPS = ("gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp", "boxblue.bm
 ASSET_DIR = "usr/share/pathdemo"
 FONT_LINK = ASSET_DIR + "/arial.ttf"
 # Packages the programs need that no library link tells dpkg-shlibdeps of, or that it would
-# satisfy with another implementation; and libraries it must have found by itself.
-NAMED_DEPENDENCIES = ("fonts-liberation2", "libsdl1.2-compat-shim")
+# satisfy with another implementation (with the font's package, which differs by release); and
+# libraries it must have found by itself.
+NAMED_DEPENDENCIES = ("libsdl1.2-compat-shim",)
 COMPUTED_DEPENDENCIES = ("libc6", "libstdc++6", "libsdl-ttf2.0-0")
 MAP_BYTES = 180000
 STARTUP_TIMEOUT = 15.0
@@ -87,7 +88,7 @@ def parse_depends(text):
     return result
 
 
-def check_control(checks, deb, version):
+def check_control(checks, deb, version, font_package):
     def field(name):
         return run(["dpkg-deb", "--field", deb, name]).stdout.strip()
 
@@ -105,7 +106,7 @@ def check_control(checks, deb, version):
                   "the Description lacks a synopsis or a long text")
 
     depends = parse_depends(field("Depends"))
-    for package in NAMED_DEPENDENCIES + COMPUTED_DEPENDENCIES:
+    for package in (font_package,) + NAMED_DEPENDENCIES + COMPUTED_DEPENDENCIES:
         checks.expect(package in depends, "Depends lacks %s: %r" % (package, depends))
     # dpkg-shlibdeps gives every library the least version the programs need; a list typed
     # by hand would not.
@@ -144,7 +145,7 @@ def check_contents(checks, entries, programs, font):
             checks.equal(resolved, font, "the file arial.ttf links to")
 
 
-def check_tree(checks, root, programs, run_dir, version):
+def check_tree(checks, root, programs, run_dir, version, font_package):
     """The unpacked files: same bitmaps as the build's, and valid entries, metainfo, pages."""
     for bitmap in BITMAPS:
         packaged = os.path.join(root, ASSET_DIR, bitmap)
@@ -213,7 +214,8 @@ def check_tree(checks, root, programs, run_dir, version):
     with open(os.path.join(root, "usr/share/doc/pathdemo/copyright"), encoding="utf-8") as f:
         copyright_text = f.read()
     for needed in ("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
-                   "License: Expat", "fonts-liberation2", "Open Font License"):
+                   "License: Expat", font_package, "/usr/share/doc/%s/copyright" % font_package,
+                   "Open Font License"):
         checks.expect(needed in copyright_text, "the copyright file lacks %r" % needed)
 
 
@@ -290,6 +292,7 @@ def main():
         parser.add_argument("--out", required=True, help="its output folder")
         parser.add_argument("--version", required=True)
         parser.add_argument("--font", required=True, help="the font file the build copies")
+        parser.add_argument("--font-package", required=True, help="the Debian package of the font")
         parser.add_argument("--programs", nargs="*", default=[])
     args = support.parse_common_arguments(__doc__, extra)
     # Programs that are not built arrive as empty arguments.
@@ -305,7 +308,7 @@ def main():
             raise support.TestFailure("expected one package in %s, found %r" % (args.out, debs))
         deb = os.path.join(args.out, debs[0])
 
-        check_control(checks, deb, args.version)
+        check_control(checks, deb, args.version, args.font_package)
         check_contents(checks, package_entries(deb), programs, args.font)
         lint = run(["lintian", "--fail-on", "error", deb])
         print(lint.stdout)
@@ -316,7 +319,8 @@ def main():
             unpacked = run(["dpkg-deb", "--extract", deb, root])
             if unpacked.returncode != 0:
                 raise support.TestFailure("dpkg-deb --extract failed:\n" + unpacked.stdout)
-            check_tree(checks, root, programs, args.run_dir, args.version)
+            check_tree(checks, root, programs, args.run_dir, args.version,
+                       args.font_package)
             check_launchers(checks, root, programs, args.font)
         return checks.finish()
 
