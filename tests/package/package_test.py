@@ -182,8 +182,13 @@ def check_tree(checks, root, programs, run_dir, version, font_package):
             checks.expect(keys.get(key), "%s has no %s" % (name, key))
 
     metainfo = os.path.join(root, "usr/share/metainfo/%sdemos.metainfo.xml" % ID_PREFIX)
+    # Errors and warnings fail, but for the homepage that newer releases ask for: the project
+    # has none to name.
     result = run(["appstreamcli", "validate", "--no-net", metainfo])
-    checks.expect(result.returncode == 0, "appstreamcli validate:\n" + result.stdout)
+    problems = [line for line in result.stdout.splitlines()
+                if re.match(r"[EW]: ", line) and not line.endswith(": url-homepage-missing")]
+    checks.expect(not problems and (result.returncode == 0 or "Validation failed" in result.stdout),
+                  "appstreamcli validate:\n" + result.stdout)
     with open(metainfo, encoding="utf-8") as f:
         launchables = re.findall(r'<launchable type="desktop-id">([^<]*)</launchable>', f.read())
     checks.equal(launchables, desktop_ids, "the metainfo's launchables")

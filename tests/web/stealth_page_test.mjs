@@ -6,8 +6,8 @@
 import { join } from 'node:path';
 import { readFile } from 'node:fs/promises';
 import {
-  canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript, runTest,
-  waitForState,
+  canvasInput, canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript,
+  runTest, waitForState,
 } from '../../web/page_driver.mjs';
 
 const STEP_INTERVAL = 500;
@@ -102,14 +102,14 @@ const scenarios = {
   // Painting without Escape is kept when the page goes away.
   async hide({ page, native }) {
     await openMapFile(page, await readFile(join(native, 'stealth_paint', 'saved.map')));
-    const box = await page.locator('#canvas').boundingBox();
-    await page.keyboard.press('d');
-    await page.keyboard.press('2');
+    const input = await canvasInput(page);
+    await input.press('d');
+    await input.press('2');
     const cells = [[50, 50], [51, 50], [52, 51]];
     for (const [x, y] of cells) {
-      await page.mouse.move(box.x + x * 8 + 4, box.y + y * 8 + 4);
-      await page.mouse.down();
-      await page.mouse.up();
+      await input.move(x * 8 + 4, y * 8 + 4);
+      await input.down();
+      await input.up();
     }
     await waitForCells(page, cells, LEVEL_12);
     const before = await canvasPixels(page);
@@ -125,16 +125,17 @@ const scenarios = {
   // A held key acts once, as on the desktop where this program leaves key repeat off: d held
   // through the browser's repeats turns edit mode on, and a click then paints.
   async repeat({ page }) {
-    const box = await page.locator('#canvas').boundingBox();
-    await page.keyboard.press('1');
+    const input = await canvasInput(page);
+    await input.press('1');
+    // The first press and the browser's three repeats, which the page keeps from the program.
     for (let i = 0; i < 4; ++i) {
       await page.keyboard.down('d');
     }
     await page.keyboard.up('d');
     const cells = [[30, 20]];
-    await page.mouse.move(box.x + 30 * 8 + 4, box.y + 20 * 8 + 4);
-    await page.mouse.down();
-    await page.mouse.up();
+    await input.move(30 * 8 + 4, 20 * 8 + 4);
+    await input.down();
+    await input.up();
     await waitForCells(page, cells, LEVEL_8);
   },
 
