@@ -11,8 +11,9 @@ import {
 } from '../../web/page_driver.mjs';
 
 const STEP_INTERVAL = 500;
-// The steps are timed where the program hands the canvas its picture, late in the pass that
-// made the step; what is left is how much longer one pass took to get there than another.
+// The steps are timed at the start of the pass that made them (Module.passStartedAt), just
+// before the program reads its clock; what is left is that short way into the pass and the
+// clock's whole milliseconds.
 const PASS_SLACK = 25;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
@@ -32,7 +33,9 @@ async function waitForCells(page, cells, colour) {
 }
 
 // Watches every picture the program shows until the agent has stood still for three
-// intervals; every move must come at least one step interval after the one before.
+// intervals, as a pass that started that long after its last move finds; every move must come
+// at least one step interval after the one before. The program's passes give the times, so a
+// busy machine that holds up a pass or a picture changes nothing.
 async function watchWalk(page) {
   const moves = await page.evaluate(({ quiet }) => new Promise((done) => {
     // The agent's cell in a picture: its red square, or null.
@@ -51,18 +54,18 @@ async function watchWalk(page) {
     const show = context.putImageData;
     const seen = [];
     let last;
-    let lastChange = performance.now();
+    let lastChange = Module.passStartedAt;
     context.putImageData = function (image, x, y) {
       show.call(context, image, x, y);
       const cell = agentCell(image.data, image.width);
       if (last !== undefined && cell !== last) {
-        seen.push({ cell, at: performance.now() });
-        lastChange = performance.now();
+        seen.push({ cell, at: Module.passStartedAt });
+        lastChange = Module.passStartedAt;
       }
       last = cell;
     };
     const timer = setInterval(() => {
-      if (performance.now() - lastChange > quiet) {
+      if (Module.passStartedAt - lastChange > quiet) {
         clearInterval(timer);
         context.putImageData = show;
         done(seen);
