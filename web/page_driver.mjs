@@ -18,6 +18,9 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
 };
 
+// Every wait polls; this only bounds how long a broken page can keep a test waiting.
+export const WAIT = 120000;
+
 export const WIDTH = 800;
 export const HEIGHT = 600;
 
@@ -63,6 +66,7 @@ export async function launchBrowser() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+  context.setDefaultTimeout(WAIT);
   return { context, close: async () => { await context.close(); await rm(profile, { recursive: true, force: true }); } };
 }
 
@@ -80,7 +84,7 @@ export async function openProgram(context, siteUrl, program) {
   return page;
 }
 
-export async function waitForState(page, state, timeout = 30000) {
+export async function waitForState(page, state, timeout = WAIT) {
   await page.waitForFunction((wanted) => document.body.dataset.state === wanted, state,
                              { timeout });
 }
@@ -112,7 +116,7 @@ export async function readPpm(path) {
 // Waits until the canvas shows the native picture, which a playback or a walk may take a while
 // to reach; fails with the pixels that still differ. The page compares, so only the verdict
 // crosses over to the test.
-export async function expectPicture(page, picturePath, timeout = 30000) {
+export async function expectPicture(page, picturePath, timeout = WAIT) {
   const picture = await readPpm(picturePath);
   const result = await page.evaluate(async ({ rgb, width, timeout }) => {
     const expected = Uint8Array.from(atob(rgb), (c) => c.charCodeAt(0));
@@ -160,7 +164,7 @@ async function sendHandled(page, events, send, what) {
   await page.waitForFunction(({ before, events }) => {
     const inputs = window.pathdemoInputs;
     return inputs.count >= before + events && (window.Module.passes ?? 0) > inputs.passAtLast;
-  }, { before, events }, { timeout: 30000 })
+  }, { before, events }, { timeout: WAIT })
     .catch((error) => { throw new Error(`the program did not handle ${what}: ${error.message}`); });
 }
 

@@ -15,7 +15,7 @@ CAPTIONS = {
     "stealth_demo": "Stealth Game Demonstration",
 }
 # Xlib notices at the next request, which the loop makes every frame.
-EXIT_TIMEOUT = 10.0
+EXIT_TIMEOUT = support.DEFAULT_TIMEOUT
 # The stroke stealth_demo paints before its display goes away, at the level of key 3 (brown):
 # walls would be as black as the blank map, and the picture could not show that every cell of
 # the stroke was painted.

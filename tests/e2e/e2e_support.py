@@ -4,8 +4,10 @@ Pillow."""
 
 import argparse
 import os
+import contextlib
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,7 +22,7 @@ SETTLE = 0.05
 # How long the pointer stays where a stroke ended, for the release to be handled there.
 STROKE_END = 0.25
 # Every wait polls; this only bounds how long a broken program can keep a test waiting.
-DEFAULT_TIMEOUT = 15.0
+DEFAULT_TIMEOUT = 60.0
 POLL = 0.02
 
 WINDOW_SIZE = (800, 600)
@@ -249,6 +251,29 @@ class Program:
             if result.returncode == 0 and ids:
                 return Window(self, int(ids[0]))
 
+    @contextlib.contextmanager
+    def held(self):
+        """The program stopped (SIGSTOP) for the block, and going on (SIGCONT) after it: what
+        the block sends it through the X server then reaches it all at once."""
+        if self.process.poll() is not None:
+            yield
+            return
+        os.kill(self.process.pid, signal.SIGSTOP)
+        try:
+            wait_until(lambda: self.state() in ("T", None), what="%s to stop" % self.argv[0])
+            yield
+        finally:
+            if self.process.poll() is None:
+                os.kill(self.process.pid, signal.SIGCONT)
+
+    def state(self):
+        """The process's state letter from /proc (T when stopped), None once it is gone."""
+        try:
+            with open("/proc/%d/stat" % self.process.pid) as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0]
+        except (OSError, IndexError):
+            return None
+
     def describe_exit(self):
         code = self.process.poll()
         if code is None:
@@ -335,8 +360,14 @@ class Window:
         time.sleep(STROKE_END)
 
     def key(self, name):
-        """Types one key (xdotool key name: 's', '9', 'space', 'Escape')."""
-        self._xdotool("key", name)
+        """Types one key (xdotool key name: 's', '9', 'space', 'Escape'). The program is held
+        still meanwhile, so that it reads the press and the release together: the programs
+        repeat a key held for half a second, and on a busy machine the two could come further
+        apart than that. A request that needs the X server's answer (the window's name) is
+        answered only after the key's events went out."""
+        with self.program.held():
+            self._xdotool("key", name)
+            self.name()
         time.sleep(SETTLE)
 
     def key_at(self, x, y, name):

@@ -1,6 +1,6 @@
 """The real-window tests' own harness: servers started side by side get displays of their own
-that answer clients, and a failed test says how each program it started ended and what that
-program wrote to stderr, whatever was raised."""
+that answer clients, a program held for a key stops and goes on, and a failed test says how
+each program it started ended and what that program wrote to stderr, whatever was raised."""
 
 import os
 import subprocess
@@ -50,6 +50,17 @@ def check_servers(checks):
     checks.expect(running.poll() is not None, "the server still runs after its block")
 
 
+def check_held(checks):
+    """A program held for a key is stopped in the block and runs again after it."""
+    with support.XServer() as server, \
+            support.Program(server, ["sleep", "60"], ".") as program:
+        with program.held():
+            checks.equal(program.state(), "T", "the state of a held program")
+        support.wait_until(lambda: program.state() not in ("T", None),
+                           what="the held program to go on")
+        checks.equal(program.process.poll(), None, "a held program's exit status after the block")
+
+
 def check_reports(checks):
     for what, failure in FAILURES:
         child = subprocess.run([sys.executable, "-c", BODY % {"here": HERE, "failure": failure}],
@@ -64,6 +75,7 @@ def check_reports(checks):
 def run():
     checks = support.Checks()
     check_servers(checks)
+    check_held(checks)
     check_reports(checks)
     return checks.finish()
 

@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { readFile } from 'node:fs/promises';
 import {
   canvasInput, canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript,
-  runTest, waitForState,
+  runTest, WAIT, waitForState,
 } from '../../web/page_driver.mjs';
 
 const STEP_INTERVAL = 500;
@@ -29,7 +29,7 @@ async function waitForCells(page, cells, colour) {
       const pixel = context.getImageData(x * 8, y * 8, 1, 1).data;
       return pixel[0] === colour[0] && pixel[1] === colour[1] && pixel[2] === colour[2];
     });
-  }, { cells, colour }, { timeout: 30000 });
+  }, { cells, colour }, { timeout: WAIT });
 }
 
 // Watches every picture the program shows until the agent has stood still for three
