@@ -113,7 +113,7 @@ void benchCellFills(benchmark::State& state) {
 void benchFillSide(benchmark::State& state, int side, bool bySdl) {
     const Colour grey{143, 143, 143, 0};
     SDL_Surface* surface = demoScreen->surface;
-    const Uint32 pixel = SDL_MapRGB(surface->format, grey.r, grey.g, grey.b);
+    Uint32 pixel = SDL_MapRGB(surface->format, grey.r, grey.g, grey.b);
     for (auto _ : state) {
         for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
             const int x = (i % kGridWidth) * side % 800;

@@ -17,10 +17,18 @@ EM_JS(void, tellPageProgramEnded, (int status), {
 });
 
 EM_JS(void, tellPageLoopStarted, (), { Module['loopStarted'] = true; });
+
+// The passes made so far: a page that sees the count pass the one at an input knows that the
+// program has handled that input. And when the latest pass started, on the page's clock.
+EM_JS(void, notePassStart, (), { Module['passStartedAt'] = performance.now(); });
+EM_JS(void, countPass, (), { Module['passes'] = (Module['passes'] || 0) + 1; });
 // clang-format on
 
 void runPass() {
-    if (currentPass()) {
+    notePassStart();
+    const bool goesOn = currentPass();
+    countPass();
+    if (goesOn) {
         return;
     }
     emscripten_cancel_main_loop();
