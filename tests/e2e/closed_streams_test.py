@@ -5,38 +5,22 @@ their numbers. stealth_demo is given a FIFO for its map: its message about the m
 FIFO."""
 
 import os
-import subprocess
 import tempfile
 
 import e2e_support as support
 import program_table
 
 EXIT_TIMEOUT = 10.0
-
-
 # Which descriptors each run starts with closed.
 CLOSED = [(0, 1, 2), (2,)]
 
 
-class ClosedStreamsProgram(support.Program):
-    """A program started with some of descriptors 0, 1 and 2 closed."""
-
-    def __init__(self, server, argv, cwd, closed):
-        super().__init__(server, argv, cwd)
-        self.closed = closed
-
-    def __enter__(self):
-        self.stdout = tempfile.TemporaryFile()
-        self.stderr = tempfile.TemporaryFile()
-
-        def close_standard_streams():
-            for fd in self.closed:
-                os.close(fd)
-
-        self.process = subprocess.Popen(self.argv, cwd=self.cwd, env=self.env,
-                                        stdin=subprocess.DEVNULL, stdout=self.stdout,
-                                        stderr=self.stderr, preexec_fn=close_standard_streams)
-        return self
+def closing(descriptors):
+    """What the child runs before the program: the descriptors closed."""
+    def close():
+        for fd in descriptors:
+            os.close(fd)
+    return close
 
 
 def standard_streams(pid):
@@ -57,7 +41,7 @@ def check_program(program, closed, run_dir, scratch, checks):
     if keeps_a_map:
         os.mkfifo(os.path.join(work, "map"))
     with support.XServer() as server, \
-            ClosedStreamsProgram(server, [program], work, closed) as run:
+            support.Program(server, [program], work, before_exec=closing(closed)) as run:
         window = run.find_window(program_table.caption(name))
         streams = standard_streams(run.process.pid)
         checks.equal([streams[fd] for fd in closed], ["/dev/null"] * len(closed),

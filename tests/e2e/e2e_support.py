@@ -231,10 +231,12 @@ STDERR_SHOWN = 4000
 class Program:
     """One started program; ended on leaving the block if it is still running."""
 
-    def __init__(self, server, argv, cwd, env=None):
+    def __init__(self, server, argv, cwd, env=None, before_exec=None):
         self.argv = list(argv)
         self.cwd = cwd
         self.env = server.env(env)
+        # Runs in the child just before the program starts (e.g. to close its descriptors).
+        self.before_exec = before_exec
         self.process = None
         self.killed = False
 
@@ -243,7 +245,8 @@ class Program:
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen(self.argv, cwd=self.cwd, env=self.env,
                                         stdin=subprocess.DEVNULL,
-                                        stdout=self.stdout, stderr=self.stderr)
+                                        stdout=self.stdout, stderr=self.stderr,
+                                        preexec_fn=self.before_exec)
         STARTED.append(self)
         return self
 
