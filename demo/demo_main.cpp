@@ -24,5 +24,5 @@ int main(int argc, char** argv) {
     if (!startDemo(programName(argc, argv))) {
         return EXIT_FAILURE;
     }
-    return runMainLoop(runFrame, nullptr);
+    return runMainLoop(runFrame, nullptr, demoFrameWait);
 }

@@ -262,6 +262,17 @@ bool runStealthFrame() {
     return true;
 }
 
+LoopWait stealthFrameWait() {
+    LoopWait wait;
+    if (walking) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = lastStepTime + kStepInterval;
+    } else {
+        wait.kind = LoopWait::Kind::Input;
+    }
+    return wait;
+}
+
 int finishStealthGame() {
     mapSaveTried = true;
     // The save's own line has said why; the status tells a script or a launcher too.
@@ -277,5 +288,5 @@ void saveMapAtUnfinishedExit() {
 }
 
 int runStealthLoop() {
-    return runMainLoop(runStealthFrame, finishStealthGame);
+    return runMainLoop(runStealthFrame, finishStealthGame, stealthFrameWait);
 }
