@@ -677,6 +677,24 @@ class Report:
                      "what two runs of the same program differ by on this machine; the verdict "
                      "still counts it as it stands." % round(NOISE * 100))
         lines.append("")
+        p = self.get("planRoute/map_open")
+        t = self.get("textbook/map_open")
+        if p is not None and t is not None and counter(p, "pushes") is not None and \
+                counter(t, "pushes"):
+            lines.append(
+                "On the open map the planner's open list carries more entries than the double "
+                "textbook's for the same routes: %s pushes and %s pops over the rotation against "
+                "%s and %s (%.2f× and %.2f×, the traffic table). Its costs are stored as 32-bit "
+                "floats, rounded at every step, so of two routes of equal exact cost the later "
+                "one can compare cheaper, take the link and push another entry; the textbook "
+                "adds in double and sees them equal. That arithmetic is how the planner is "
+                "defined, so these entries stay, and with them the time they cost; against the "
+                "float textbook, which makes the same entries, the comparison is like for "
+                "like." % (integer(counter(p, "pushes")), integer(counter(p, "pops")),
+                           integer(counter(t, "pushes")), integer(counter(t, "pops")),
+                           counter(p, "pushes") / counter(t, "pushes"),
+                           counter(p, "pops") / counter(t, "pops")))
+            lines.append("")
         self.goals.append(("Planner: textbook (float) / planRoute ≥ 1.3, textbook (double) / "
                            "planRoute ≥ 1.2 on every map; Boost / planRoute ≥ 1.0 but on the "
                            "open map",
@@ -824,7 +842,10 @@ class Report:
                   "runs every program in `bench/` with `--benchmark_repetitions=5` and reports "
                   "the median of the five. Inputs are fixed (seeded generators), so a rerun on "
                   "the same machine measures the same work. This file is the reference output; "
-                  "compare a new run with it on the same machine only.", "",
+                  "compare a new run with it on the same machine only. Before any benchmark runs, "
+                  "`scripts/check-sift-code` reads the release build's machine code of `planRoute` "
+                  "and `searchGrid` and fails the run when the open list's two-level sift has a "
+                  "jump on its data inside its loop (it had none in this run).", "",
                   "Machine: " + machine, ""]
         if errors:
             header += ["## Errors", "", "These benchmarks failed and are missing below:", ""]

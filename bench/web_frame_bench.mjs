@@ -7,7 +7,7 @@
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
-import { cpus } from 'node:os';
+import { cpus, loadavg } from 'node:os';
 import { launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
 
 const [nativeBench, browserFolder, siteFolder, output] = process.argv.slice(2);
@@ -173,6 +173,7 @@ async function idlePages() {
   }
 }
 
+const startLoad = loadavg()[0];
 const native = nativePassMicroseconds();
 const web = await browserFigures();
 const idle = await idlePages();
@@ -186,7 +187,8 @@ const report = `# Web edition: performance
 
 Measured in one run of \`scripts/bench-web\` on ${new Date().toISOString().slice(0, 10)},
 ${cpus()[0]?.model ?? 'unknown processor'}, ${cpus().length} cores, Chromium ${web.version}
-(headless, no GPU). Both sides draw the heaviest picture of the frame benchmark: painted
+(headless, no GPU); load average ${startLoad.toFixed(1)} when the run began (other work on the
+machine adds noise). Both sides draw the heaviest picture of the frame benchmark: painted
 terrain, every cell closed or open, every cell linked and a path through all 640 cells.
 
 | what | figure |
