@@ -2,6 +2,7 @@
 // drawGrid; the drawing and the next present are skipped when the picture cannot have changed.
 #include "demo_app.h"
 
+#include "app_state.h"
 #include "button.h"
 #include "demo_input.h"
 #include "demo_view.h"
@@ -64,6 +65,21 @@ void demo::resetDemoFrame() {
 
 void demo::invalidateDemoFrame() {
     frameCheck.invalidate();
+}
+
+LoopWait demo::demoFrameWait() {
+    LoopWait wait;
+    if (drawnSinceShown || (appState.searchRunning == 1 && appState.stepDelay < 0)) {
+        return wait;
+    }
+    if (appState.searchRunning == 1) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = appState.lastStepTime + static_cast<std::uint32_t>(appState.stepDelay);
+        return wait;
+    }
+    // Drawn and shown: only an input can change the picture.
+    wait.kind = LoopWait::Kind::Input;
+    return wait;
 }
 
 bool demo::runFrame() {

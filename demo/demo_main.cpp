@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
     if (!demo::startDemo(program)) {
         return EXIT_FAILURE;
     }
-    return runMainLoop(demo::runFrame, nullptr);
+    return runMainLoop(demo::runFrame, nullptr, demo::demoFrameWait);
 }

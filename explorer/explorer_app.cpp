@@ -326,6 +326,21 @@ void drawExplorer() {
     drawPanel(screen, panelLines(input), panelHelpLines());
 }
 
+LoopWait explorerWait() {
+    const ExplorerState& s = explorerState;
+    LoopWait wait;
+    if (s.redraw) {
+        return wait;
+    }
+    if (s.playing) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = s.lastStepTime + static_cast<std::uint32_t>(kPaces[s.paceIndex]);
+        return wait;
+    }
+    wait.kind = LoopWait::Kind::Input;
+    return wait;
+}
+
 bool explorerPass() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

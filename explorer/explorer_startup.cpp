@@ -198,7 +198,7 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     if (loaded && setup.hasStart() && setup.hasGoal()) {
         runSearch(options.choice);
     }
-    return runMainLoop(explorerPass, nullptr);
+    return runMainLoop(explorerPass, nullptr, explorerWait);
 }
 
 }  // namespace explorer

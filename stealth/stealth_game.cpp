@@ -272,6 +272,17 @@ bool runStealthFrame() {
     return true;
 }
 
+LoopWait stealthFrameWait() {
+    LoopWait wait;
+    if (walking) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = lastStepTime + kStepInterval;
+    } else {
+        wait.kind = LoopWait::Kind::Input;
+    }
+    return wait;
+}
+
 int finishStealthGame() {
     mapSaveTried = true;
     // The save's own line has said why; the status tells a script or a launcher too.
@@ -287,7 +298,7 @@ void saveMapAtUnfinishedExit() {
 }
 
 int runStealthLoop() {
-    return runMainLoop(runStealthFrame, finishStealthGame);
+    return runMainLoop(runStealthFrame, finishStealthGame, stealthFrameWait);
 }
 
 }  // namespace stealth

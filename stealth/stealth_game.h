@@ -1,6 +1,8 @@
 // The stealth demo's start-up, its one loop pass, and the handling of mouse and keys.
 #pragma once
 
+#include "main_loop.h"
+
 #include <cstdint>
 
 union SDL_Event;
@@ -29,6 +31,10 @@ bool startStealthGame();
 // when the pass polled a quit event, which ends the loop at once, or when a SIGHUP has come
 // since start-up.
 bool runStealthFrame();
+
+// What the loop waits for after a pass: the next walk step while the agent walks, otherwise an
+// input (each pass shows what it draws).
+LoopWait stealthFrameWait();
 
 // What follows the last pass: the map is saved. Gives the program's exit status: 0, or 1 when
 // the map could not be saved (its one line on stderr says why).

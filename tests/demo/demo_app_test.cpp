@@ -802,3 +802,48 @@ TEST_F(DemoApp, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncovered
 }
 
 }  // namespace
+
+// What the pass says it waits for must hold: while it says an input, passes without one change
+// nothing; while it waits for a tick count, passes before it change nothing and the step comes
+// at it.
+TEST_F(DemoApp, TheLoopWaitsForInputOnceShownAndForTheNextStepDuringAPlayback) {
+    ASSERT_TRUE(demo::runFrame());
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "drawn and shown at start-up";
+
+    digit(9);
+    moveTo(centre(3), centre(3));
+    input.idlePasses(2);
+    ASSERT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input);
+    pushMouseButton(SDL_MOUSEBUTTONDOWN);
+    pushMouseButton(SDL_MOUSEBUTTONUP);
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the wall is drawn, not shown";
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "the wall is shown";
+
+    placeStart(1, 1);
+    placeGoal(5, 1);
+    SteppedClock::now = 20000;
+    clickGo();
+    input.idlePasses(2);
+    const LoopWait timed = demo::demoFrameWait();
+    ASSERT_EQ(timed.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(timed.ticks, 20100u) << "a step 100 ms after Go!";
+    const std::int32_t full = stepLog.count;
+    SteppedClock::now = 20099;
+    input.idlePasses(3);
+    EXPECT_EQ(stepLog.count, full) << "nothing before the tick count it waits for";
+    SteppedClock::now = 20100;
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(stepLog.count, full - 1) << "the step at it";
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the step is drawn, not shown";
+
+    // Steps in every pass while the delay is negative.
+    appState.stepDelay = -2;
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass);
+    playToTheEnd();
+    input.idlePasses(2);
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "the path is shown";
+}

@@ -332,3 +332,24 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
 }
 
 }  // namespace
+
+TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
+    load(kWorkedGrid, SearchChoice::AStar);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "drawn and shown";
+    key(SDLK_HOME);
+    const std::uint32_t pressed = SteppedClock::now;
+    key(SDLK_SPACE);
+    const LoopWait wait = explorer::explorerWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks - pressed, 100u) << "a step 100 ms after Space";
+    SteppedClock::now = wait.ticks - 1;
+    input.idlePasses(2);
+    EXPECT_EQ(explorerState.step, 0) << "nothing before the tick count it waits for";
+    SteppedClock::now = wait.ticks;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 1) << "the step at it";
+    explorerState.redraw = true;
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::NextPass) << "a drawing is due";
+    key(SDLK_SPACE);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "paused";
+}

@@ -888,3 +888,28 @@ TEST_F(StealthGame, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncov
 }
 
 }  // namespace
+
+TEST_F(StealthWalk, TheLoopWaitsForTheNextStepWhileWalkingAndForInputOtherwise) {
+    EXPECT_EQ(stealth::stealthFrameWait().kind, LoopWait::Kind::Input) << "standing";
+    place({10, 10}, {12, 10});
+    SteppedClock::now = 5000;
+    space();
+    LoopWait wait = stealth::stealthFrameWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks, 5500u);
+    SteppedClock::now = 5499;
+    runIdleFrames(3);
+    EXPECT_EQ(agent(), CellPos(10, 10)) << "nothing before the tick count it waits for";
+    SteppedClock::now = 5500;
+    runIdleFrames(1);
+    EXPECT_EQ(agent(), CellPos(11, 10)) << "the step at it";
+    wait = stealth::stealthFrameWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks, 6000u);
+    SteppedClock::now = 6000;
+    runIdleFrames(1);
+    SteppedClock::now = 6500;
+    runIdleFrames(1);
+    EXPECT_FALSE(walking) << "the route is used up";
+    EXPECT_EQ(stealth::stealthFrameWait().kind, LoopWait::Kind::Input);
+}
