@@ -67,8 +67,11 @@ async function watchWalk(page) {
       }
       last = cell;
     };
+    // The walk is over when the passes have gone on quietly for a while, or when the loop
+    // rests until the next input: no step is due any more.
     const timer = setInterval(() => {
-      if (Module.passStartedAt - lastChange > quiet) {
+      const restingForInput = Module.loopResting && Module.loopWakeTimer === null;
+      if (restingForInput || Module.passStartedAt - lastChange > quiet) {
         clearInterval(timer);
         context.putImageData = show;
         done(seen);
