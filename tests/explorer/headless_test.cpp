@@ -49,7 +49,7 @@ protected:
     static ExplorerOptions options(SearchChoice choice) {
         ExplorerOptions o;
         o.gridPath = "room.txt";
-        o.choice = choice;
+        o.settings.choice = choice;
         return o;
     }
 

@@ -67,9 +67,12 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
          1,
          {"Step 24 of 24", "Record 24: Close (0,1)", "End of the log",
           "Open 2   closed 6   stale entries taken 1", "closed, on the path", "Result",
-          "Path 4 cells, cost 3.4142141", "Cheapest possible 3.4142141, ratio 1.000",
-          "> direction sign: cost 3.4142141, ratio 1.000",
-          "   distance: cost 3.4142141, ratio 1.000", "   A*: cost 3.4142141, ratio 1.000"}},
+          "Path 4 cells, cost 3.414214", "Cheapest possible 3.414214, ratio 1.000",
+          "> direction sign: cost 3.414214, ratio 1.000", "   distance: cost 3.414214, ratio 1.000",
+          "   A*: cost 3.414214, ratio 1.000", "   Dijkstra: cost 3.414214, ratio 1.000",
+          "   breadth-first: cost 4.242642, ratio 1.243",
+          "   weighted A*: cost 3.414214, ratio 1.000",
+          "May not be the cheapest: a greedy key ignores the cost so far"}},
     };
     for (const PanelCase& c : cases) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
@@ -80,7 +83,7 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
                 explorer::buildTrace(setup, explorer::kSearchKinds[i].choice).summary;
         }
         PanelInput input;
-        input.choice = c.choice;
+        input.settings.choice = c.choice;
         input.trace = &trace;
         input.step = c.step;
         input.hoverX = c.hoverX;
