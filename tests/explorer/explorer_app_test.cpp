@@ -266,6 +266,67 @@ TEST_F(ExplorerApp, TheButtonRowHasAButtonPerKeyInTheListsOrderThenOpenAndSave) 
     EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, layout.width);
 }
 
+// d, h, [ and ] change the rule, the distance and the weight and run the key in use again under
+// them; the grid file's choices are what Save writes.
+TEST_F(ExplorerApp, TheRuleDistanceAndWeightKeysRunTheSearchAgainUnderThem) {
+    explorer::installDemoSetup(makeAsciiSetup({"S.#.", "#..G"}));
+    explorer::runSearch(SearchChoice::Weighted);
+    const std::size_t always = explorerState.trace.steps.size();
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::OneOpen);
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::OneOpen);
+    input.type('d');
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_NE(explorerState.trace.steps.size(), always) << "no corner may be cut now";
+    input.type('d');
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::Always) << "round again";
+
+    input.type('h');
+    EXPECT_EQ(explorerState.trace.settings.heuristic, explorer::HeuristicChoice::Octile);
+    input.type(']');
+    EXPECT_EQ(explorerState.trace.settings.weight, 2.5f);
+    for (int i = 0; i < 30; ++i) {
+        input.type('[');
+    }
+    EXPECT_EQ(explorerState.trace.settings.weight, 1.0f) << "held to 1";
+    EXPECT_EQ(explorerState.trace.settings.choice, SearchChoice::Weighted);
+
+    input.type('w');
+    const std::vector<std::uint8_t> bytes = test_support::readFileBytes("grid.txt");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("key weighted\nheuristic octile\nweight 1\n"), std::string::npos) << text;
+    std::remove("grid.txt");
+}
+
+// On a path dearer than the cheapest, c goes to the record after which it went wrong and p
+// draws the cheapest path in its own colour; n frames the next pop.
+TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheCheapest) {
+    load({"S999G", "....."}, SearchChoice::Distance);
+    const explorer::TraceSummary& summary = explorerState.trace.summary;
+    ASSERT_GE(summary.firstCostlyClose, 0);
+    const std::vector<Uint8> plain = gridPixels();
+    input.type('c');
+    EXPECT_EQ(explorerState.step, summary.firstCostlyClose + 1);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(explorerState.cheapestShown);
+    // The cheapest path runs along the lower row; its line lies 3 pixels under the centres.
+    const int y = centre(1) + 3;
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(2), y), (Colour{0, 150, 0, 0}));
+    key(SDLK_END);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(gridPixels() == plain) << "p again takes the cheapest path away";
+
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    input.type('n');
+    input.idlePasses(1);
+    EXPECT_EQ(colourAt(demoScreen->surface, 0, 0), (Colour{255, 150, 0, 0}))
+        << "the start, the one entry, framed as the next pop";
+}
+
 TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {
     load(kWorkedGrid, SearchChoice::AStar);
     // Painting ground of the weight it has already changes nothing.
