@@ -37,11 +37,40 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.choice)) {
+    if (!parseSearchName(value, options.settings.choice)) {
         error = "unknown key " + quotedWord(value) + "; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
+    return true;
+}
+
+bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseDiagonalRule(value, options.settings.diagonals)) {
+        error = "unknown diagonal rule " + quotedWord(value) + "; choose " +
+                joinedDiagonalRuleNames(", ", " or ");
+        return false;
+    }
+    options.diagonalsGiven = true;
+    return true;
+}
+
+bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseHeuristic(value, options.settings.heuristic)) {
+        error = "unknown heuristic " + quotedWord(value) + "; choose " +
+                joinedHeuristicNames(", ", " or ");
+        return false;
+    }
+    options.heuristicGiven = true;
+    return true;
+}
+
+bool applyWeight(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseWeight(value, options.settings.weight)) {
+        error = "--weight needs 1 to 10 in steps of 0.5, not " + quotedWord(value);
+        return false;
+    }
+    options.weightGiven = true;
     return true;
 }
 
@@ -57,6 +86,9 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
+    {"--diagonals", nullptr, applyDiagonals},
+    {"--heuristic", nullptr, applyHeuristic},
+    {"--weight", nullptr, applyWeight},
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
@@ -133,13 +165,22 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "]\n"
-           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
+           "                       [--diagonals " +
+           joinedDiagonalRuleNames("|", "|") +
+           "]\n"
+           "                       [--heuristic " +
+           joinedHeuristicNames("|", "|") +
+           "]\n"
+           "                       [--weight W]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png [--step K]]\n"
            "       search_explorer --help | --version\n"
            "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
            "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
            "JSON, --png the picture of step K (the last step when not given); - for either is\n"
-           "standard output.\n";
+           "standard output. W weighs the distance of the weighted key: 1 to 10 in steps of 0.5\n"
+           "(2 when not given). A grid file's own key, diagonals, heuristic and weight lines\n"
+           "count unless these options are given.\n";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "demo_view.h"
 #include "explorer_app.h"
 #include "file_save.h"
+#include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
@@ -31,6 +32,16 @@ namespace explorer {
 namespace {
 
 constexpr const char* kDefaultGridFile = "grid.txt";
+
+// The command line's choices, and the file's lines where the command line gives none.
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
+    GridFileChoices fromFile = choices;
+    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
+    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
+    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
+    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
+    return chosenSettings(options.settings, fromFile);
+}
 
 int failWith(const char* programName, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
@@ -144,14 +155,15 @@ bool startExplorerWindow(const char* programName) {
 
 int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
+    GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, message)) {
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
         return failWith(programName, message);
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
-    const Trace trace = buildTrace(setup, options.choice);
+    const Trace trace = buildTrace(setup, settingsFor(options, choices));
     // Nothing is written until everything is known to be right and both outputs are made, so
     // that a refusal leaves no file behind.
     std::string problem;
@@ -177,12 +189,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
 int runWindow(const char* programName, const ExplorerOptions& options) {
     const std::string path = options.gridPath.empty() ? kDefaultGridFile : options.gridPath;
     GridSetup setup;
+    GridFileChoices choices;
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
     if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
-        if (!loadGridFile(path, setup, message)) {
+        if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);
         }
         loaded = true;
@@ -194,9 +207,10 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         installDemoSetup(setup);
     }
     resetExplorerState(path);
-    explorerState.choice = options.choice;
+    explorerState.settings = settingsFor(options, choices);
+    explorerState.fileComments = choices.comments;
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(options.choice);
+        runSearch(explorerState.settings.choice);
     }
     return runMainLoop(explorerPass, nullptr, explorerWait);
 }
