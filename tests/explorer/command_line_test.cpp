@@ -126,7 +126,7 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--weight", "10.5"}, "not '10.5'"},
         {{"--weight", "2e0"}, "not '2e0'"},
         {{"--weight", "-2"}, "not '-2'"},
-        {{"--weight", ""}, "not ''"},
+        {{"--weight", ""}, "--weight needs a value, not an empty one"},
         {{"--grid"}, "--grid needs a value"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"--export", "t.json"}, "need a grid"},
@@ -182,7 +182,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 4) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 7) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
