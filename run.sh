@@ -25,8 +25,11 @@ case "$program" in
 esac
 
 scripts/install-deps run
-# The tests have their own configuration (./test.sh); the demos need none of them.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPATHDEMO_BUILD_TESTS=OFF
+# Every option given, so that build/ is this configuration whatever configured it before; the
+# tests (./test.sh) and the benchmarks (the release preset) have folders of their own.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPATHDEMO_BUILD_TESTS=OFF \
+    -DPATHDEMO_BUILD_BENCH=OFF -DPATHDEMO_ENABLE_ASAN=OFF -DPATHDEMO_ENABLE_UBSAN=OFF \
+    -DPATHDEMO_WERROR=OFF -DPATHDEMO_DEBIAN_PACKAGE=OFF
 cmake --build build --parallel "$(nproc)"
 
 if [ ! -x "build/bin/$program" ]; then

@@ -14,6 +14,8 @@
 
 namespace {
 
+using demo::GridPalette;
+
 // The path's three lines: the centre row, then one row below and one above.
 constexpr int kPathRowOffsets[] = {0, 1, -1};
 // In the contrast palette: its black edges two rows out, then the three lines in yellow.
@@ -56,7 +58,7 @@ void drawCells(Screen& screen, GridPalette palette) {
         for (std::int32_t x = 0; x < kGridWidth; ++x) {
             const Cell& cell = demoGrid.at(x, y);
             screen.fillRect(x * kCellSize, y * kCellSize, kCellSize, kCellSize,
-                            terrainShade(cell.terrainCost));
+                            demo::terrainShade(cell.terrainCost));
             SDL_Surface* bitmap = stateBitmap(cell);
             screen.blit(bitmap, x * kCellSize, y * kCellSize);
             if (palette == GridPalette::Contrast && bitmap == cellBitmaps.closed &&
@@ -126,12 +128,12 @@ void drawPath(Screen& screen, GridPalette palette) {
 
 void drawBrushSwatch(Screen& screen) {
     screen.fillRect(750, 550, 50, 50, kBlack);
-    screen.fillRect(751, 551, 48, 48, terrainShade(appState.brush));
+    screen.fillRect(751, 551, 48, 48, demo::terrainShade(appState.brush));
 }
 
 }  // namespace
 
-GridPalette gridPalette() {
+demo::GridPalette demo::gridPalette() {
     const char* name = std::getenv("PATHDEMO_PALETTE");
     if (name == nullptr || name[0] == '\0' || std::strcmp(name, "default") == 0) {
         return GridPalette::Default;
@@ -150,7 +152,7 @@ GridPalette gridPalette() {
     return GridPalette::Default;
 }
 
-Colour terrainShade(float terrainCost) {
+Colour demo::terrainShade(float terrainCost) {
     const double shade = 255.0 - (static_cast<double>(terrainCost) - 1.0) * 28.0;
     // The brush only gives 1 to 10; anything else is held to a grey that exists rather than
     // converted out of range.
@@ -168,7 +170,7 @@ void drawGrid() {
         return;
     }
     Screen& screen = *demoScreen;
-    const GridPalette palette = gridPalette();
+    const GridPalette palette = demo::gridPalette();
     drawCells(screen, palette);
     drawParentLinks(screen);
     drawMarkers(screen);
@@ -199,5 +201,5 @@ void addGridInputs(demo::RedrawCheck& check) {
     check.addValue(appState.goalY);
     check.addValue(appState.pathShown);
     check.addValue(appState.brush);
-    check.addValue(gridPalette());
+    check.addValue(demo::gridPalette());
 }

@@ -5,8 +5,8 @@
 #include "colour.h"
 
 namespace demo {
+
 class RedrawCheck;
-}
 
 // Grey of a terrain weight: 255 - (t - 1) * 28, truncated toward zero (255, 227, ..., 3 for the
 // weights 1 to 10).
@@ -21,6 +21,8 @@ enum class GridPalette { Default, Contrast };
 // The palette PATHDEMO_PALETTE names: "contrast", or the default when it is unset, empty or
 // "default". Any other value gives the default, and says so on stderr once.
 GridPalette gridPalette();
+
+}  // namespace demo
 
 // Reads demoGrid, appState, demoScreen and cellBitmaps; changes none of them. Does nothing
 // before start-up has made the Screen.

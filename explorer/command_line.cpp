@@ -1,6 +1,8 @@
 // Reading the arguments: options with a value each, in any order, read through one table.
 #include "command_line.h"
 
+#include "quoted_text.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,8 +11,9 @@ namespace explorer {
 
 namespace {
 
+// Digits only: strtol alone would skip leading blanks (" -1") and take a sign.
 bool parseStep(const std::string& text, std::int32_t& step) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
     char* end = nullptr;
@@ -34,17 +37,46 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.choice)) {
-        error = "unknown key '" + value + "'; choose " + joinedSearchNames(", ", " or ");
+    if (!parseSearchName(value, options.settings.choice)) {
+        error = "unknown key " + quotedWord(value) + "; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
     return true;
 }
 
+bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseDiagonalRule(value, options.settings.diagonals)) {
+        error = "unknown diagonal rule " + quotedWord(value) + "; choose " +
+                joinedDiagonalRuleNames(", ", " or ");
+        return false;
+    }
+    options.diagonalsGiven = true;
+    return true;
+}
+
+bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseHeuristic(value, options.settings.heuristic)) {
+        error = "unknown heuristic " + quotedWord(value) + "; choose " +
+                joinedHeuristicNames(", ", " or ");
+        return false;
+    }
+    options.heuristicGiven = true;
+    return true;
+}
+
+bool applyWeight(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseWeight(value, options.settings.weight)) {
+        error = "--weight needs 1 to 10 in steps of 0.5, not " + quotedWord(value);
+        return false;
+    }
+    options.weightGiven = true;
+    return true;
+}
+
 bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseStep(value, options.step)) {
-        error = "--step needs a whole number of records from 0, not '" + value + "'";
+        error = "--step needs a whole number of records from 0, not " + quotedWord(value);
         return false;
     }
     options.stepGiven = true;
@@ -54,6 +86,9 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
+    {"--diagonals", nullptr, applyDiagonals},
+    {"--heuristic", nullptr, applyHeuristic},
+    {"--weight", nullptr, applyWeight},
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
@@ -72,25 +107,39 @@ bool isHelp(const std::string& argument) {
     return argument == "--help" || argument == "-h";
 }
 
+// --help and --version are answered in the order given: the first of them wins.
+void noteInfoOption(const std::string& argument, ExplorerOptions& options) {
+    if (options.help || options.version) {
+        return;
+    }
+    options.help = isHelp(argument);
+    options.version = argument == "--version";
+}
+
 // Every argument on its own; how they go together is checked afterwards.
 bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
                    std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (isHelp(argument)) {
-            options.help = true;
+        if (isHelp(argument) || argument == "--version") {
+            noteInfoOption(argument, options);
             continue;
         }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
-            error = "unknown argument '" + argument + "' (see --help)";
+            error = "unknown argument " + quotedWord(argument);
             return false;
         }
         if (i + 1 >= argc) {
-            error = argument + " needs a value (see --help)";
+            error = argument + " needs a value";
             return false;
         }
         const std::string value = argv[++i];
+        // An empty name would mean no option at all: --export "" opened the window.
+        if (value.empty()) {
+            error = argument + " needs a value, not an empty one";
+            return false;
+        }
         if (option->path != nullptr) {
             options.*option->path = value;
         } else if (!option->apply(value, options, error)) {
@@ -116,11 +165,22 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "]\n"
-           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
+           "                       [--diagonals " +
+           joinedDiagonalRuleNames("|", "|") +
+           "]\n"
+           "                       [--heuristic " +
+           joinedHeuristicNames("|", "|") +
+           "]\n"
+           "                       [--weight W]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png [--step K]]\n"
+           "       search_explorer --help | --version\n"
            "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
            "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given).\n";
+           "JSON, --png the picture of step K (the last step when not given); - for either is\n"
+           "standard output. W weighs the distance of the weighted key: 1 to 10 in steps of 0.5\n"
+           "(2 when not given). A grid file's own key, diagonals, heuristic and weight lines\n"
+           "count unless these options are given.\n";
 }
 
 }  // namespace
@@ -130,13 +190,24 @@ const char* usageText() {
     return text.c_str();
 }
 
+std::string usageSynopsis() {
+    const std::string usage = usageText();
+    std::size_t end = 0;
+    // The lines of the usage that show the command, before its description.
+    while (end < usage.size() && (usage.compare(end, 6, "Usage:") == 0 || usage[end] == ' ')) {
+        const std::size_t lineEnd = usage.find('\n', end);
+        end = lineEnd == std::string::npos ? usage.size() : lineEnd + 1;
+    }
+    return usage.substr(0, end);
+}
+
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error) {
     if (!readArguments(argc, argv, options, error)) {
         return false;
     }
-    // Help is answered whatever else the arguments ask.
-    return options.help || checkCombination(options, error);
+    // Help and the version are answered whatever else the arguments ask.
+    return options.help || options.version || checkCombination(options, error);
 }
 
 }  // namespace explorer

@@ -1,7 +1,7 @@
 // What search_explorer is asked to do by its arguments.
 #pragma once
 
-#include "search_choice.h"
+#include "search_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -10,20 +10,31 @@ namespace explorer {
 
 struct ExplorerOptions {
     std::string gridPath;  // empty: no --grid
-    SearchChoice choice = SearchChoice::AStar;
+    // The key and the rules; each given flag says the command line chose it over a grid
+    // file's own line.
+    SearchSettings settings;
     bool keyGiven = false;
+    bool diagonalsGiven = false;
+    bool heuristicGiven = false;
+    bool weightGiven = false;
     std::string exportPath;  // --export: the JSON trace, without a window
     std::string pngPath;     // --png: the picture of a step, without a window
     bool stepGiven = false;
     std::int32_t step = 0;
-    bool help = false;
+    bool help = false;     // --help or -h came first of the two
+    bool version = false;  // --version came first
 };
 
-// False, with one line saying what is wrong, for arguments that make no sense.
+// False, with one line saying what is wrong, for arguments that make no sense: an unknown
+// option, a missing or empty value, a step that is not digits alone, options that do not go
+// together.
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error);
 
 // The usage text that --help prints.
 const char* usageText();
+
+// Its first lines, which show the command: what a refusal prints after its one line.
+std::string usageSynopsis();
 
 }  // namespace explorer

@@ -7,9 +7,11 @@
 #include "demo_view.h"
 #include "explorer_app.h"
 #include "file_save.h"
+#include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
+#include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
 #include "screen.h"
@@ -31,15 +33,66 @@ namespace {
 
 constexpr const char* kDefaultGridFile = "grid.txt";
 
+// The command line's choices, and the file's lines where the command line gives none.
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
+    GridFileChoices fromFile = choices;
+    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
+    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
+    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
+    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
+    return chosenSettings(options.settings, fromFile);
+}
+
 int failWith(const char* programName, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
     return EXIT_FAILURE;
 }
 
-bool writeText(const std::string& path, const std::string& text, std::string& reason) {
+// An output named on the command line, with its option for messages.
+struct Output {
+    const char* option;
+    const std::string& path;
+};
+
+std::string outputName(const std::string& path) {
+    return path == demo::kStandardOutputName ? "standard output" : "'" + path + "'";
+}
+
+// Everything about the outputs that can be known before one of them is written: each can be
+// written, none is the grid file or the other output.
+bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
+    const Output outputs[] = {{"--export", options.exportPath}, {"--png", options.pngPath}};
+    for (const Output& output : outputs) {
+        if (output.path.empty()) {
+            continue;
+        }
+        if (demo::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
+            problem = std::string(output.option) + " " + outputName(output.path) +
+                      " is the grid file " + outputName(options.gridPath) +
+                      ", which it would overwrite; name another file";
+            return false;
+        }
+        demo::SaveFailure failure;
+        if (!demo::checkOutput(output.path.c_str(), failure)) {
+            problem =
+                "cannot write " + outputName(output.path) + ": " + describeSaveFailure(failure);
+            return false;
+        }
+    }
+    if (!options.exportPath.empty() && !options.pngPath.empty() &&
+        demo::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
+        problem =
+            "--export and --png both name " + outputName(options.pngPath) + "; give each its own";
+        return false;
+    }
+    return true;
+}
+
+bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
+                 std::string& problem) {
     demo::SaveFailure failure;
-    if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
-        reason = describeSaveFailure(failure);
+    if (!demo::writeOutput(path.c_str(), bytes, size, failure)) {
+        problem = "cannot write " + outputName(path) + ": " + describeSaveFailure(failure);
         return false;
     }
     return true;
@@ -52,42 +105,49 @@ std::string missingMarker(const std::string& path, const GridSetup& setup) {
     return path + ": the grid has no goal; add a line 'goal X Y'";
 }
 
-int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace) {
+bool checkStep(const ExplorerOptions& options, const Trace& trace, std::string& problem) {
+    const auto total = static_cast<std::int32_t>(trace.steps.size());
+    if (options.stepGiven && options.step > total) {
+        problem = "--step " + std::to_string(options.step) + " is past the end: the trace has " +
+                  std::to_string(total) + " records";
+        return false;
+    }
+    return true;
+}
+
+// The picture of the step asked for, as PNG bytes; false after its one line on stderr.
+bool renderPicture(const char* programName, const ExplorerOptions& options, const Trace& trace,
+                   std::vector<unsigned char>& png) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
     const std::int32_t step = options.stepGiven ? options.step : total;
-    if (step > total) {
-        return failWith(programName, "--step " + std::to_string(step) +
-                                         " is past the end: the trace has " +
-                                         std::to_string(total) + " records");
-    }
     // The picture needs the renderer's surface, not a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!startWindow(programName, explorerLayout())) {
-        return EXIT_FAILURE;
+    if (!demo::startWindow(programName, explorerLayout())) {
+        return false;
     }
     installDemoSetup(trace.setup);
     drawStepPicture(trace, step);
     std::string reason;
-    const bool written = writePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                                  kGridHeight * kCellSize, options.pngPath, reason);
-    shutdownDemo();
-    if (!written) {
-        return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
+    const bool encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                                   kGridHeight * kCellSize, png, reason);
+    demo::shutdownDemo();
+    if (!encoded) {
+        failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
-    return EXIT_SUCCESS;
+    return encoded;
 }
 
 }  // namespace
 
 bool startExplorerWindow(const char* programName) {
-    if (!startWindow(programName, explorerLayout())) {
+    if (!demo::startWindow(programName, explorerLayout())) {
         return false;
     }
     demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
     if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
         std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
                      programName, SDL_GetError());
-        shutdownDemo();
+        demo::shutdownDemo();
         return false;
     }
     return true;
@@ -95,22 +155,33 @@ bool startExplorerWindow(const char* programName) {
 
 int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
+    GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, message)) {
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
         return failWith(programName, message);
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
-    const Trace trace = buildTrace(setup, options.choice);
-    if (!options.exportPath.empty()) {
-        std::string reason;
-        if (!writeText(options.exportPath, traceJson(trace), reason)) {
-            return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
-        }
+    const Trace trace = buildTrace(setup, settingsFor(options, choices));
+    // Nothing is written until everything is known to be right and both outputs are made, so
+    // that a refusal leaves no file behind.
+    std::string problem;
+    if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
+        return failWith(programName, problem);
     }
-    if (!options.pngPath.empty()) {
-        return writePicture(programName, options, trace);
+    const std::string json = options.exportPath.empty() ? std::string() : traceJson(trace);
+    std::vector<unsigned char> png;
+    if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
+        return EXIT_FAILURE;
+    }
+    if (!options.exportPath.empty() &&
+        !writeOutput(options.exportPath, json.data(), json.size(), problem)) {
+        return failWith(programName, problem);
+    }
+    if (!options.pngPath.empty() &&
+        !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+        return failWith(programName, problem);
     }
     return EXIT_SUCCESS;
 }
@@ -118,12 +189,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
 int runWindow(const char* programName, const ExplorerOptions& options) {
     const std::string path = options.gridPath.empty() ? kDefaultGridFile : options.gridPath;
     GridSetup setup;
+    GridFileChoices choices;
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
     if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
-        if (!loadGridFile(path, setup, message)) {
+        if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);
         }
         loaded = true;
@@ -135,11 +207,12 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         installDemoSetup(setup);
     }
     resetExplorerState(path);
-    explorerState.choice = options.choice;
+    explorerState.settings = settingsFor(options, choices);
+    explorerState.fileComments = choices.comments;
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(options.choice);
+        runSearch(explorerState.settings.choice);
     }
-    return runMainLoop(explorerPass, nullptr);
+    return runMainLoop(explorerPass, nullptr, explorerWait);
 }
 
 }  // namespace explorer

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace explorer {
@@ -15,8 +16,11 @@ namespace explorer {
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kPanelWidth = kWindowWidth - kPanelX - kMargin;
+constexpr int kPanelWidth = kPanelColumnWidth - kMargin;
 constexpr Colour kPanelBackground{255, 255, 255, 0};
+// Behind a marked line: the next pop on the open list, the algorithm's current line.
+constexpr Colour kMarkedBackground{255, 232, 150, 0};
+constexpr int kIndentWidth = 14;
 
 Colour toneColour(PanelTone tone) {
     switch (tone) {
@@ -40,41 +44,55 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return width;
 }
 
-// Breaks at spaces so that every piece fits; a word wider than the panel stands alone.
-std::vector<std::string> wrapped(TTF_Font* font, const std::string& text) {
+int lineWidth(const PanelLine& line) {
+    return kPanelWidth - line.indent * kIndentWidth;
+}
+
+// Breaks at spaces so that every piece fits; a word wider than the panel stands alone. The
+// spaces a line starts with stay in front of its first word, so rows indented with them line
+// up.
+std::vector<std::string> wrapped(TTF_Font* font, const std::string& text, int width) {
     std::vector<std::string> pieces;
-    std::string current;
-    std::size_t begin = 0;
+    const std::size_t lead = std::min(text.find_first_not_of(' '), text.size());
+    std::string current = text.substr(0, lead);
+    bool holdsWord = false;
+    std::size_t begin = lead;
     while (begin <= text.size()) {
         std::size_t end = text.find(' ', begin);
         if (end == std::string::npos) {
             end = text.size();
         }
         const std::string word = text.substr(begin, end - begin);
-        const std::string joined = current.empty() ? word : current + " " + word;
-        if (!current.empty() && textWidth(font, joined) > kPanelWidth) {
+        const std::string joined = holdsWord ? current + " " + word : current + word;
+        if (holdsWord && textWidth(font, joined) > width) {
             pieces.push_back(current);
             current = word;
         } else {
             current = joined;
         }
+        holdsWord = true;
         begin = end + 1;
     }
     pieces.push_back(current);
     return pieces;
 }
 
-// Draws one line at y and gives the y of the next.
-int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int y) {
+// Draws one line at (x, y) and gives the y of the next.
+int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, int y) {
     const int skip = TTF_FontLineSkip(font);
-    for (const std::string& piece : wrapped(font, line.text)) {
+    const int x = left + line.indent * kIndentWidth;
+    const Colour background = line.marked ? kMarkedBackground : kPanelBackground;
+    for (const std::string& piece : wrapped(font, line.text, lineWidth(line))) {
+        if (line.marked) {
+            screen.fillRect(left - 2, y, kPanelWidth, skip, background);
+        }
         if (!piece.empty()) {
             const Colour colour = toneColour(line.tone);
             const SDL_Color fore{colour.r, colour.g, colour.b, 0};
-            const SDL_Color back{kPanelBackground.r, kPanelBackground.g, kPanelBackground.b, 0};
+            const SDL_Color back{background.r, background.g, background.b, 0};
             SDL_Surface* text = TTF_RenderText_Shaded(font, piece.c_str(), fore, back);
             if (text != nullptr) {
-                screen.blit(text, kPanelX, y);
+                screen.blit(text, x, y);
                 SDL_FreeSurface(text);
             }
         }
@@ -83,22 +101,42 @@ int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int y) {
     return y;
 }
 
+int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& lines, int x, int y) {
+    for (const PanelLine& line : lines) {
+        y = drawLine(screen, font, line, x, y);
+    }
+    return y;
+}
+
 }  // namespace
 
-void drawPanel(Screen& screen, const std::vector<PanelLine>& lines,
-               const std::vector<PanelLine>& help) {
+int panelRows(TTF_Font* font, const std::vector<PanelLine>& lines) {
+    int rows = 0;
+    for (const PanelLine& line : lines) {
+        rows += static_cast<int>(wrapped(font, line.text, lineWidth(line)).size());
+    }
+    return rows;
+}
+
+int firstColumnBottom() {
+    return kButtonRowY;
+}
+
+int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help) {
+    return kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
+}
+
+void drawPanel(Screen& screen, const PanelColumns& columns) {
     TTF_Font* font = screen.fonts[kPanelFontSlot];
     if (font == nullptr) {
         return;
     }
-    int y = kMargin;
-    for (const PanelLine& line : lines) {
-        y = drawLine(screen, font, line, y);
-    }
-    int footY = kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
-    for (const PanelLine& line : help) {
-        footY = drawLine(screen, font, line, footY);
-    }
+    drawLines(screen, font, columns.first, kPanelX, kMargin);
+    const int secondX = kPanelX + kPanelColumnWidth;
+    drawLines(screen, font, columns.second, secondX, kMargin);
+    const int footY =
+        kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(columns.help.size());
+    drawLines(screen, font, columns.help, secondX, footY);
 }
 
 }  // namespace explorer

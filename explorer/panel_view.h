@@ -6,6 +6,7 @@
 #include <vector>
 
 class Screen;
+typedef struct _TTF_Font TTF_Font;
 
 namespace explorer {
 
@@ -13,9 +14,15 @@ namespace explorer {
 constexpr int kPanelFontSlot = 1;
 constexpr int kPanelFontPoints = 14;
 
-// lines from the top of the panel, help from its foot; a line too wide for the panel is wrapped
-// at its spaces. Draws nothing without the panel's font.
-void drawPanel(Screen& screen, const std::vector<PanelLine>& lines,
-               const std::vector<PanelLine>& help);
+// The first column's lines from its top, the second's from its top and the help at its foot;
+// a line too wide for its column is wrapped at its spaces. Draws nothing without the panel's
+// font.
+void drawPanel(Screen& screen, const PanelColumns& columns);
+
+// How many rows of text lines take in a column once wrapped, and where a column's rows may
+// end: above the button row for the first, above the help for the second.
+int panelRows(TTF_Font* font, const std::vector<PanelLine>& lines);
+int firstColumnBottom();
+int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help);
 
 }  // namespace explorer

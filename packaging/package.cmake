@@ -48,7 +48,7 @@ function(pathdemo_depend_on_installed package)
   endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${dependency}" PARENT_SCOPE)
 endfunction()
-pathdemo_depend_on_installed(fonts-liberation2)
+pathdemo_depend_on_installed(${PATHDEMO_FONT_PACKAGE})
 pathdemo_depend_on_installed(libsdl1.2-compat-shim)
 # Stripped as Debian strips: also of the compiler's notes (strip_binaries.cmake).
 set(CPACK_STRIP_FILES OFF)

@@ -11,7 +11,7 @@ import stealth_driver
 
 CAPTIONS = program_table.CAPTIONS
 # Xlib notices at the next request, which the loop makes every frame.
-EXIT_TIMEOUT = 10.0
+EXIT_TIMEOUT = support.DEFAULT_TIMEOUT
 # The stroke stealth_demo paints before its display goes away, at the level of key 3 (brown):
 # walls would be as black as the blank map, and the picture could not show that every cell of
 # the stroke was painted.

@@ -15,7 +15,7 @@ import stealth_driver as sd
 ASSETS = ("arial.ttf", "gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp",
           "boxblue.bmp", "boxwall.bmp", "start.bmp", "goal.bmp")
 # A start-up that fails ends on its own; this is the bound for "at once" on a busy machine.
-FAILURE_TIMEOUT = 5.0
+FAILURE_TIMEOUT = support.DEFAULT_TIMEOUT
 # Every record of a blank map: flags 0, pathCost 0.0, no parent, walkable, level 1.0.
 BLANK_RECORD = struct.pack("<BB2sfiiB3sf", 0, 0, b"\0\0", 0.0, -1, -1, 1, b"\0\0\0", 1.0)
 

@@ -10,7 +10,7 @@ import e2e_support as support
 
 MESSAGE = "no display: set DISPLAY, or SDL_VIDEODRIVER=dummy to run without a window"
 # A failed start ends on its own; this only bounds the wait on a busy machine.
-FAILURE_TIMEOUT = 10.0
+FAILURE_TIMEOUT = support.DEFAULT_TIMEOUT
 # How long a program asked for the dummy driver must keep running to count as started.
 RUNNING = 1.0
 

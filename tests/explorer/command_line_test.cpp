@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
                       options, error))
         << error;
     EXPECT_EQ(options.gridPath, "g.txt");
-    EXPECT_EQ(options.choice, SearchChoice::DirectionSign);
+    EXPECT_EQ(options.settings.choice, SearchChoice::DirectionSign);
     EXPECT_EQ(options.exportPath, "t.json");
     EXPECT_EQ(options.pngPath, "p.png");
     EXPECT_TRUE(options.stepGiven);
@@ -33,8 +34,41 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
 
     ExplorerOptions none;
     ASSERT_TRUE(parse({}, none, error));
-    EXPECT_EQ(none.choice, SearchChoice::AStar) << "A* unless a key is given";
+    EXPECT_EQ(none.settings.choice, SearchChoice::AStar) << "A* unless a key is given";
     EXPECT_TRUE(none.gridPath.empty());
+}
+
+TEST(CommandLine, TheRulesTheHeuristicAndTheWeightAreReadByTheirNames) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--diagonals", "both-open", "--heuristic", "octile", "--weight", "2.5",
+                       "--key", "weighted"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_EQ(options.settings.heuristic, explorer::HeuristicChoice::Octile);
+    EXPECT_EQ(options.settings.weight, 2.5f);
+    EXPECT_EQ(options.settings.choice, SearchChoice::Weighted);
+    EXPECT_TRUE(options.diagonalsGiven && options.heuristicGiven && options.weightGiven);
+    for (const explorer::DiagonalRuleRow& row : explorer::kDiagonalRules) {
+        ExplorerOptions one;
+        ASSERT_TRUE(parse({"--diagonals", row.name}, one, error)) << row.name;
+        EXPECT_EQ(one.settings.diagonals, row.rule) << row.name;
+    }
+    for (const explorer::HeuristicRow& row : explorer::kHeuristics) {
+        ExplorerOptions one;
+        ASSERT_TRUE(parse({"--heuristic", row.name}, one, error)) << row.name;
+        EXPECT_EQ(one.settings.heuristic, row.heuristic) << row.name;
+    }
+    for (const char* weight : {"1", "1.5", "10", "10.0", "7.5"}) {
+        ExplorerOptions one;
+        EXPECT_TRUE(parse({"--weight", weight}, one, error)) << weight;
+    }
+    ExplorerOptions none;
+    ASSERT_TRUE(parse({}, none, error));
+    EXPECT_EQ(none.settings.diagonals, search::DiagonalRule::Always);
+    EXPECT_EQ(none.settings.heuristic, explorer::HeuristicChoice::Euclidean);
+    EXPECT_EQ(none.settings.weight, 2.0f);
 }
 
 // The names a user types, as the usage line gives them.
@@ -51,7 +85,7 @@ TEST(CommandLine, EachKeyNameChoosesItsSearch) {
         ExplorerOptions options;
         std::string error;
         ASSERT_TRUE(parse({"--key", key.name}, options, error)) << key.name << ": " << error;
-        EXPECT_EQ(options.choice, key.choice) << key.name;
+        EXPECT_EQ(options.settings.choice, key.choice) << key.name;
     }
 }
 
@@ -69,9 +103,12 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
         ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
         ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
     }
-    EXPECT_EQ(error, "unknown key 'nonsense'; choose direction, distance or astar");
+    EXPECT_EQ(error,
+              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth or "
+              "weighted");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
-              "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]");
+              "Usage: search_explorer [--grid FILE] "
+              "[--key direction|distance|astar|dijkstra|breadth|weighted]");
 }
 
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
@@ -80,7 +117,16 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         const char* words;
     };
     const std::vector<Case> cases = {
-        {{"--key", "dijkstra"}, "unknown key 'dijkstra'"},
+        {{"--key", "greedy"}, "unknown key 'greedy'"},
+        {{"--diagonals", "sometimes"},
+         "unknown diagonal rule 'sometimes'; choose always, one-open, both-open or never"},
+        {{"--heuristic", "taxicab"}, "choose euclidean, octile, chebyshev, manhattan or zero"},
+        {{"--weight", "2.25"}, "--weight needs 1 to 10 in steps of 0.5, not '2.25'"},
+        {{"--weight", "0.5"}, "not '0.5'"},
+        {{"--weight", "10.5"}, "not '10.5'"},
+        {{"--weight", "2e0"}, "not '2e0'"},
+        {{"--weight", "-2"}, "not '-2'"},
+        {{"--weight", ""}, "--weight needs a value, not an empty one"},
         {{"--grid"}, "--grid needs a value"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"--export", "t.json"}, "need a grid"},
@@ -88,6 +134,16 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
         {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+        // Empty values would read as no option at all; blanks and signs are no digits.
+        {{"--export", ""}, "--export needs a value, not an empty one"},
+        {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", " -1"}, "not ' -1'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "\t-5"}, "not '\\x09-5'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "+3"}, "not '+3'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "3 "}, "not '3 '"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", ""}, "--step needs a value, not"},
+        // What is quoted from the arguments is escaped too.
+        {{"--key", "a\x1b]0;x"}, "unknown key 'a\\x1b]0;x'"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
@@ -96,6 +152,38 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredInTheOrderGiven) {
+    struct Case {
+        std::vector<const char*> args;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--version"}, false, true},
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version", "--help"}, false, true},
+        {{"--help", "--version"}, true, false},
+        // Answered even beside arguments that would be refused together.
+        {{"--step", "3", "--version"}, false, true},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.help, c.help) << c.args[0];
+        EXPECT_EQ(options.version, c.version) << c.args[0];
+    }
+}
+
+TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
+    const std::string synopsis = explorer::usageSynopsis();
+    EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
+    EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 7) << synopsis;
+    EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
 }  // namespace

@@ -9,21 +9,25 @@
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
+#include "demo_keys.h"
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "file_bytes.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
+#include "panel_view.h"
 #include "playback.h"
 #include "program_table.h"
 #include "screen.h"
+#include "sdl_events.h"
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
 #include "test_frame_driver.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,7 +80,7 @@ protected:
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         explorer::resetExplorerState("");
         demo_test::resetProgramState();
         assets_.reset();
@@ -138,7 +142,7 @@ TEST_F(ExplorerApp, StartUpOpensTheWindowWithTheCaptionAndSizeOfItsTableRow) {
 }
 
 TEST_F(ExplorerApp, EveryStepShowsWhatTheDemosPlaybackShowsAfterThatManyRecords) {
-    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+    for (const explorer_test::DemoKey& kind : explorer_test::kDemoKeys) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
         const std::vector<std::vector<Uint8>> demo = demoPlaybackPictures(setup, kind.key);
         load(kWorkedGrid, kind.choice);
@@ -173,6 +177,19 @@ TEST_F(ExplorerApp, SteppingBackFromTheEndRetracesEveryPictureToTheStart) {
     EXPECT_EQ(colourAt(demoScreen->surface, centre(3) + 8, centre(0) + 8), demo_test::kStartColour);
     EXPECT_EQ(colourAt(demoScreen->surface, centre(2) + 8, centre(1) + 8),
               demo_test::kWalkableColour);
+}
+
+TEST_F(ExplorerApp, ARepeatOfAStepKeyAlreadyLetGoStepsNothing) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    ASSERT_EQ(explorerState.step, 1);
+    // What SDL's compatibility library queues after a quick tap of Right was let go.
+    for (int i = 0; i < 20; ++i) {
+        pushStaleKeyRepeat(SDLK_RIGHT, 0);
+    }
+    input.settle();
+    EXPECT_EQ(explorerState.step, 1);
 }
 
 TEST_F(ExplorerApp, StepKeysMoveByOneTenAndToTheEndsHeldToTheLog) {
@@ -242,36 +259,157 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
           Press{270, SearchChoice::AStar, 20}}) {
         input.click(press.x, kButtonRowY);
         EXPECT_TRUE(explorerState.hasTrace);
-        EXPECT_EQ(explorerState.choice, press.choice);
+        EXPECT_EQ(explorerState.settings.choice, press.choice);
         EXPECT_EQ(steps(), press.records);
         EXPECT_EQ(explorerState.step, press.records);
     }
-    // k runs the next key, round to the first.
-    input.type('k');
-    EXPECT_EQ(explorerState.choice, SearchChoice::DirectionSign);
-    EXPECT_EQ(steps(), 24);
+    // k runs the next key in the list's order, round to the first.
+    for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+        input.type('k');
+    }
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::AStar);
+    EXPECT_EQ(steps(), 20);
 }
 
 // The row is built from the list of keys: a button per key in its order, then Open and Save,
-// side by side from the left edge, all inside the window and clear of the brush swatch.
+// side by side from the left edge, past the brush swatch, all inside the window.
 TEST_F(ExplorerApp, TheButtonRowHasAButtonPerKeyInTheListsOrderThenOpenAndSave) {
     const WindowLayout& layout = explorer::explorerLayout();
     ASSERT_EQ(layout.buttonCount, static_cast<std::size_t>(explorer::kSearchChoiceCount) + 2);
+    const int xs[] = {0, 128, 256, 384, 512, 808, 936, 1064};
+    ASSERT_EQ(layout.buttonCount, sizeof xs / sizeof xs[0]);
     for (std::size_t i = 0; i < layout.buttonCount; ++i) {
-        EXPECT_EQ(layout.buttons[i].x, static_cast<int>(i) * 128) << "button " << i;
+        EXPECT_EQ(layout.buttons[i].x, xs[i]) << "button " << i;
+        const bool clearOfSwatch = layout.buttons[i].x + 128 <= 750 || layout.buttons[i].x >= 800;
+        EXPECT_TRUE(clearOfSwatch) << "button " << i << " covers the brush swatch";
     }
     explorer::installDemoSetup(makeAsciiSetup(kWorkedGrid));
     for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
         const explorer::SearchKind& kind = explorer::kSearchKinds[i];
         EXPECT_STREQ(layout.buttons[i].label, kind.button);
         input.click(layout.buttons[i].x + 10, kButtonRowY);
-        EXPECT_EQ(explorerState.choice, kind.choice) << kind.name;
+        EXPECT_EQ(explorerState.settings.choice, kind.choice) << kind.name;
         EXPECT_TRUE(explorerState.hasTrace) << kind.name;
     }
     EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount].label, "Open");
     EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount + 1].label, "Save");
-    EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, 750)
-        << "the row ends before the brush swatch";
+    EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, layout.width);
+}
+
+// d, h, [ and ] change the rule, the distance and the weight and run the key in use again under
+// them; the grid file's choices are what Save writes.
+TEST_F(ExplorerApp, TheRuleDistanceAndWeightKeysRunTheSearchAgainUnderThem) {
+    explorer::installDemoSetup(makeAsciiSetup({"S.#.", "#..G"}));
+    explorer::runSearch(SearchChoice::Weighted);
+    const std::size_t always = explorerState.trace.steps.size();
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::OneOpen);
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::OneOpen);
+    input.type('d');
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_NE(explorerState.trace.steps.size(), always) << "no corner may be cut now";
+    input.type('d');
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::Always) << "round again";
+
+    input.type('h');
+    EXPECT_EQ(explorerState.trace.settings.heuristic, explorer::HeuristicChoice::Octile);
+    input.type(']');
+    EXPECT_EQ(explorerState.trace.settings.weight, 2.5f);
+    for (int i = 0; i < 30; ++i) {
+        input.type('[');
+    }
+    EXPECT_EQ(explorerState.trace.settings.weight, 1.0f) << "held to 1";
+    EXPECT_EQ(explorerState.trace.settings.choice, SearchChoice::Weighted);
+
+    input.type('w');
+    const std::vector<std::uint8_t> bytes = test_support::readFileBytes("grid.txt");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("key weighted\nheuristic octile\nweight 1\n"), std::string::npos) << text;
+    std::remove("grid.txt");
+}
+
+// On a path dearer than the cheapest, c goes to the record after which it went wrong and p
+// draws the cheapest path in its own colour; n frames the next pop.
+TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheCheapest) {
+    load({"S999G", "....."}, SearchChoice::Distance);
+    const explorer::TraceSummary& summary = explorerState.trace.summary;
+    ASSERT_GE(summary.firstCostlyClose, 0);
+    const std::vector<Uint8> plain = gridPixels();
+    input.type('c');
+    EXPECT_EQ(explorerState.step, summary.firstCostlyClose + 1);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(explorerState.cheapestShown);
+    // The cheapest path runs along the lower row; its line lies 3 pixels under the centres.
+    const int y = centre(1) + 3;
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(2), y), (Colour{0, 150, 0, 0}));
+    key(SDLK_END);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(gridPixels() == plain) << "p again takes the cheapest path away";
+
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    input.type('n');
+    input.idlePasses(1);
+    EXPECT_EQ(colourAt(demoScreen->surface, 0, 0), (Colour{255, 150, 0, 0}))
+        << "the start, the one entry, framed as the next pop";
+}
+
+// The panel at its fullest: a greedy search on the room's kind of grid, at the end with a path
+// dearer than the cheapest, a long open list and the pointer on a cell. Its honest line and its
+// line of where the path went wrong fit one row each, and both columns end above what lies
+// under them.
+TEST_F(ExplorerApp, AtItsFullestThePanelsColumnsEndAboveTheButtonsAndTheHelp) {
+    explorer::GridSetup setup;
+    for (std::int32_t y = 2; y < 17; ++y) {
+        setup.at(12, y) = explorer::CellTerrain{1, 9.0f};
+    }
+    setup.startX = 2;
+    setup.startY = 9;
+    setup.goalX = 29;
+    setup.goalY = 9;
+    explorer::installDemoSetup(setup);
+    TTF_Font* font = demoScreen->fonts[explorer::kPanelFontSlot];
+    ASSERT_NE(font, nullptr);
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        for (const explorer::HeuristicRow& heuristic : explorer::kHeuristics) {
+            explorerState.settings.heuristic = heuristic.heuristic;
+            explorerState.settings.weight = 9.5f;
+            explorer::runSearch(kind.choice);
+            explorer::PanelInput panel;
+            panel.settings = explorerState.settings;
+            panel.trace = &explorerState.trace;
+            panel.step = static_cast<std::int32_t>(explorerState.trace.steps.size());
+            panel.hoverX = 31;
+            panel.hoverY = 19;
+            panel.comparison = &explorerState.comparison;
+            panel.setup = &setup;
+            panel.fileName = "a-grid-file-of-a-long-name.txt";
+            panel.unsaved = true;
+            const std::string where = std::string(kind.name) + " " + heuristic.name;
+            for (const explorer::PanelLine& line : explorer::panelLines(panel)) {
+                const bool ours =
+                    line.text.rfind("May miss", 0) == 0 || line.text.rfind("Went wrong", 0) == 0;
+                if (ours) {
+                    EXPECT_EQ(explorer::panelRows(font, {line}), 1) << where << ": " << line.text;
+                }
+            }
+            const int skip = TTF_FontLineSkip(font);
+            EXPECT_LE(8 + skip * explorer::panelRows(font, explorer::panelLines(panel)),
+                      explorer::firstColumnBottom())
+                << where;
+            const std::vector<explorer::PanelLine> help = explorer::panelHelpLines();
+            for (std::int32_t step = 0; step <= panel.step; step += 7) {
+                panel.step = step;
+                EXPECT_LE(8 + skip * explorer::panelRows(font, explorer::sidePanelLines(panel)),
+                          explorer::secondColumnBottom(font, help))
+                    << where << " step " << step;
+            }
+            EXPECT_EQ(explorer::panelRows(font, help), static_cast<int>(help.size()));
+        }
+    }
 }
 
 TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {
@@ -318,3 +456,24 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
 }
 
 }  // namespace
+
+TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
+    load(kWorkedGrid, SearchChoice::AStar);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "drawn and shown";
+    key(SDLK_HOME);
+    const std::uint32_t pressed = SteppedClock::now;
+    key(SDLK_SPACE);
+    const LoopWait wait = explorer::explorerWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks - pressed, 100u) << "a step 100 ms after Space";
+    SteppedClock::now = wait.ticks - 1;
+    input.idlePasses(2);
+    EXPECT_EQ(explorerState.step, 0) << "nothing before the tick count it waits for";
+    SteppedClock::now = wait.ticks;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 1) << "the step at it";
+    explorerState.redraw = true;
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::NextPass) << "a drawing is due";
+    key(SDLK_SPACE);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "paused";
+}

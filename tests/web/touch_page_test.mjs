@@ -14,8 +14,8 @@ const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile:
 // The programs' cells and the lesson played on each. A lesson is a list of steps; each step
 // is done by touch (byTouch) and by mouse and keys (byMouseAndKeys); 'picture' compares the
 // two, 'result' waits for the words of the live region, 'changed' for the picture to move on.
-const GRIDS = { demo: { cell: 24, width: 800 }, stealth_demo: { cell: 8, width: 800 },
-                search_explorer: { cell: 24, width: 1200 } };
+const GRIDS = { demo: { cell: 24 }, stealth_demo: { cell: 8 },
+                search_explorer: { cell: 24 } };
 
 const DEMO_LESSON = [
   ['brush', 9], ['tap', [5, 5]],

@@ -14,7 +14,8 @@
   const KEYS = {
     s: [83, 115], g: [71, 103], d: [68, 100], k: [75, 107], space: [32, 32], enter: [13, 13],
     right: [39, 0], left: [37, 0], pageDown: [34, 0], pageUp: [33, 0], home: [36, 0],
-    end: [35, 0], up: [38, 0], down: [40, 0],
+    end: [35, 0], up: [38, 0], down: [40, 0], h: [72, 104], c: [67, 99], p: [80, 112],
+    n: [78, 110], weightUp: [221, 93], weightDown: [219, 91],
   };
   function digit(n) {
     return [48 + n, 48 + n];
@@ -28,11 +29,19 @@
   const STEALTH_LEVELS = ['rgb(11, 81, 19)', 'rgb(33, 155, 44)', 'rgb(114, 218, 124)',
                           'rgb(119, 84, 59)', 'rgb(128, 128, 128)', 'rgb(0, 0, 0)'];
 
-  // The row of buttons drawn in the picture, 128 pixels wide each at the foot of the window.
+  // The row of buttons drawn in the picture, 128 pixels wide each at the foot of the window;
+  // in the explorer's the buttons that would reach the brush's swatch (at 750) go on past the
+  // grid, from the panel's left edge.
   const BUTTON_ROW_Y = 568;
   const BUTTON_WIDTH = 128;
+  const SWATCH_LEFT = 750;
+  const PANEL_X = 808;
   function pictureButtons(labels) {
-    return labels.map((label, i) => ({ label, x: i * BUTTON_WIDTH + BUTTON_WIDTH / 2 }));
+    const perSide = Math.floor(SWATCH_LEFT / BUTTON_WIDTH);
+    return labels.map((label, i) => ({
+      label,
+      x: (i < perSide ? i * BUTTON_WIDTH : PANEL_X + (i - perSide) * BUTTON_WIDTH) +
+         BUTTON_WIDTH / 2 }));
   }
 
   const DEMO_BRUSHES = Array.from({ length: 10 }, (_, n) => ({
@@ -59,7 +68,16 @@
       brushes: { name: 'Brush', items: DEMO_BRUSHES },
       places: [{ label: 'Start', key: 's', hint: 'the start' },
                { label: 'Goal', key: 'g', hint: 'the goal' }],
-      buttons: pictureButtons(['Direction', 'Distance', 'A*', 'Open', 'Save']),
+      buttons: pictureButtons(['Direction', 'Distance', 'A*', 'Dijkstra', 'Breadth', 'Weighted',
+                               'Open', 'Save']),
+      rules: [{ label: 'Diagonals', key: 'd', name: 'the next rule for diagonal moves' },
+              { label: 'Distance rule', key: 'h', name: 'the next distance to the goal' },
+              { label: 'Weight −', key: 'weightDown', name: 'the weighted key\'s W down' },
+              { label: 'Weight +', key: 'weightUp', name: 'the weighted key\'s W up' },
+              { label: 'Where it went wrong', key: 'c', name: 'the record where a dearer path ' +
+                'went wrong' },
+              { label: 'Cheapest path', key: 'p', name: 'the cheapest path drawn or not' },
+              { label: 'Next entry', key: 'n', name: 'the open list\'s next entry framed or not' }],
       keys: [{ label: 'Next key', key: 'k' }, { label: 'Same key', key: 'enter' },
              { label: '|◀ Start', key: 'home', name: 'to the start of the log' },
              { label: '◀◀ 10', key: 'pageUp', name: 'ten records back' },
@@ -75,7 +93,7 @@
 
   const KEY_NAMES = { space: 'Space', enter: 'Enter', right: 'ArrowRight', left: 'ArrowLeft',
                       pageDown: 'PageDown', pageUp: 'PageUp', home: 'Home', end: 'End',
-                      up: 'ArrowUp', down: 'ArrowDown' };
+                      up: 'ArrowUp', down: 'ArrowDown', weightUp: ']', weightDown: '[' };
 
   function press(key) {
     if (window.Module && Module.pressKey) {
@@ -311,9 +329,14 @@
       }
       panel.appendChild(row);
     }
-    if (layout.keys) {
-      const row = group(program === 'search_explorer' ? 'Steps' : 'Route');
-      for (const entry of layout.keys) {
+    const keyRows = [[program === 'search_explorer' ? 'Steps' : 'Route', layout.keys],
+                     ['Rules', layout.rules]];
+    for (const [name, entries] of keyRows) {
+      if (!entries) {
+        continue;
+      }
+      const row = group(name);
+      for (const entry of entries) {
         const element = button(entry.label, `${entry.name ? entry.name + ', ' : ''}key ` +
                                (KEY_NAMES[entry.key] ?? entry.key), () => press(KEYS[entry.key]));
         element.setAttribute('aria-keyshortcuts', KEY_NAMES[entry.key] ?? entry.key);
