@@ -68,8 +68,10 @@
   }
 
   if (program === 'search_explorer') {
-    // The lines of one picture arrive together; the panel's description of the cell under the
-    // pointer is left out (it follows the pointer, not the search).
+    // The lines of one picture arrive together. Left out: the description of the cell under
+    // the pointer (it follows the pointer, not the search), and after the second column's
+    // heading (the size of the open list) its entries, the search's pseudocode and the keys'
+    // help, which a screen reader would read again at every step.
     let lines = [];
     let pending = false;
     Module.onProgramText = function (text) {
@@ -88,6 +90,9 @@
             }
             if (!inCell) {
               kept.push(line);
+            }
+            if (/^Open list/.test(line)) {
+              break;
             }
           }
           lines = [];
