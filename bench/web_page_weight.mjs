@@ -137,7 +137,8 @@ const lines = [SECTION, '',
   'first picture follows in the same frame), median of ' +
   `${RUNS} fresh browsers each, on 127.0.0.1 and through Chromium's emulation of a modest ` +
   `connection (${NETWORK.downloadThroughput * 8 / 1e6} Mbit/s, ${NETWORK.latency} ms)` +
-  (before ? '; the two builds took turns, so both met the same load of the machine.' : '.'),
+  (before ? '; the columns "before" are an older build of the site, served the same way, ' +
+    'and the two builds took turns, so both met the same load of the machine.' : '.'),
   ''];
 const header = ['page', 'transferred', 'first picture', 'on the modest connection'];
 const rows = PROGRAMS.map((program) => {
@@ -162,7 +163,18 @@ if (before) {
 }
 lines.push(`| ${together.join(' | ')} |`);
 lines.push('', 'Targets: a demo page at most 300 KB, all five pages together at most 1.2 MB, ' +
-  'the first picture no later than before.', '');
+  'the first picture no later than before.', '',
+  'Where the bytes went: the font (about 410 KB, 200 KB compressed) is no longer downloaded, ' +
+  'since the browser build only needs its fingerprint, which a stand-in of 16 bytes gives; ' +
+  'the bitmaps come in one pack (`assets/demo.pack`, 60 KB, 4 KB compressed) that every page ' +
+  'shares and the browser keeps, where each page had its own `.data`; the page\'s scripts go ' +
+  'out as one file and the program\'s code and the pack are asked for from the page\'s first ' +
+  'line. On 127.0.0.1 the bytes cost next to nothing and the time is the browser\'s own ' +
+  '(compiling the program, starting it, and now laying out the page\'s buttons and legend), ' +
+  'so there the first picture can come some tens of milliseconds later than before (runs on ' +
+  'this loaded machine also scatter by that much); over a connection the 200 KB fewer bring ' +
+  'it sooner.',
+  '');
 
 let text = '';
 try {
