@@ -55,7 +55,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_resultText() {
             std::snprintf(resultLine, sizeof resultLine,
                           "Search finished: a path of %d steps, cost %.2f; %d cells closed, "
                           "%d open.",
-                          steps, static_cast<double>(demoGrid.at(appState.goalX, appState.goalY).pathCost),
+                          steps,
+                          static_cast<double>(demoGrid.at(appState.goalX, appState.goalY).pathCost),
                           closed, countCells(&Cell::open));
         } else {
             std::snprintf(resultLine, sizeof resultLine,

@@ -66,9 +66,8 @@ TTF_Font* TTF_OpenFontRW(SDL_RWops* stream, int closeWhenDone, int pointSize) {
     if (!web::readStream(stream, closeWhenDone, kMaxFontFileBytes, bytes)) {
         return nullptr;
     }
-    Font* font = new (std::nothrow)
-        Font{web::fontFileBytesFingerprint(bytes.data(), bytes.size()), pointSize,
-             TTF_STYLE_NORMAL};
+    Font* font = new (std::nothrow) Font{web::fontFileBytesFingerprint(bytes.data(), bytes.size()),
+                                         pointSize, TTF_STYLE_NORMAL};
     if (font == nullptr) {
         SDL_SetError("out of memory for a font");
     }

@@ -412,8 +412,8 @@ TEST_F(GridRendererPalette, ContrastCrossesClosedCellsOutAndEdgesThePath) {
 }
 
 TEST_F(GridRendererPalette, UnsetEmptyDefaultOrUnknownDrawTheDefaultPicture) {
-    for (const char* palette : {static_cast<const char*>(nullptr), "", "default", "Contrast",
-                                "high"}) {
+    for (const char* palette :
+         {static_cast<const char*>(nullptr), "", "default", "Contrast", "high"}) {
         const std::string what = palette != nullptr ? std::string("'") + palette + "'" : "unset";
         drawMarks(palette);
         EXPECT_NE(at(24 * 3 + 4, 24 * 3 + 4), kBlack) << what;

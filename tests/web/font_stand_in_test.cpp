@@ -15,8 +15,7 @@ std::uint64_t fingerprintOf(const std::string& bytes) {
 }
 
 std::uint64_t hashOf(const std::string& bytes) {
-    return web::fontFingerprint(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                bytes.size());
+    return web::fontFingerprint(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 TEST(FontStandIn, GivesTheFingerprintItWasWrittenWith) {
@@ -29,10 +28,10 @@ TEST(FontStandIn, GivesTheFingerprintItWasWrittenWith) {
 TEST(FontStandIn, AnyOtherFileIsHashed) {
     const std::string standIn = web::fontStandIn(42);
     const std::string cases[] = {
-        "",                                 // empty
-        standIn.substr(0, 15),              // one byte short
-        standIn + "x",                      // one byte long: a font that starts with the mark
-        "FONTHASX" + standIn.substr(8),     // the mark damaged
+        "",                              // empty
+        standIn.substr(0, 15),           // one byte short
+        standIn + "x",                   // one byte long: a font that starts with the mark
+        "FONTHASX" + standIn.substr(8),  // the mark damaged
         std::string("\0\1\0\0", 4) + "a TrueType font's first bytes",
     };
     for (const std::string& bytes : cases) {

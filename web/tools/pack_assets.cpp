@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     names.push_back(baseName(argv[2]));
-    contents.push_back(web::fontStandIn(web::fontFingerprint(
-        reinterpret_cast<const std::uint8_t*>(font.data()), font.size())));
+    contents.push_back(web::fontStandIn(
+        web::fontFingerprint(reinterpret_cast<const std::uint8_t*>(font.data()), font.size())));
     for (int i = 3; i < argc; ++i) {
         std::string bytes;
         if (!readFile(argv[i], bytes)) {
