@@ -81,6 +81,10 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
             options.help = true;
             continue;
         }
+        if (argument == "--link") {
+            options.link = true;
+            continue;
+        }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
             error = "unknown argument '" + argument + "' (see --help)";
@@ -101,13 +105,12 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
-    const bool headless = !options.exportPath.empty() || !options.pngPath.empty();
-    if (headless && options.gridPath.empty()) {
-        error = "--export and --png need a grid: --grid FILE";
+    if (isHeadless(options) && options.gridPath.empty()) {
+        error = "--export, --png and --link need a grid: --grid FILE";
         return false;
     }
-    if (options.stepGiven && options.pngPath.empty()) {
-        error = "--step chooses the step of --png; give --png OUT.png too";
+    if (options.stepGiven && options.pngPath.empty() && !options.link) {
+        error = "--step chooses the step of --png or --link; give --png OUT.png or --link too";
         return false;
     }
     return true;
@@ -117,13 +120,18 @@ std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "]\n"
            "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
-           "                       [--png OUT.png [--step K]]\n"
-           "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
-           "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given).\n";
+           "                       [--png OUT.png] [--link] [--step K]\n"
+           "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
+           "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
+           "trace as JSON, --png the picture of step K (the last step when not given), --link\n"
+           "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n";
 }
 
 }  // namespace
+
+bool isHeadless(const ExplorerOptions& options) {
+    return !options.exportPath.empty() || !options.pngPath.empty() || options.link;
+}
 
 const char* usageText() {
     static const std::string text = composeUsage();

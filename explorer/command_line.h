@@ -14,6 +14,7 @@ struct ExplorerOptions {
     bool keyGiven = false;
     std::string exportPath;  // --export: the JSON trace, without a window
     std::string pngPath;     // --png: the picture of a step, without a window
+    bool link = false;       // --link: the lesson's fragment for a page's address, on stdout
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;
@@ -22,6 +23,9 @@ struct ExplorerOptions {
 // False, with one line saying what is wrong, for arguments that make no sense.
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error);
+
+// Whether the options ask for files or a link rather than a window.
+bool isHeadless(const ExplorerOptions& options);
 
 // The usage text that --help prints.
 const char* usageText();

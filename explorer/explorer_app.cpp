@@ -27,7 +27,6 @@ ExplorerState explorerState;
 
 namespace {
 
-constexpr int kDefaultPace = 3;  // 100 ms a step
 constexpr std::int32_t kPageSteps = 10;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 
@@ -61,15 +60,6 @@ ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
 
 std::int32_t stepCount() {
     return static_cast<std::int32_t>(explorerState.trace.steps.size());
-}
-
-void dropTrace() {
-    ExplorerState& s = explorerState;
-    s.hasTrace = false;
-    s.playing = false;
-    s.step = 0;
-    resetMarks();
-    s.redraw = true;
 }
 
 // An edit of the grid, the start or the goal makes the trace a record of another grid.
@@ -219,9 +209,18 @@ const WindowLayout& explorerLayout() {
 
 void resetExplorerState(const std::string& gridPath) {
     explorerState = ExplorerState{};
-    explorerState.paceIndex = kDefaultPace;
+    explorerState.paceIndex = kDefaultPaceIndex;
     explorerState.gridPath = gridPath;
     explorerState.savedSetup = captureDemoSetup();
+}
+
+void dropTrace() {
+    ExplorerState& s = explorerState;
+    s.hasTrace = false;
+    s.playing = false;
+    s.step = 0;
+    resetMarks();
+    s.redraw = true;
 }
 
 void runSearch(SearchChoice choice) {

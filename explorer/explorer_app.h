@@ -34,6 +34,7 @@ extern ExplorerState explorerState;
 // Paces of playback, in milliseconds a step, slowest first.
 constexpr std::int32_t kPaces[] = {1000, 500, 250, 100, 50, 20, 10};
 constexpr int kPaceCount = sizeof kPaces / sizeof kPaces[0];
+constexpr int kDefaultPaceIndex = 3;  // 100 ms a step
 
 // Everything back to a fresh start with the grid file at path (not read here).
 void resetExplorerState(const std::string& gridPath);
@@ -41,6 +42,9 @@ void resetExplorerState(const std::string& gridPath);
 // Runs the chosen search on the grid as it is and shows its end; with no start or goal placed
 // it says so instead.
 void runSearch(SearchChoice choice);
+
+// No search shown: the trace is dropped and the grid's marks cleared.
+void dropTrace();
 
 // Reads the grid file over the grid; a refused file leaves everything as it was and says why.
 bool openGrid();

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(explorer::usageText(), stdout);
         return EXIT_SUCCESS;
     }
-    if (!options.exportPath.empty() || !options.pngPath.empty()) {
+    if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);
     }
     return explorer::runWindow(programName, options);

@@ -6,6 +6,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_app.h"
+#include "explorer_lesson.h"
 #include "file_save.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace explorer {
 
@@ -52,14 +54,21 @@ std::string missingMarker(const std::string& path, const GridSetup& setup) {
     return path + ": the grid has no goal; add a line 'goal X Y'";
 }
 
-int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace) {
+// The step --step chooses, or the end of the trace; false with the reason when it is past it.
+bool chosenStep(const ExplorerOptions& options, const Trace& trace, std::int32_t& step,
+                std::string& error) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
-    const std::int32_t step = options.stepGiven ? options.step : total;
+    step = options.stepGiven ? options.step : total;
     if (step > total) {
-        return failWith(programName, "--step " + std::to_string(step) +
-                                         " is past the end: the trace has " +
-                                         std::to_string(total) + " records");
+        error = "--step " + std::to_string(step) + " is past the end: the trace has " +
+                std::to_string(total) + " records";
+        return false;
     }
+    return true;
+}
+
+int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace,
+                 std::int32_t step) {
     // The picture needs the renderer's surface, not a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!startWindow(programName, explorerLayout())) {
@@ -74,6 +83,21 @@ int writePicture(const char* programName, const ExplorerOptions& options, const 
     if (!written) {
         return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
     }
+    return EXIT_SUCCESS;
+}
+
+// The fragment the explorer's page would give for the window these options open, on stdout.
+int printLink(const char* programName, const ExplorerOptions& options, const GridSetup& setup,
+              std::optional<std::int32_t> step) {
+    AppState fresh;
+    const Lesson lesson =
+        explorerLesson(setup, fresh.brush, options.choice, kDefaultPaceIndex, step);
+    std::string fragment;
+    std::string error;
+    if (!encodeLesson(lesson, fragment, error)) {
+        return failWith(programName, options.gridPath + ": " + error);
+    }
+    std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
 }
 
@@ -99,18 +123,31 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!loadGridFile(options.gridPath, setup, message)) {
         return failWith(programName, message);
     }
-    if (!setup.hasStart() || !setup.hasGoal()) {
+    // A link may carry a grid without a search, as the window shows one.
+    const bool searchable = setup.hasStart() && setup.hasGoal();
+    if (!searchable && (!options.exportPath.empty() || !options.pngPath.empty() ||
+                        options.stepGiven)) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
+    if (!searchable) {
+        return printLink(programName, options, setup, std::nullopt);
+    }
     const Trace trace = buildTrace(setup, options.choice);
+    std::int32_t step = 0;
+    if (!chosenStep(options, trace, step, message)) {
+        return failWith(programName, message);
+    }
     if (!options.exportPath.empty()) {
         std::string reason;
         if (!writeText(options.exportPath, traceJson(trace), reason)) {
             return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
         }
     }
+    if (options.link && printLink(programName, options, setup, step) != EXIT_SUCCESS) {
+        return EXIT_FAILURE;
+    }
     if (!options.pngPath.empty()) {
-        return writePicture(programName, options, trace);
+        return writePicture(programName, options, trace, step);
     }
     return EXIT_SUCCESS;
 }

@@ -31,8 +31,15 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
     EXPECT_TRUE(options.stepGiven);
     EXPECT_EQ(options.step, 12);
 
+    ExplorerOptions linked;
+    ASSERT_TRUE(parse({"--step", "4", "--link", "--grid", "g.txt"}, linked, error)) << error;
+    EXPECT_TRUE(linked.link);
+    EXPECT_EQ(linked.step, 4);
+    EXPECT_TRUE(explorer::isHeadless(linked)) << "a link needs no window";
+
     ExplorerOptions none;
     ASSERT_TRUE(parse({}, none, error));
+    EXPECT_FALSE(none.link);
     EXPECT_EQ(none.choice, SearchChoice::AStar) << "A* unless a key is given";
     EXPECT_TRUE(none.gridPath.empty());
 }
@@ -87,7 +94,8 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "-1"}, "not '-1'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
-        {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+        {{"--grid", "g.txt", "--step", "3"}, "give --png OUT.png or --link"},
+        {{"--link", "--step", "3"}, "--export, --png and --link need a grid"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
