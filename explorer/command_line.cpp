@@ -34,11 +34,39 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.choice)) {
+    if (!parseSearchName(value, options.settings.choice)) {
         error = "unknown key '" + value + "'; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
+    return true;
+}
+
+bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseDiagonalRule(value, options.settings.diagonals)) {
+        error = "unknown diagonal rule '" + value + "'; choose " +
+                joinedDiagonalRuleNames(", ", " or ");
+        return false;
+    }
+    options.diagonalsGiven = true;
+    return true;
+}
+
+bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseHeuristic(value, options.settings.heuristic)) {
+        error = "unknown heuristic '" + value + "'; choose " + joinedHeuristicNames(", ", " or ");
+        return false;
+    }
+    options.heuristicGiven = true;
+    return true;
+}
+
+bool applyWeight(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseWeight(value, options.settings.weight)) {
+        error = "--weight needs 1 to 10 in steps of 0.5, not '" + value + "'";
+        return false;
+    }
+    options.weightGiven = true;
     return true;
 }
 
@@ -54,6 +82,9 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
+    {"--diagonals", nullptr, applyDiagonals},
+    {"--heuristic", nullptr, applyHeuristic},
+    {"--weight", nullptr, applyWeight},
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
@@ -119,12 +150,22 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "]\n"
-           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
+           "                       [--diagonals " +
+           joinedDiagonalRuleNames("|", "|") +
+           "]\n"
+           "                       [--heuristic " +
+           joinedHeuristicNames("|", "|") +
+           "]\n"
+           "                       [--weight W]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
            "trace as JSON, --png the picture of step K (the last step when not given), --link\n"
-           "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n";
+           "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n"
+           "W weighs the distance of the weighted key: 1 to 10 in steps of 0.5 (2 when not\n"
+           "given). A grid file's own key, diagonals, heuristic and weight lines count unless\n"
+           "these options are given.\n";
 }
 
 }  // namespace

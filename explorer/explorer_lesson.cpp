@@ -28,12 +28,12 @@ std::string offeredPaces() {
 
 }  // namespace
 
-Lesson explorerLesson(const GridSetup& setup, float brush, SearchChoice key, int paceIndex,
-                      std::optional<std::int32_t> step) {
+Lesson explorerLesson(const GridSetup& setup, float brush, const SearchSettings& settings,
+                      int paceIndex, std::optional<std::int32_t> step) {
     Lesson lesson;
     lesson.setup = setup;
     lesson.brush = brush;
-    lesson.key = key;
+    lesson.settings = settings;
     if (paceIndex != kDefaultPaceIndex) {
         lesson.paceMs = kPaces[paceIndex];
     }
@@ -43,8 +43,12 @@ Lesson explorerLesson(const GridSetup& setup, float brush, SearchChoice key, int
 
 Lesson currentExplorerLesson() {
     const ExplorerState& s = explorerState;
-    return explorerLesson(captureDemoSetup(), appState.brush, s.choice, s.paceIndex,
-                          s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
+    Lesson lesson =
+        explorerLesson(captureDemoSetup(), appState.brush, s.settings, s.paceIndex,
+                       s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
+    lesson.cheapestShown = s.cheapestShown;
+    lesson.nextPopShown = s.nextPopShown;
+    return lesson;
 }
 
 bool openExplorerLesson(const Lesson& lesson, std::string& error) {
@@ -54,13 +58,13 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
                 "offers (" + offeredPaces() + " ms)";
         return false;
     }
-    const SearchChoice key = lesson.key.value_or(explorerState.choice);
+    const SearchSettings settings = lesson.settings.value_or(explorerState.settings);
     if (lesson.step) {
         if (!lesson.setup.hasStart() || !lesson.setup.hasGoal()) {
             error = "it shows a step of a search but has no start and goal";
             return false;
         }
-        const auto records = static_cast<std::int32_t>(buildTrace(lesson.setup, key).steps.size());
+        const auto records = static_cast<std::int32_t>(buildTrace(lesson.setup, settings).steps.size());
         if (*lesson.step > records) {
             error = "its step " + std::to_string(*lesson.step) + " is past the end of the " +
                     "search, which has " + std::to_string(records) + " records";
@@ -71,12 +75,14 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
     appState.brush = lesson.brush;
     ExplorerState& s = explorerState;
     s.paceIndex = paceIndex;
-    s.choice = key;
+    s.settings = settings;
+    s.cheapestShown = lesson.cheapestShown;
+    s.nextPopShown = lesson.nextPopShown;
     s.playing = false;
     s.message.clear();
     s.redraw = true;
     if (lesson.step) {
-        runSearch(key);
+        runSearch(settings.choice);
         goToStep(*lesson.step);
     } else {
         dropTrace();

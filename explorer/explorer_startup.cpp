@@ -8,6 +8,7 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
+#include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
@@ -32,6 +33,16 @@ namespace explorer {
 namespace {
 
 constexpr const char* kDefaultGridFile = "grid.txt";
+
+// The command line's choices, and the file's lines where the command line gives none.
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
+    GridFileChoices fromFile = choices;
+    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
+    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
+    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
+    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
+    return chosenSettings(options.settings, fromFile);
+}
 
 int failWith(const char* programName, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
@@ -88,10 +99,9 @@ int writePicture(const char* programName, const ExplorerOptions& options, const 
 
 // The fragment the explorer's page would give for the window these options open, on stdout.
 int printLink(const char* programName, const ExplorerOptions& options, const GridSetup& setup,
-              std::optional<std::int32_t> step) {
+              const SearchSettings& settings, std::optional<std::int32_t> step) {
     AppState fresh;
-    const Lesson lesson =
-        explorerLesson(setup, fresh.brush, options.choice, kDefaultPaceIndex, step);
+    const Lesson lesson = explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
     std::string fragment;
     std::string error;
     if (!encodeLesson(lesson, fragment, error)) {
@@ -119,10 +129,12 @@ bool startExplorerWindow(const char* programName) {
 
 int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
+    GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, message)) {
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
         return failWith(programName, message);
     }
+    const SearchSettings settings = settingsFor(options, choices);
     // A link may carry a grid without a search, as the window shows one.
     const bool searchable = setup.hasStart() && setup.hasGoal();
     if (!searchable && (!options.exportPath.empty() || !options.pngPath.empty() ||
@@ -130,9 +142,9 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
     if (!searchable) {
-        return printLink(programName, options, setup, std::nullopt);
+        return printLink(programName, options, setup, settings, std::nullopt);
     }
-    const Trace trace = buildTrace(setup, options.choice);
+    const Trace trace = buildTrace(setup, settings);
     std::int32_t step = 0;
     if (!chosenStep(options, trace, step, message)) {
         return failWith(programName, message);
@@ -143,7 +155,7 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
             return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
         }
     }
-    if (options.link && printLink(programName, options, setup, step) != EXIT_SUCCESS) {
+    if (options.link && printLink(programName, options, setup, settings, step) != EXIT_SUCCESS) {
         return EXIT_FAILURE;
     }
     if (!options.pngPath.empty()) {
@@ -155,12 +167,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
 int runWindow(const char* programName, const ExplorerOptions& options) {
     const std::string path = options.gridPath.empty() ? kDefaultGridFile : options.gridPath;
     GridSetup setup;
+    GridFileChoices choices;
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
     if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
-        if (!loadGridFile(path, setup, message)) {
+        if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);
         }
         loaded = true;
@@ -172,9 +185,10 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         installDemoSetup(setup);
     }
     resetExplorerState(path);
-    explorerState.choice = options.choice;
+    explorerState.settings = settingsFor(options, choices);
+    explorerState.fileComments = choices.comments;
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(options.choice);
+        runSearch(explorerState.settings.choice);
     }
     return runMainLoop(explorerPass, nullptr);
 }

@@ -2,6 +2,8 @@
 #include "grid_file.h"
 
 #include "character_text.h"
+#include "named_rows.h"
+#include "trace_json.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -184,25 +186,128 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
 // What the lines read so far have given.
 struct GridReading {
     GridSetup result;
+    GridFileChoices choices;
     int rows = 0;
     bool startSeen = false;
     bool goalSeen = false;
-    // Where the start's column was written, for a start that turns out to be on a wall.
+    // Where each marker's column was written, for a marker that turns out to be on a wall.
     int startLine = 0;
     int startColumn = 0;
+    int goalLine = 0;
+    int goalColumn = 0;
 };
 
-bool isMarkerLine(const std::vector<Token>& words) {
-    return !words.empty() && (words[0].text == "start" || words[0].text == "goal");
+bool readStartLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                   GridFileError& error) {
+    GridSetup& result = reading.result;
+    if (!readMarker(line, words, reading.startSeen, result.startX, result.startY, error)) {
+        return false;
+    }
+    reading.startLine = line.number;
+    reading.startColumn = words[1].column;
+    return true;
+}
+
+bool readGoalLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                  GridFileError& error) {
+    GridSetup& result = reading.result;
+    if (!readMarker(line, words, reading.goalSeen, result.goalX, result.goalY, error)) {
+        return false;
+    }
+    reading.goalLine = line.number;
+    reading.goalColumn = words[1].column;
+    return true;
+}
+
+// An optional line of one word after its name; parse reads the word into the choices.
+bool readChoice(const Line& line, const std::vector<Token>& words, bool& seen,
+                const std::string& choices, bool parsed, GridFileError& error) {
+    const std::string& name = words[0].text;
+    if (seen) {
+        return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
+    }
+    if (words.size() != 2) {
+        const int column =
+            words.size() > 2 ? words[2].column : static_cast<int>(line.text.size()) + 1;
+        return refuse(error, line.number, column,
+                      "expected '" + name + "' and one word: " + choices);
+    }
+    if (!parsed) {
+        return refuse(error, line.number, words[1].column,
+                      "unknown " + name + " '" + words[1].text + "'; choose " + choices);
+    }
+    seen = true;
+    return true;
+}
+
+bool readKeyLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                 GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseSearchName(words[1].text, c.settings.choice);
+    return readChoice(line, words, c.keyGiven, joinedSearchNames(", ", " or "), parsed, error);
+}
+
+bool readDiagonalsLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                       GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseDiagonalRule(words[1].text, c.settings.diagonals);
+    return readChoice(line, words, c.diagonalsGiven, joinedDiagonalRuleNames(", ", " or "), parsed,
+                      error);
+}
+
+bool readHeuristicLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                       GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseHeuristic(words[1].text, c.settings.heuristic);
+    return readChoice(line, words, c.heuristicGiven, joinedHeuristicNames(", ", " or "), parsed,
+                      error);
+}
+
+bool readWeightLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                    GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseWeight(words[1].text, c.settings.weight);
+    return readChoice(line, words, c.weightGiven, "1 to 10 in steps of 0.5", parsed, error);
+}
+
+// The lines that may follow the rows, each at most once: the markers and the optional choices.
+struct AfterGridLine {
+    const char* name;
+    const char* form;
+    bool (*read)(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                 GridFileError& error);
+};
+
+constexpr AfterGridLine kAfterGridLines[] = {
+    {"start", "'start X Y'", readStartLine},
+    {"goal", "'goal X Y'", readGoalLine},
+    {"key", "'key K'", readKeyLine},
+    {"diagonals", "'diagonals D'", readDiagonalsLine},
+    {"heuristic", "'heuristic H'", readHeuristicLine},
+    {"weight", "'weight W'", readWeightLine},
+};
+
+const AfterGridLine* afterGridLine(const std::vector<Token>& words) {
+    return words.empty() ? nullptr : findNamedRow(kAfterGridLines, words[0].text);
+}
+
+std::string afterGridForms() {
+    std::string forms;
+    constexpr std::size_t count = sizeof kAfterGridLines / sizeof kAfterGridLines[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        forms += i == 0 ? "" : i + 1 == count ? " or " : ", ";
+        forms += kAfterGridLines[i].form;
+    }
+    return forms;
 }
 
 std::string rowCountMessage(int rows) {
     return "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight);
 }
 
-// One of the lines that must be rows: a marker here means rows are missing.
+// One of the lines that must be rows: a line that belongs after them means rows are missing.
 bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
-    if (isMarkerLine(splitWords(line.text))) {
+    if (afterGridLine(splitWords(line.text)) != nullptr) {
         return refuse(error, line.number, 1, rowCountMessage(reading.rows));
     }
     if (!readRow(line, reading.rows, reading.result, error)) {
@@ -212,30 +317,29 @@ bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) 
     return true;
 }
 
-// A line after the rows: the start, the goal, or a refusal that says what it looks like.
-bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error) {
+// A line after the rows: a marker, a choice, or a refusal that says what it looks like.
+bool readAfterGridLine(const Line& line, GridReading& reading, GridFileError& error) {
     const std::vector<Token> words = splitWords(line.text);
-    GridSetup& result = reading.result;
-    if (words[0].text == "start") {
-        if (!readMarker(line, words, reading.startSeen, result.startX, result.startY, error)) {
-            return false;
-        }
-        reading.startLine = line.number;
-        reading.startColumn = words[1].column;
-        return true;
-    }
-    if (words[0].text == "goal") {
-        return readMarker(line, words, reading.goalSeen, result.goalX, result.goalY, error);
+    const AfterGridLine* kind = afterGridLine(words);
+    if (kind != nullptr) {
+        return kind->read(line, words, reading, error);
     }
     if (isGridRow(line.text)) {
         return refuse(error, line.number, 1,
                       "the grid has more than " + std::to_string(kGridHeight) + " rows");
     }
     return refuse(error, line.number, words[0].column,
-                  "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+                  "expected " + afterGridForms() + ", found '" + words[0].text + "'");
 }
 
-// What only the whole text can show: rows missing at its end, a start on a wall.
+bool refuseMarkerOnWall(GridFileError& error, int line, int column, const char* marker,
+                        std::int32_t x, std::int32_t y) {
+    return refuse(error, line, column,
+                  std::string("the ") + marker + " (" + std::to_string(x) + ", " +
+                      std::to_string(y) + ") is on a wall");
+}
+
+// What only the whole text can show: rows missing at its end, a start or a goal on a wall.
 bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
                     GridFileError& error) {
     if (reading.rows < kGridHeight) {
@@ -244,24 +348,67 @@ bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
     }
     const GridSetup& result = reading.result;
     if (reading.startSeen && result.at(result.startX, result.startY).walkable != 1) {
-        return refuse(error, reading.startLine, reading.startColumn,
-                      "the start (" + std::to_string(result.startX) + ", " +
-                          std::to_string(result.startY) + ") is on a wall");
+        return refuseMarkerOnWall(error, reading.startLine, reading.startColumn, "start",
+                                  result.startX, result.startY);
+    }
+    // A goal on a wall is never reached; the file says so rather than every search.
+    if (reading.goalSeen && result.at(result.goalX, result.goalY).walkable != 1) {
+        return refuseMarkerOnWall(error, reading.goalLine, reading.goalColumn, "goal", result.goalX,
+                                  result.goalY);
     }
     return true;
 }
 
+// A line after the grid for each choice that differs from what a file without it reads as.
+std::string choiceLines(const SearchSettings& settings) {
+    const SearchSettings plain;
+    std::string text;
+    if (settings.choice != plain.choice) {
+        text += std::string("key ") + searchKind(settings.choice).name + "\n";
+    }
+    if (settings.diagonals != plain.diagonals) {
+        text += std::string("diagonals ") + diagonalRuleRow(settings.diagonals).name + "\n";
+    }
+    if (settings.heuristic != plain.heuristic) {
+        text += std::string("heuristic ") + heuristicRow(settings.heuristic).name + "\n";
+    }
+    if (settings.weight != plain.weight) {
+        text += "weight " + floatText(settings.weight) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
+SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices& choices) {
+    SearchSettings settings = base;
+    const SearchSettings& given = choices.settings;
+    settings.choice = choices.keyGiven ? given.choice : settings.choice;
+    settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
+    settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
+    settings.weight = choices.weightGiven ? given.weight : settings.weight;
+    return settings;
+}
+
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error) {
+    GridFileChoices choices;
+    return parseGridText(text, setup, choices, error);
+}
+
+bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& choices,
+                   GridFileError& error) {
     GridReading reading;
     const std::vector<Line> lines = splitLines(text);
     for (const Line& line : lines) {
-        if (isBlank(line.text) || isComment(line.text)) {
+        if (isBlank(line.text)) {
+            continue;
+        }
+        if (isComment(line.text)) {
+            reading.choices.comments.push_back(line.text);
             continue;
         }
         const bool read = reading.rows < kGridHeight ? readGridLine(line, reading, error)
-                                                     : readMarkerLine(line, reading, error);
+                                                     : readAfterGridLine(line, reading, error);
         if (!read) {
             return false;
         }
@@ -270,6 +417,7 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
         return false;
     }
     setup = reading.result;
+    choices = reading.choices;
     return true;
 }
 
@@ -292,16 +440,35 @@ bool fitsGridText(const GridSetup& setup, std::string& reason) {
             }
         }
     }
-    if (setup.hasStart() && setup.at(setup.startX, setup.startY).walkable != 1) {
-        reason = "the start (" + std::to_string(setup.startX) + ", " +
-                 std::to_string(setup.startY) + ") is on a wall; move it first";
-        return false;
+    const struct {
+        const char* name;
+        bool placed;
+        std::int32_t x;
+        std::int32_t y;
+    } markers[] = {{"start", setup.hasStart(), setup.startX, setup.startY},
+                   {"goal", setup.hasGoal(), setup.goalX, setup.goalY}};
+    for (const auto& marker : markers) {
+        if (marker.placed && setup.at(marker.x, marker.y).walkable != 1) {
+            reason = std::string("the ") + marker.name + " (" + std::to_string(marker.x) + ", " +
+                     std::to_string(marker.y) + ") is on a wall; move it first";
+            return false;
+        }
     }
     return true;
 }
 
 std::string formatGridText(const GridSetup& setup) {
-    std::string text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
+    return formatGridText(setup, GridFileChoices{});
+}
+
+std::string formatGridText(const GridSetup& setup, const GridFileChoices& choices) {
+    std::string text;
+    for (const std::string& comment : choices.comments) {
+        text += comment + "\n";
+    }
+    if (choices.comments.empty()) {
+        text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
+    }
     for (std::int32_t y = 0; y < kGridHeight; ++y) {
         for (std::int32_t x = 0; x < kGridWidth; ++x) {
             const CellTerrain& cell = setup.at(x, y);
@@ -321,7 +488,7 @@ std::string formatGridText(const GridSetup& setup) {
     if (setup.hasGoal()) {
         text += "goal " + std::to_string(setup.goalX) + " " + std::to_string(setup.goalY) + "\n";
     }
-    return text;
+    return text + choiceLines(choices.settings);
 }
 
 }  // namespace explorer

@@ -51,6 +51,12 @@ std::string describeSaveFailure(const demo::SaveFailure& failure) {
 }
 
 bool loadGridFile(const std::string& path, GridSetup& setup, std::string& message) {
+    GridFileChoices choices;
+    return loadGridFile(path, setup, choices, message);
+}
+
+bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& choices,
+                  std::string& message) {
     std::string text;
     std::string reason;
     if (!readWholeFile(path, text, reason)) {
@@ -58,7 +64,7 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
         return false;
     }
     GridFileError error;
-    if (!parseGridText(text, setup, error)) {
+    if (!parseGridText(text, setup, choices, error)) {
         message = path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
                   ": " + error.message;
         return false;
@@ -67,12 +73,17 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
 }
 
 bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& message) {
+    return saveGridFile(path, setup, GridFileChoices{}, message);
+}
+
+bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFileChoices& choices,
+                  std::string& message) {
     std::string reason;
     if (!fitsGridText(setup, reason)) {
         message = "not saved: " + reason;
         return false;
     }
-    const std::string text = formatGridText(setup);
+    const std::string text = formatGridText(setup, choices);
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
         message = path + ": cannot save it: " + describeSaveFailure(failure);

@@ -3,6 +3,7 @@
 #include "lesson_link.h"
 
 #include "character_text.h"
+#include "trace_json.h"
 
 #include <cmath>
 #include <cstdio>
@@ -82,6 +83,21 @@ bool appendMarker(std::string& text, const char* name, std::int32_t x, std::int3
     }
     text += std::string("&") + name + "=" + std::to_string(x) + "," + std::to_string(y);
     return true;
+}
+
+// The key always, the rules and the weight when they are not the demos'.
+void appendSettings(std::string& text, const SearchSettings& settings) {
+    const SearchSettings plain;
+    text += std::string("&key=") + searchKind(settings.choice).name;
+    if (settings.diagonals != plain.diagonals) {
+        text += std::string("&diagonals=") + diagonalRuleRow(settings.diagonals).name;
+    }
+    if (settings.heuristic != plain.heuristic) {
+        text += std::string("&heuristic=") + heuristicRow(settings.heuristic).name;
+    }
+    if (settings.weight != plain.weight) {
+        text += "&weight=" + floatText(settings.weight);
+    }
 }
 
 // --- reading ---
@@ -262,14 +278,64 @@ bool readBrushPart(const std::string& value, Lesson& lesson, std::string& error)
     return true;
 }
 
+// The key and the rules are one setting: any of them given makes the others the defaults.
+SearchSettings& settingsOf(Lesson& lesson) {
+    if (!lesson.settings) {
+        lesson.settings = SearchSettings{};
+    }
+    return *lesson.settings;
+}
+
 bool readKeyPart(const std::string& value, Lesson& lesson, std::string& error) {
-    SearchChoice choice{};
-    if (!parseSearchName(value, choice)) {
+    if (!parseSearchName(value, settingsOf(lesson).choice)) {
         error = "the key " + quote(value) + " is none of " + joinedSearchNames(", ", " or ");
         return false;
     }
-    lesson.key = choice;
     return true;
+}
+
+bool readDiagonalsPart(const std::string& value, Lesson& lesson, std::string& error) {
+    if (!parseDiagonalRule(value, settingsOf(lesson).diagonals)) {
+        error = "the diagonals " + quote(value) + " are none of " +
+                joinedDiagonalRuleNames(", ", " or ");
+        return false;
+    }
+    return true;
+}
+
+bool readHeuristicPart(const std::string& value, Lesson& lesson, std::string& error) {
+    if (!parseHeuristic(value, settingsOf(lesson).heuristic)) {
+        error = "the heuristic " + quote(value) + " is none of " +
+                joinedHeuristicNames(", ", " or ");
+        return false;
+    }
+    return true;
+}
+
+bool readWeightPart(const std::string& value, Lesson& lesson, std::string& error) {
+    if (!parseWeight(value, settingsOf(lesson).weight)) {
+        error = "the weight " + quote(value) + " is not 1 to 10 in steps of 0.5";
+        return false;
+    }
+    return true;
+}
+
+bool readShownPart(const std::string& value, bool& shown, const char* name,
+                   std::string& error) {
+    if (value != "1") {
+        error = std::string("the part '") + name + "' is " + quote(value) + ", not 1";
+        return false;
+    }
+    shown = true;
+    return true;
+}
+
+bool readCheapestPart(const std::string& value, Lesson& lesson, std::string& error) {
+    return readShownPart(value, lesson.cheapestShown, "cheapest", error);
+}
+
+bool readNextPopPart(const std::string& value, Lesson& lesson, std::string& error) {
+    return readShownPart(value, lesson.nextPopShown, "nextpop", error);
 }
 
 bool readPacePart(const std::string& value, Lesson& lesson, std::string& error) {
@@ -299,9 +365,18 @@ struct PartReader {
 };
 
 constexpr PartReader kPartReaders[] = {
-    {"grid", readGridPart},   {"start", readStartPart}, {"goal", readGoalPart},
-    {"brush", readBrushPart}, {"key", readKeyPart},     {"pace", readPacePart},
+    {"grid", readGridPart},
+    {"start", readStartPart},
+    {"goal", readGoalPart},
+    {"brush", readBrushPart},
+    {"key", readKeyPart},
+    {"diagonals", readDiagonalsPart},
+    {"heuristic", readHeuristicPart},
+    {"weight", readWeightPart},
+    {"pace", readPacePart},
     {"step", readStepPart},
+    {"cheapest", readCheapestPart},
+    {"nextpop", readNextPopPart},
 };
 constexpr std::size_t kPartCount = sizeof kPartReaders / sizeof kPartReaders[0];
 
@@ -350,14 +425,20 @@ bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& erro
         }
         text += "&brush=" + std::to_string(static_cast<int>(lesson.brush));
     }
-    if (lesson.key) {
-        text += std::string("&key=") + searchKind(*lesson.key).name;
+    if (lesson.settings) {
+        appendSettings(text, *lesson.settings);
     }
     if (lesson.paceMs) {
         text += "&pace=" + std::to_string(*lesson.paceMs);
     }
     if (lesson.step) {
         text += "&step=" + std::to_string(*lesson.step);
+    }
+    if (lesson.cheapestShown) {
+        text += "&cheapest=1";
+    }
+    if (lesson.nextPopShown) {
+        text += "&nextpop=1";
     }
     fragment = text;
     return true;

@@ -2,18 +2,19 @@
 // explorer's choices, as a short text that a link can carry and a page or the desktop explorer
 // can read back exactly.
 //
-//   lesson=1&grid=a40J3a597&start=2,3&goal=30,17&brush=4&key=astar&pace=100&step=57
+//   lesson=1&grid=a40J3a597&start=2,3&goal=30,17&brush=4&key=weighted&diagonals=never
+//     &heuristic=octile&weight=2.5&pace=20&step=57&cheapest=1&nextpop=1
 //
 // "lesson" is the version and comes first. The grid is its 640 cells row by row, in runs: a
 // letter for the cell, then how many in a row when more than one. a ... j is ground of weight 1
 // to 10, A ... J a wall holding the weight 1 to 10 it was painted with (the demos' walls hold
 // 10). A run never takes more characters than it has cells, so a grid is at most 640 long.
 // The other parts may be left out: no start or goal placed, brush 1, and, for the explorer,
-// its own defaults and no search shown.
+// the demos' rules and distance, its own defaults and no search shown.
 #pragma once
 
 #include "grid_setup.h"
-#include "search_choice.h"
+#include "search_settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,14 +29,18 @@ constexpr std::size_t kLessonLinkLimit = 4096;
 struct Lesson {
     GridSetup setup;
     float brush = 1.0f;
-    // The explorer's: its key, the pace of playback in ms a record, and the step shown.
-    std::optional<SearchChoice> key;
+    // The explorer's: its key and rules, the pace of playback in ms a record, the step shown,
+    // and whether the cheapest path and the next pop are drawn.
+    std::optional<SearchSettings> settings;
     std::optional<std::int32_t> paceMs;
     std::optional<std::int32_t> step;
+    bool cheapestShown = false;
+    bool nextPopShown = false;
 
     bool operator==(const Lesson& other) const {
-        return setup == other.setup && brush == other.brush && key == other.key &&
-               paceMs == other.paceMs && step == other.step;
+        return setup == other.setup && brush == other.brush && settings == other.settings &&
+               paceMs == other.paceMs && step == other.step &&
+               cheapestShown == other.cheapestShown && nextPopShown == other.nextPopShown;
     }
 };
 

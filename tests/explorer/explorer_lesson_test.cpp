@@ -93,31 +93,58 @@ protected:
     std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
+explorer::SearchSettings settingsOf(SearchChoice key, search::DiagonalRule diagonals =
+                                                         search::DiagonalRule::Always,
+                                    explorer::HeuristicChoice heuristic =
+                                        explorer::HeuristicChoice::Euclidean,
+                                    float weight = explorer::kDefaultWeight) {
+    explorer::SearchSettings settings;
+    settings.choice = key;
+    settings.diagonals = diagonals;
+    settings.heuristic = heuristic;
+    settings.weight = weight;
+    return settings;
+}
+
 TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
     struct Case {
         const char* what;
-        SearchChoice key;
+        explorer::SearchSettings settings;
         int steps;  // how far from the end the window is stepped back; -1: no search shown
         int paceChanges;
         float brush;
+        bool marks;  // the cheapest path and the next pop drawn
     };
     const Case cases[] = {
-        {"the end of A*", SearchChoice::AStar, 0, 0, 1.0f},
-        {"distance stepped back, faster, brush 6", SearchChoice::Distance, 11, 2, 6.0f},
-        {"direction at its start, slowest", SearchChoice::DirectionSign, 100000, -3, 10.0f},
-        {"no search, a brush of walls", SearchChoice::Distance, -1, 0, 10.0f},
+        {"the end of A*", settingsOf(SearchChoice::AStar), 0, 0, 1.0f, false},
+        {"distance stepped back, faster, brush 6", settingsOf(SearchChoice::Distance), 11, 2,
+         6.0f, false},
+        {"direction at its start, slowest", settingsOf(SearchChoice::DirectionSign), 100000, -3,
+         10.0f, false},
+        {"no search, a brush of walls", settingsOf(SearchChoice::Distance), -1, 0, 10.0f, false},
+        {"weighted A* 3.5 by Manhattan without corner cutting, marks drawn",
+         settingsOf(SearchChoice::Weighted, search::DiagonalRule::BothOpen,
+                    explorer::HeuristicChoice::Manhattan, 3.5f),
+         0, 0, 1.0f, true},
+        {"breadth-first four-connected, mid-search with the next pop",
+         settingsOf(SearchChoice::Breadth, search::DiagonalRule::Never,
+                    explorer::HeuristicChoice::Zero),
+         7, 1, 2.0f, true},
     };
     for (const Case& c : cases) {
         freshWindow();
         explorer::installDemoSetup(makeAsciiSetup(kRoom));
         appState.brush = c.brush;
-        explorer::runSearch(c.key);
+        explorerState.settings = c.settings;
+        explorer::runSearch(c.settings.choice);
         if (c.steps < 0) {
             explorer::dropTrace();
         } else {
             explorer::goToStep(explorerState.step - c.steps);
         }
         explorerState.paceIndex += c.paceChanges;
+        explorerState.cheapestShown = c.marks;
+        explorerState.nextPopShown = c.marks;
         const std::vector<Uint8> shown = windowPixels();
         const std::string fragment = encode(explorer::currentExplorerLesson());
         const std::int32_t step = explorerState.step;
@@ -126,7 +153,7 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
         ASSERT_TRUE(openInFreshWindow(fragment, error)) << c.what << ": " << error;
         EXPECT_EQ(explorerState.step, step) << c.what;
         EXPECT_EQ(explorerState.hasTrace, c.steps >= 0) << c.what;
-        EXPECT_EQ(explorerState.choice, c.key) << c.what;
+        EXPECT_EQ(explorerState.settings, c.settings) << c.what;
         EXPECT_TRUE(windowPixels() == shown) << c.what << ": " << fragment;
         EXPECT_EQ(encode(explorer::currentExplorerLesson()), fragment) << c.what;
     }
@@ -183,7 +210,8 @@ TEST_F(ExplorerLesson, TheDesktopsLinkIsTheLinkOfTheWindowTheSameOptionsOpen) {
         for (const int step : {-1, 0, 9}) {
             explorer::ExplorerOptions options;
             options.gridPath = "room.txt";
-            options.choice = kind.choice;
+            options.settings.choice = kind.choice;
+            options.keyGiven = true;
             options.link = true;
             options.stepGiven = step >= 0;
             options.step = step;
@@ -214,7 +242,8 @@ TEST_F(ExplorerLesson, AGridWithoutMarkersLinksWithoutASearch) {
     explorer::ExplorerOptions options;
     options.gridPath = "room.txt";
     options.link = true;
-    options.choice = SearchChoice::Distance;
+    options.settings.choice = SearchChoice::Distance;
+    options.keyGiven = true;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(explorer::runHeadless("search_explorer", options), EXIT_SUCCESS);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),

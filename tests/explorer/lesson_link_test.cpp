@@ -44,7 +44,14 @@ Lesson randomLesson(std::mt19937& random) {
     }
     lesson.brush = static_cast<float>(1 + random() % 10);
     if (random() % 2 == 0) {
-        lesson.key = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+        explorer::SearchSettings settings;
+        settings.choice = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+        settings.diagonals = explorer::kDiagonalRules[random() % explorer::kDiagonalRuleCount].rule;
+        settings.heuristic = explorer::kHeuristics[random() % explorer::kHeuristicCount].heuristic;
+        settings.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
+        lesson.settings = settings;
+        lesson.cheapestShown = random() % 2 == 0;
+        lesson.nextPopShown = random() % 2 == 0;
         lesson.paceMs = static_cast<std::int32_t>(1 + random() % 2000);
         lesson.step = static_cast<std::int32_t>(random() % 5000);
     }
@@ -67,10 +74,21 @@ TEST(LessonLink, ASmallLessonReadsAsTheFormatWritesIt) {
     EXPECT_EQ(encode(lesson), demoLink);
 
     lesson.brush = 7.0f;
-    lesson.key = SearchChoice::Distance;
+    lesson.settings = explorer::SearchSettings{};
+    lesson.settings->choice = SearchChoice::Distance;
     lesson.paceMs = 20;
     lesson.step = 0;
-    const std::string explorerLink = demoLink + "&brush=7&key=distance&pace=20&step=0";
+    EXPECT_EQ(encode(lesson), demoLink + "&brush=7&key=distance&pace=20&step=0")
+        << "the demos' rules and distance are left out";
+    lesson.settings->choice = SearchChoice::Weighted;
+    lesson.settings->diagonals = search::DiagonalRule::OneOpen;
+    lesson.settings->heuristic = explorer::HeuristicChoice::Manhattan;
+    lesson.settings->weight = 3.5f;
+    lesson.cheapestShown = true;
+    lesson.nextPopShown = true;
+    const std::string explorerLink = demoLink +
+                                     "&brush=7&key=weighted&diagonals=one-open&heuristic="
+                                     "manhattan&weight=3.5&pace=20&step=0&cheapest=1&nextpop=1";
     EXPECT_EQ(encode(lesson), explorerLink);
 
     Lesson read;
@@ -93,8 +111,8 @@ TEST(LessonLink, EveryPaintedLessonComesBackExactlyAndWellUnderAThousandCharacte
         ASSERT_EQ(read, lesson) << fragment;
         ASSERT_EQ(encode(read), fragment);
     }
-    // Random cells are the longest grids, at most one letter a cell; the other parts add 80.
-    EXPECT_LE(longest, 720u);
+    // Random cells are the longest grids, at most one letter a cell; the other parts add 160.
+    EXPECT_LE(longest, 800u);
 }
 
 TEST(LessonLink, WhatALinkCannotCarryIsRefusedWhenWritten) {
@@ -165,8 +183,19 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1" + grid + "&brush=0", "the brush '0' is not a weight from 1 to 10"},
         {"lesson=1" + grid + "&brush=11", "the brush '11'"},
         {"lesson=1" + grid + "&brush=2.5", "the brush '2.5'"},
-        {"lesson=1" + grid + "&key=dijkstra", "the key 'dijkstra' is none of direction, "
-                                              "distance or astar"},
+        {"lesson=1" + grid + "&key=bfs", "the key 'bfs' is none of direction, distance, astar, "
+                                         "dijkstra, breadth or weighted"},
+        {"lesson=1" + grid + "&diagonals=some", "the diagonals 'some' are none of always, "
+                                                "one-open, both-open or never"},
+        {"lesson=1" + grid + "&heuristic=", "the heuristic '' is none of euclidean, octile, "
+                                            "chebyshev, manhattan or zero"},
+        {"lesson=1" + grid + "&weight=2.25", "the weight '2.25' is not 1 to 10 in steps of 0.5"},
+        {"lesson=1" + grid + "&weight=10.5", "the weight '10.5'"},
+        {"lesson=1" + grid + "&weight=0.5", "the weight '0.5'"},
+        {"lesson=1" + grid + "&weight=nan", "the weight 'nan'"},
+        {"lesson=1" + grid + "&key=astar&key=astar", "gives the key twice"},
+        {"lesson=1" + grid + "&cheapest=0", "the part 'cheapest' is '0', not 1"},
+        {"lesson=1" + grid + "&nextpop=yes", "the part 'nextpop' is 'yes', not 1"},
         {"lesson=1" + grid + "&key=", "the key ''"},
         {"lesson=1" + grid + "&pace=0", "the pace '0' is not 1 to 60000 ms"},
         {"lesson=1" + grid + "&pace=60001", "the pace '60001'"},

@@ -54,12 +54,15 @@ async function expectCanvas(page, expected, what) {
   }
 }
 
+// A point of the picture right of the grid, where the explorer frames no cell.
+const OFF_THE_GRID = [778, 300];
+
 // The pointer is not part of a lesson: until it first moves over the picture, the program
 // takes it to be at (0, 0), where the explorer frames the cell under it. The lesson's page
 // leaves it right of the grid, and so does this.
 async function pointOffTheGrid(page) {
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.move(box.x + box.width - 1, box.y + 300);
+  await page.mouse.move(box.x + OFF_THE_GRID[0], box.y + OFF_THE_GRID[1]);
 }
 
 async function copyLink(page) {
@@ -203,15 +206,23 @@ const scenarios = {
   },
 
   async embed({ options, siteUrl, context }) {
-    const [width, height] = options.program === 'search_explorer' ? [1200, 600] : [800, 600];
+    // The frame is as high as the picture's proportions make it at 600 wide.
     const course = await context.newPage();
     await course.setContent(`<!DOCTYPE html><p>A course page.</p>
       <iframe id="lesson" src="${siteUrl}${options.program}.html?embed" width="600"
-              height="${600 * height / width}" style="border: 0"></iframe>`);
+              height="600" style="border: 0"></iframe>`);
     const frame = await (await course.$('#lesson')).contentFrame();
     // Running, and its loop started: the program listens to the page from then on.
     await frame.waitForFunction(() => document.body.dataset.state === 'running' &&
                                       window.Module.loopStarted, null, { timeout: PAGE_LOADS });
+    const [width, height] = await frame.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height];
+    });
+    await course.evaluate((frameHeight) => {
+      document.getElementById('lesson').height = String(frameHeight);
+    }, 600 * height / width);
+    await course.waitForTimeout(100);
     const fit = await frame.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
       const page = document.documentElement;
@@ -241,7 +252,8 @@ const scenarios = {
       await course.mouse.click(frameBox.x + (x * 24 + 12) * scale, frameBox.y + (y * 24 + 12) * scale);
       await course.waitForTimeout(40);
     }
-    await course.mouse.move(frameBox.x + 599, frameBox.y + frameHeight - 1);
+    await course.mouse.move(frameBox.x + OFF_THE_GRID[0] * scale,
+                            frameBox.y + OFF_THE_GRID[1] * scale);
     const full = await openProgram(context, siteUrl, options.program);
     // A tab in the background gets no animation frames, and so no passes of the program.
     await full.bringToFront();
@@ -254,7 +266,7 @@ const scenarios = {
       await full.mouse.click(box.x + x * 24 + 12, box.y + y * 24 + 12);
       await full.waitForTimeout(40);
     }
-    await full.mouse.move(box.x + width - 1, box.y + height - 1);
+    await pointOffTheGrid(full);
     await full.waitForTimeout(300);
     const expected = await canvasPixels(full);
     const deadline = Date.now() + 10000;
