@@ -43,8 +43,12 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return width;
 }
 
+int lineWidth(const PanelLine& line) {
+    return kPanelWidth - line.indent * kIndentWidth;
+}
+
 // Breaks at spaces so that every piece fits; a word wider than the panel stands alone.
-std::vector<std::string> wrapped(TTF_Font* font, const std::string& text) {
+std::vector<std::string> wrapped(TTF_Font* font, const std::string& text, int width) {
     std::vector<std::string> pieces;
     std::string current;
     std::size_t begin = 0;
@@ -55,7 +59,7 @@ std::vector<std::string> wrapped(TTF_Font* font, const std::string& text) {
         }
         const std::string word = text.substr(begin, end - begin);
         const std::string joined = current.empty() ? word : current + " " + word;
-        if (!current.empty() && textWidth(font, joined) > kPanelWidth) {
+        if (!current.empty() && textWidth(font, joined) > width) {
             pieces.push_back(current);
             current = word;
         } else {
@@ -72,7 +76,7 @@ int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, in
     const int skip = TTF_FontLineSkip(font);
     const int x = left + line.indent * kIndentWidth;
     const Colour background = line.marked ? kMarkedBackground : kPanelBackground;
-    for (const std::string& piece : wrapped(font, line.text)) {
+    for (const std::string& piece : wrapped(font, line.text, lineWidth(line))) {
         if (line.marked) {
             screen.fillRect(left - 2, y, kPanelWidth, skip, background);
         }
@@ -99,6 +103,22 @@ int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& line
 }
 
 }  // namespace
+
+int panelRows(TTF_Font* font, const std::vector<PanelLine>& lines) {
+    int rows = 0;
+    for (const PanelLine& line : lines) {
+        rows += static_cast<int>(wrapped(font, line.text, lineWidth(line)).size());
+    }
+    return rows;
+}
+
+int firstColumnBottom() {
+    return kButtonRowY;
+}
+
+int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help) {
+    return kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
+}
 
 void drawPanel(Screen& screen, const PanelColumns& columns) {
     TTF_Font* font = screen.fonts[kPanelFontSlot];

@@ -24,6 +24,41 @@ inline void logStep(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t 
     stepLog.pushBack(StepRecord{kind, x, y, parentX, parentY});
 }
 
+// Whether the search may enter the neighbour in direction d: walkable means exactly 1 (any
+// other byte is a wall), closed cells are never updated, and a diagonal step must pass the
+// rule. Under the demos' rule the cells beside a diagonal step are never looked at, so a
+// diagonal between two walls is taken.
+inline bool mayEnter(const Grid& grid, const Cell& neighbour, std::int32_t x, std::int32_t y, int d,
+                     DiagonalRule diagonals) {
+    if (neighbour.walkable != 1 || neighbour.closed != 0) {
+        return false;
+    }
+    return d < kFirstDiagonal || diagonalAllowed(grid, x, y, d, diagonals);
+}
+
+// A route to (nx, ny) through (x, y) of cost newCost: taken on a first reach, or when it
+// compares below the stored cost, with an entry pushed and its records logged.
+template <typename Key, typename Heap>
+void offerRoute(Heap& openList, Cell& neighbour, std::int32_t x, std::int32_t y, std::int32_t nx,
+                std::int32_t ny, int d, double newCost, const Key& key, std::int32_t goalX,
+                std::int32_t goalY) {
+    const bool firstReach = neighbour.parentX == -1;
+    // The stored cost may have been rounded up, so a later route of the same exact cost can
+    // win here and take over the link; that is intended.
+    if (!firstReach && !(newCost < static_cast<double>(neighbour.pathCost))) {
+        return;
+    }
+    neighbour.parentX = x;
+    neighbour.parentY = y;
+    neighbour.pathCost = static_cast<float>(newCost);
+    // No decrease-key: on a cheaper route the older entry stays and comes out later as stale.
+    openList.push(HeapEntry{nx, ny, key(x, y, goalX, goalY, d, neighbour.pathCost)});
+    if (firstReach) {
+        logStep(StepOpen, nx, ny);
+    }
+    logStep(StepParent, nx, ny, x, y);
+}
+
 }  // namespace engine_detail
 
 // Searches grid from the start to the goal in the order of key(x, y, goalX, goalY, d, newCost),
@@ -78,36 +113,10 @@ void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::i
                 continue;
             }
             Cell& neighbour = cells[index + steps.step[d]];
-            // Walkable means exactly 1; any other byte is a wall. Under the demos' rule the
-            // cells beside a diagonal step are never looked at, so a diagonal between two
-            // walls is taken.
-            if (neighbour.walkable != 1 || neighbour.closed != 0) {
-                continue;
-            }
-            if (d >= kFirstDiagonal && !diagonalAllowed(grid, x, y, d, rules.diagonals)) {
-                continue;
-            }
-
-            const double newCost = costOfMove(rules, current, neighbour, d);
-
-            if (neighbour.parentX == -1) {
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float pushed = key(x, y, goalX, goalY, d, neighbour.pathCost);
-                openList.push(HeapEntry{nx, ny, pushed});
-                logStep(StepOpen, nx, ny);
-                logStep(StepParent, nx, ny, x, y);
-            } else if (newCost < static_cast<double>(neighbour.pathCost)) {
-                // The stored cost may have been rounded up, so a later route of the same
-                // exact cost can win here and take over the link; that is intended.
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float pushed = key(x, y, goalX, goalY, d, neighbour.pathCost);
-                // No decrease-key: the older entry stays and comes out later as stale.
-                openList.push(HeapEntry{nx, ny, pushed});
-                logStep(StepParent, nx, ny, x, y);
+            if (engine_detail::mayEnter(grid, neighbour, x, y, d, rules.diagonals)) {
+                engine_detail::offerRoute(openList, neighbour, x, y, nx, ny, d,
+                                          costOfMove(rules, current, neighbour, d), key, goalX,
+                                          goalY);
             }
         }
     }
