@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace explorer {
 
@@ -70,6 +71,26 @@ bool applyWeight(const std::string& value, ExplorerOptions& options, std::string
     return true;
 }
 
+// The list is read again over the grid file's settings; here it is checked as far as it can be.
+bool applyCompare(const std::string& value, ExplorerOptions& options, std::string& error) {
+    std::vector<SearchSettings> searches;
+    if (!parseCompareList(value, options.settings, searches, error)) {
+        error = "--compare '" + value + "': " + error;
+        return false;
+    }
+    options.compareList = value;
+    return true;
+}
+
+bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseCompareBy(value, options.compareBy)) {
+        error = "--compare-by steps by records or closed, not '" + value + "'";
+        return false;
+    }
+    options.compareByGiven = true;
+    return true;
+}
+
 bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseStep(value, options.step)) {
         error = "--step needs a whole number of records from 0, not '" + value + "'";
@@ -88,6 +109,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
+    {"--compare", nullptr, applyCompare},
+    {"--compare-by", nullptr, applyCompareBy},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -140,6 +163,14 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         error = "--export, --png and --link need a grid: --grid FILE";
         return false;
     }
+    if (!options.compareList.empty() && !options.exportPath.empty()) {
+        error = "--export writes one search's trace; leave out --compare";
+        return false;
+    }
+    if (options.compareByGiven && options.compareList.empty()) {
+        error = "--compare-by chooses how the searches of --compare are stepped; give --compare";
+        return false;
+    }
     if (options.stepGiven && options.pngPath.empty() && !options.link) {
         error = "--step chooses the step of --png or --link; give --png OUT.png or --link too";
         return false;
@@ -157,6 +188,7 @@ std::string composeUsage() {
            joinedHeuristicNames("|", "|") +
            "]\n"
            "                       [--weight W]\n"
+           "                       [--compare KEY[:RULE][:H][:W],KEY...] [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
@@ -165,7 +197,9 @@ std::string composeUsage() {
            "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n"
            "W weighs the distance of the weighted key: 1 to 10 in steps of 0.5 (2 when not\n"
            "given). A grid file's own key, diagonals, heuristic and weight lines count unless\n"
-           "these options are given.\n";
+           "these options are given. --compare shows 2 to 4 searches side by side, each a key\n"
+           "with the rule, distance and weight it differs in, stepped together by records or\n"
+           "by cells closed; K is then their shared step, and --png writes that picture.\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "search_settings.h"
+#include "side_by_side.h"
 #include "trace.h"
 
 #include <array>
@@ -28,6 +29,11 @@ struct ExplorerState {
     bool cheapestShown = false;             // the cheapest path drawn beside the found one
     // The next pop framed on the grid; off at first, so the grid shows the demos' picture.
     bool nextPopShown = false;
+    // Searches side by side: the list and how they are stepped, and while they are shown their
+    // traces, stepped together by step (trace is then the first of them).
+    SideBySide sideBySide;
+    bool comparing = false;
+    std::vector<Trace> comparedTraces;
     std::string message;
     std::int32_t hoverX = -1;
     std::int32_t hoverY = -1;
@@ -54,6 +60,12 @@ void dropTrace();
 // The rules and the weight changed: the search of the key in use runs again under them, when
 // there is one to run.
 void changeSettings(const SearchSettings& settings);
+
+// Shows the searches of the state's side-by-side list (the demos' three keys and Dijkstra's
+// under the rules in use when it is empty) on the grid as it is, stepped together, at their
+// end; with no start or goal placed it says so instead. stopComparing goes back to one search.
+void startComparing();
+void stopComparing();
 
 // Reads the grid file over the grid; a refused file leaves everything as it was and says why.
 bool openGrid();

@@ -48,7 +48,22 @@ Lesson currentExplorerLesson() {
                        s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
     lesson.cheapestShown = s.cheapestShown;
     lesson.nextPopShown = s.nextPopShown;
+    if (s.comparing) {
+        lesson.sideBySide = s.sideBySide;
+    }
     return lesson;
+}
+
+// How many steps the lesson's search, or its searches side by side, can be shown at.
+std::int32_t lessonSteps(const Lesson& lesson, const SearchSettings& settings) {
+    if (!lesson.sideBySide) {
+        return static_cast<std::int32_t>(buildTrace(lesson.setup, settings).steps.size());
+    }
+    std::vector<Trace> traces;
+    for (const SearchSettings& search : lesson.sideBySide->searches) {
+        traces.push_back(buildTrace(lesson.setup, search));
+    }
+    return sharedStepCount(traces, lesson.sideBySide->by);
 }
 
 bool openExplorerLesson(const Lesson& lesson, std::string& error) {
@@ -59,15 +74,18 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
         return false;
     }
     const SearchSettings settings = lesson.settings.value_or(explorerState.settings);
-    if (lesson.step) {
+    if (lesson.step || lesson.sideBySide) {
         if (!lesson.setup.hasStart() || !lesson.setup.hasGoal()) {
-            error = "it shows a step of a search but has no start and goal";
+            error = "it shows a search but has no start and goal";
             return false;
         }
-        const auto records = static_cast<std::int32_t>(buildTrace(lesson.setup, settings).steps.size());
-        if (*lesson.step > records) {
+        const std::int32_t steps = lessonSteps(lesson, settings);
+        if (lesson.step && *lesson.step > steps) {
             error = "its step " + std::to_string(*lesson.step) + " is past the end of the " +
-                    "search, which has " + std::to_string(records) + " records";
+                    (lesson.sideBySide ? "searches, which have " + std::to_string(steps) +
+                                             " shared steps"
+                                       : "search, which has " + std::to_string(steps) +
+                                             " records");
             return false;
         }
     }
@@ -81,11 +99,16 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
     s.playing = false;
     s.message.clear();
     s.redraw = true;
-    if (lesson.step) {
+    if (lesson.sideBySide) {
+        s.sideBySide = *lesson.sideBySide;
+        startComparing();
+    } else if (lesson.step) {
         runSearch(settings.choice);
-        goToStep(*lesson.step);
     } else {
         dropTrace();
+    }
+    if (lesson.step) {
+        goToStep(*lesson.step);
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "panel_view.h"
 #include "png_file.h"
 #include "screen.h"
+#include "side_by_side_view.h"
 #include "step_state.h"
 #include "trace_json.h"
 
@@ -98,16 +99,67 @@ int writePicture(const char* programName, const ExplorerOptions& options, const 
 }
 
 // The fragment the explorer's page would give for the window these options open, on stdout.
-int printLink(const char* programName, const ExplorerOptions& options, const GridSetup& setup,
-              const SearchSettings& settings, std::optional<std::int32_t> step) {
-    AppState fresh;
-    const Lesson lesson = explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
+int printLink(const char* programName, const ExplorerOptions& options, const Lesson& lesson) {
     std::string fragment;
     std::string error;
     if (!encodeLesson(lesson, fragment, error)) {
         return failWith(programName, options.gridPath + ": " + error);
     }
     std::printf("#%s\n", fragment.c_str());
+    return EXIT_SUCCESS;
+}
+
+Lesson windowLesson(const GridSetup& setup, const SearchSettings& settings,
+                    std::optional<std::int32_t> step) {
+    const AppState fresh;
+    return explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
+}
+
+// --compare without a window: its link and its picture at the shared step.
+int runHeadlessComparison(const char* programName, const ExplorerOptions& options,
+                          const GridSetup& setup, const SearchSettings& settings) {
+    SideBySide sideBySide;
+    std::string message;
+    if (!parseCompareList(options.compareList, settings, sideBySide.searches, message)) {
+        return failWith(programName, "--compare '" + options.compareList + "': " + message);
+    }
+    sideBySide.by = options.compareBy;
+    std::vector<Trace> traces;
+    for (const SearchSettings& search : sideBySide.searches) {
+        traces.push_back(buildTrace(setup, search));
+    }
+    const std::int32_t total = sharedStepCount(traces, sideBySide.by);
+    const std::int32_t step = options.stepGiven ? options.step : total;
+    if (step > total) {
+        return failWith(programName, "--step " + std::to_string(step) +
+                                         " is past the end: the searches have " +
+                                         std::to_string(total) + " shared steps");
+    }
+    if (options.link) {
+        Lesson lesson = windowLesson(setup, settings, step);
+        lesson.sideBySide = sideBySide;
+        if (printLink(programName, options, lesson) != EXIT_SUCCESS) {
+            return EXIT_FAILURE;
+        }
+    }
+    if (options.pngPath.empty()) {
+        return EXIT_SUCCESS;
+    }
+    // The picture's text is in the panel's font.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!startExplorerWindow(programName)) {
+        return EXIT_FAILURE;
+    }
+    installDemoSetup(setup);
+    drawSideBySide(traces, sideBySide.by, step);
+    std::string reason;
+    const bool written =
+        writePng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
+                 sideBySideHeight(), options.pngPath, reason);
+    shutdownDemo();
+    if (!written) {
+        return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
+    }
     return EXIT_SUCCESS;
 }
 
@@ -142,7 +194,10 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
     if (!searchable) {
-        return printLink(programName, options, setup, settings, std::nullopt);
+        return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
+    }
+    if (!options.compareList.empty()) {
+        return runHeadlessComparison(programName, options, setup, settings);
     }
     const Trace trace = buildTrace(setup, settings);
     std::int32_t step = 0;
@@ -155,7 +210,8 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
             return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
         }
     }
-    if (options.link && printLink(programName, options, setup, settings, step) != EXIT_SUCCESS) {
+    if (options.link &&
+        printLink(programName, options, windowLesson(setup, settings, step)) != EXIT_SUCCESS) {
         return EXIT_FAILURE;
     }
     if (!options.pngPath.empty()) {
@@ -187,8 +243,21 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     resetExplorerState(path);
     explorerState.settings = settingsFor(options, choices);
     explorerState.fileComments = choices.comments;
+    if (!options.compareList.empty()) {
+        std::string message;
+        if (!parseCompareList(options.compareList, explorerState.settings,
+                              explorerState.sideBySide.searches, message)) {
+            shutdownDemo();
+            return failWith(programName, "--compare '" + options.compareList + "': " + message);
+        }
+        explorerState.sideBySide.by = options.compareBy;
+    }
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(explorerState.settings.choice);
+        if (options.compareList.empty()) {
+            runSearch(explorerState.settings.choice);
+        } else {
+            startComparing();
+        }
     }
     return runMainLoop(explorerPass, nullptr);
 }

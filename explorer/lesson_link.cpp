@@ -330,6 +330,31 @@ bool readShownPart(const std::string& value, bool& shown, const char* name,
     return true;
 }
 
+bool readComparePart(const std::string& value, Lesson& lesson, std::string& error) {
+    SideBySide sideBySide;
+    if (!parseCompareList(value, SearchSettings{}, sideBySide.searches, error)) {
+        error = "the compared searches " + quote(value) + " are not right: " + error;
+        return false;
+    }
+    sideBySide.by = lesson.sideBySide ? lesson.sideBySide->by : CompareBy::Records;
+    lesson.sideBySide = sideBySide;
+    return true;
+}
+
+// How the compared searches are stepped; the list may come before or after it.
+bool readByPart(const std::string& value, Lesson& lesson, std::string& error) {
+    CompareBy by = CompareBy::Records;
+    if (!parseCompareBy(value, by)) {
+        error = "the compared searches are stepped by records or closed, not " + quote(value);
+        return false;
+    }
+    if (!lesson.sideBySide) {
+        lesson.sideBySide = SideBySide{};
+    }
+    lesson.sideBySide->by = by;
+    return true;
+}
+
 bool readCheapestPart(const std::string& value, Lesson& lesson, std::string& error) {
     return readShownPart(value, lesson.cheapestShown, "cheapest", error);
 }
@@ -377,6 +402,8 @@ constexpr PartReader kPartReaders[] = {
     {"step", readStepPart},
     {"cheapest", readCheapestPart},
     {"nextpop", readNextPopPart},
+    {"compare", readComparePart},
+    {"by", readByPart},
 };
 constexpr std::size_t kPartCount = sizeof kPartReaders / sizeof kPartReaders[0];
 
@@ -402,6 +429,10 @@ bool readParts(const std::vector<Part>& parts, Lesson& lesson, std::string& erro
     }
     if (!seen[0]) {
         error = "it has no grid";
+        return false;
+    }
+    if (lesson.sideBySide && lesson.sideBySide->searches.empty()) {
+        error = "it says how compared searches are stepped but compares none";
         return false;
     }
     return true;
@@ -439,6 +470,12 @@ bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& erro
     }
     if (lesson.nextPopShown) {
         text += "&nextpop=1";
+    }
+    if (lesson.sideBySide) {
+        text += "&compare=" + compareListText(lesson.sideBySide->searches);
+        if (lesson.sideBySide->by != CompareBy::Records) {
+            text += std::string("&by=") + compareByName(lesson.sideBySide->by);
+        }
     }
     fragment = text;
     return true;

@@ -4,6 +4,7 @@
 //
 //   lesson=1&grid=a40J3a597&start=2,3&goal=30,17&brush=4&key=weighted&diagonals=never
 //     &heuristic=octile&weight=2.5&pace=20&step=57&cheapest=1&nextpop=1
+//     &compare=astar,distance:never,weighted:octile:3&by=closed
 //
 // "lesson" is the version and comes first. The grid is its 640 cells row by row, in runs: a
 // letter for the cell, then how many in a row when more than one. a ... j is ground of weight 1
@@ -15,6 +16,7 @@
 
 #include "grid_setup.h"
 #include "search_settings.h"
+#include "side_by_side.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,11 +38,14 @@ struct Lesson {
     std::optional<std::int32_t> step;
     bool cheapestShown = false;
     bool nextPopShown = false;
+    // Searches side by side, whose shared step step then is.
+    std::optional<SideBySide> sideBySide;
 
     bool operator==(const Lesson& other) const {
         return setup == other.setup && brush == other.brush && settings == other.settings &&
                paceMs == other.paceMs && step == other.step &&
-               cheapestShown == other.cheapestShown && nextPopShown == other.nextPopShown;
+               cheapestShown == other.cheapestShown && nextPopShown == other.nextPopShown &&
+               sideBySide == other.sideBySide;
     }
 };
 

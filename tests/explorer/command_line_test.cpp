@@ -37,9 +37,17 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
     EXPECT_EQ(linked.step, 4);
     EXPECT_TRUE(explorer::isHeadless(linked)) << "a link needs no window";
 
+    ExplorerOptions compared;
+    ASSERT_TRUE(parse({"--compare", "astar,distance:never", "--compare-by", "closed"}, compared,
+                      error))
+        << error;
+    EXPECT_EQ(compared.compareList, "astar,distance:never");
+    EXPECT_EQ(compared.compareBy, explorer::CompareBy::Closed);
+
     ExplorerOptions none;
     ASSERT_TRUE(parse({}, none, error));
     EXPECT_FALSE(none.link);
+    EXPECT_TRUE(none.compareList.empty());
     EXPECT_EQ(none.settings.choice, SearchChoice::AStar) << "A* unless a key is given";
     EXPECT_TRUE(none.gridPath.empty());
 }
@@ -132,6 +140,12 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
         {{"--grid", "g.txt", "--step", "3"}, "give --png OUT.png or --link"},
         {{"--link", "--step", "3"}, "--export, --png and --link need a grid"},
+        {{"--compare", "astar"}, "--compare 'astar': it compares at least 2 searches"},
+        {{"--compare", "astar,bogus"}, "'bogus' is not a key"},
+        {{"--compare-by", "closed"}, "give --compare"},
+        {{"--compare", "astar,dijkstra", "--compare-by", "pops"}, "not 'pops'"},
+        {{"--grid", "g.txt", "--compare", "astar,dijkstra", "--export", "t.json"},
+         "leave out --compare"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;

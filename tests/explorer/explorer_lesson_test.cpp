@@ -7,6 +7,7 @@
 
 #include "app_state.h"
 #include "ascii_setup.h"
+#include "search_settings_of.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
@@ -93,19 +94,6 @@ protected:
     std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
-explorer::SearchSettings settingsOf(SearchChoice key, search::DiagonalRule diagonals =
-                                                         search::DiagonalRule::Always,
-                                    explorer::HeuristicChoice heuristic =
-                                        explorer::HeuristicChoice::Euclidean,
-                                    float weight = explorer::kDefaultWeight) {
-    explorer::SearchSettings settings;
-    settings.choice = key;
-    settings.diagonals = diagonals;
-    settings.heuristic = heuristic;
-    settings.weight = weight;
-    return settings;
-}
-
 TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
     struct Case {
         const char* what;
@@ -159,6 +147,40 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
     }
 }
 
+TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
+    for (const explorer::CompareBy by : {explorer::CompareBy::Records, explorer::CompareBy::Closed}) {
+        freshWindow();
+        explorer::installDemoSetup(makeAsciiSetup(kRoom));
+        explorerState.sideBySide.searches = {
+            settingsOf(SearchChoice::Breadth),
+            settingsOf(SearchChoice::AStar, search::DiagonalRule::Never),
+            settingsOf(SearchChoice::Weighted, search::DiagonalRule::Always,
+                       explorer::HeuristicChoice::Octile, 4.0f)};
+        explorerState.sideBySide.by = by;
+        explorer::startComparing();
+        const std::int32_t end = explorerState.step;
+        explorer::goToStep(end / 2);
+        const std::vector<Uint8> shown = windowPixels();
+        const std::string fragment = encode(explorer::currentExplorerLesson());
+        EXPECT_NE(fragment.find("&compare=breadth,astar:never,weighted:octile:4"),
+                  std::string::npos)
+            << fragment;
+
+        std::string error;
+        ASSERT_TRUE(openInFreshWindow(fragment, error)) << error;
+        EXPECT_TRUE(explorerState.comparing);
+        EXPECT_EQ(explorerState.step, end / 2);
+        EXPECT_TRUE(windowPixels() == shown) << fragment;
+
+        Lesson pastEnd = explorer::currentExplorerLesson();
+        pastEnd.step = end + 1;
+        EXPECT_FALSE(explorer::openExplorerLesson(pastEnd, error));
+        EXPECT_EQ(error, "its step " + std::to_string(end + 1) +
+                             " is past the end of the searches, which have " +
+                             std::to_string(end) + " shared steps");
+    }
+}
+
 TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
     explorer::installDemoSetup(makeAsciiSetup(kRoom));
     explorer::runSearch(SearchChoice::AStar);
@@ -178,7 +200,7 @@ TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
         Lesson lesson;
         std::string reason;
     } cases[] = {
-        {"a step without a goal", noGoal, "it shows a step of a search but has no start and goal"},
+        {"a step without a goal", noGoal, "it shows a search but has no start and goal"},
         {"a step past the end", pastEnd,
          "its step " + std::to_string(records + 1) + " is past the end of the search, which has " +
              std::to_string(records) + " records"},

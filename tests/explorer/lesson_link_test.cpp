@@ -14,6 +14,7 @@ using explorer::CellTerrain;
 using explorer::GridSetup;
 using explorer::Lesson;
 using explorer::SearchChoice;
+using explorer::SearchSettings;
 
 std::string encode(const Lesson& lesson) {
     std::string fragment;
@@ -51,6 +52,20 @@ Lesson randomLesson(std::mt19937& random) {
         settings.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
         lesson.settings = settings;
         lesson.cheapestShown = random() % 2 == 0;
+        if (random() % 2 == 0) {
+            explorer::SideBySide sideBySide;
+            for (std::uint32_t i = 0, n = 2 + random() % 3; i < n; ++i) {
+                SearchSettings search;
+                search.choice = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+                search.diagonals =
+                    explorer::kDiagonalRules[random() % explorer::kDiagonalRuleCount].rule;
+                search.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
+                sideBySide.searches.push_back(search);
+            }
+            sideBySide.by = random() % 2 == 0 ? explorer::CompareBy::Records
+                                              : explorer::CompareBy::Closed;
+            lesson.sideBySide = sideBySide;
+        }
         lesson.nextPopShown = random() % 2 == 0;
         lesson.paceMs = static_cast<std::int32_t>(1 + random() % 2000);
         lesson.step = static_cast<std::int32_t>(random() % 5000);
@@ -90,10 +105,15 @@ TEST(LessonLink, ASmallLessonReadsAsTheFormatWritesIt) {
                                      "&brush=7&key=weighted&diagonals=one-open&heuristic="
                                      "manhattan&weight=3.5&pace=20&step=0&cheapest=1&nextpop=1";
     EXPECT_EQ(encode(lesson), explorerLink);
+    lesson.sideBySide = explorer::SideBySide{};
+    lesson.sideBySide->searches = {SearchSettings{}, *lesson.settings};
+    lesson.sideBySide->by = explorer::CompareBy::Closed;
+    EXPECT_EQ(encode(lesson),
+              explorerLink + "&compare=astar,weighted:one-open:manhattan:3.5&by=closed");
 
     Lesson read;
     std::string error;
-    ASSERT_TRUE(explorer::decodeLesson("#" + explorerLink, read, error)) << error;
+    ASSERT_TRUE(explorer::decodeLesson("#" + encode(lesson), read, error)) << error;
     EXPECT_EQ(read, lesson);
     EXPECT_EQ(encode(Lesson{}), "lesson=1&grid=a640") << "a blank grid, nothing placed";
 }
@@ -111,8 +131,9 @@ TEST(LessonLink, EveryPaintedLessonComesBackExactlyAndWellUnderAThousandCharacte
         ASSERT_EQ(read, lesson) << fragment;
         ASSERT_EQ(encode(read), fragment);
     }
-    // Random cells are the longest grids, at most one letter a cell; the other parts add 160.
-    EXPECT_LE(longest, 800u);
+    // Random cells are the longest grids, at most one letter a cell; every other part at its
+    // longest (four compared searches with every rule) adds 312, so no lesson reaches 1,000.
+    EXPECT_LE(longest, 952u);
 }
 
 TEST(LessonLink, WhatALinkCannotCarryIsRefusedWhenWritten) {
@@ -196,6 +217,15 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1" + grid + "&key=astar&key=astar", "gives the key twice"},
         {"lesson=1" + grid + "&cheapest=0", "the part 'cheapest' is '0', not 1"},
         {"lesson=1" + grid + "&nextpop=yes", "the part 'nextpop' is 'yes', not 1"},
+        {"lesson=1" + grid + "&compare=astar", "the compared searches 'astar' are not right: it "
+                                               "compares at least 2 searches"},
+        {"lesson=1" + grid + "&compare=astar,astar,astar,astar,astar", "at most 4 searches"},
+        {"lesson=1" + grid + "&compare=astar,a", "'a' is not a key"},
+        {"lesson=1" + grid + "&compare=astar,astar:never:never", "'never' in 'astar:never:never'"},
+        {"lesson=1" + grid + "&by=closed", "it says how compared searches are stepped but "
+                                           "compares none"},
+        {"lesson=1" + grid + "&compare=astar,dijkstra&by=cells", "stepped by records or closed, "
+                                                                 "not 'cells'"},
         {"lesson=1" + grid + "&key=", "the key ''"},
         {"lesson=1" + grid + "&pace=0", "the pace '0' is not 1 to 60000 ms"},
         {"lesson=1" + grid + "&pace=60001", "the pace '60001'"},

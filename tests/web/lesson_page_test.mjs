@@ -2,8 +2,8 @@
 //   link     a lesson set up by mouse and keys, Copy link, and the link opened in a fresh
 //            browser shows the same canvas pixels;
 //   damaged  a damaged fragment is refused with a message, and the page starts as without it;
-//   desktop  the desktop explorer's --link opened on the page shows its --png picture, and the
-//            page's own link is the desktop's;
+//   desktop  the desktop explorer's --link opened on the page shows its --png picture, of one
+//            search and of searches side by side, and the page's own link is the desktop's;
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
 //            full page paints at the same place.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
@@ -89,6 +89,38 @@ async function inFreshBrowser(address, body) {
   }
 }
 
+// How many pixels of the canvas's top left corner differ from a PNG of that size, once the
+// picture has had time to settle.
+async function differenceFromPng(page, pngBytes) {
+  return page.evaluate(async (picture) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${picture}`;
+    await image.decode();
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const expected = context.getImageData(0, 0, image.width, image.height).data;
+    const deadline = performance.now() + 10000;
+    for (;;) {
+      const shown = document.getElementById('canvas').getContext('2d')
+        .getImageData(0, 0, image.width, image.height).data;
+      let count = 0;
+      for (let i = 0; i < expected.length; i += 4) {
+        if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
+            shown[i + 2] !== expected[i + 2]) {
+          ++count;
+        }
+      }
+      if (count === 0 || performance.now() > deadline) {
+        return count;
+      }
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }, pngBytes.toString('base64'));
+}
+
 async function grantClipboard(context, siteUrl) {
   await context.grantPermissions(['clipboard-read', 'clipboard-write'],
                                  { origin: new URL(siteUrl).origin });
@@ -145,6 +177,8 @@ const scenarios = {
     }
   },
 
+  // One search, and searches side by side stepped by cells closed: the page at the desktop's
+  // link shows the desktop's picture, and gives back the same link.
   async desktop({ options, siteUrl, context }) {
     await grantClipboard(context, siteUrl);
     const folder = await mkdtemp(join(tmpdir(), 'pathdemo-lesson-'));
@@ -154,51 +188,36 @@ const scenarios = {
           : y === 12 ? '7777777' + '.'.repeat(25) : '.'.repeat(32));
       const grid = join(folder, 'room.txt');
       await writeFile(grid, `# made on the desktop\n${rows.join('\n')}\nstart 2 2\ngoal 28 17\n`);
-      const png = join(folder, 'step.png');
-      const printed = execFileSync(options.explorer,
-        ['--grid', grid, '--key', 'distance', '--step', '25', '--link', '--png', png],
-        { cwd: options['run-dir'], encoding: 'utf8' }).trim();
-      if (!/^#lesson=1&grid=[^\s]*&key=distance&step=25$/.test(printed)) {
-        throw new Error(`--link printed "${printed}"`);
-      }
-      const page = await context.newPage();
-      await page.goto(`${siteUrl}search_explorer.html${printed}`);
-      await waitForState(page, 'running', PAGE_LOADS);
-      await pointOffTheGrid(page);
-      const picture = (await readFile(png)).toString('base64');
-      const differing = await page.evaluate(async (picture) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${picture}`;
-        await image.decode();
-        const scratch = document.createElement('canvas');
-        scratch.width = image.width;
-        scratch.height = image.height;
-        const context = scratch.getContext('2d');
-        context.drawImage(image, 0, 0);
-        const expected = context.getImageData(0, 0, image.width, image.height).data;
-        const deadline = performance.now() + 10000;
-        for (;;) {
-          const shown = document.getElementById('canvas').getContext('2d')
-            .getImageData(0, 0, image.width, image.height).data;
-          let count = 0;
-          for (let i = 0; i < expected.length; i += 4) {
-            if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
-                shown[i + 2] !== expected[i + 2]) {
-              ++count;
-            }
-          }
-          if (count === 0 || performance.now() > deadline) {
-            return count;
-          }
-          await new Promise((done) => setTimeout(done, 100));
+      const runs = [
+        { what: 'one search', args: ['--key', 'distance', '--step', '25'],
+          link: /^#lesson=1&grid=[^\s]*&key=distance&step=25$/ },
+        { what: 'side by side',
+          args: ['--compare', 'astar,dijkstra:never,weighted:octile:3,breadth', '--compare-by',
+                 'closed', '--step', '40'],
+          link: /&step=40&compare=astar,dijkstra:never,weighted:octile:3,breadth&by=closed$/ },
+      ];
+      for (const run of runs) {
+        const png = join(folder, 'step.png');
+        const printed = execFileSync(options.explorer,
+          ['--grid', grid, ...run.args, '--link', '--png', png],
+          { cwd: options['run-dir'], encoding: 'utf8' }).trim();
+        if (!run.link.test(printed)) {
+          throw new Error(`${run.what}: --link printed "${printed}"`);
         }
-      }, picture);
-      if (differing !== 0) {
-        throw new Error(`the page at ${printed} differs from --png in ${differing} pixels`);
-      }
-      const link = await copyLink(page);
-      if (new URL(link).hash !== printed) {
-        throw new Error(`the page's link is "${link}", the desktop's "${printed}"`);
+        const page = await context.newPage();
+        await page.goto(`${siteUrl}search_explorer.html${printed}`);
+        await waitForState(page, 'running', PAGE_LOADS);
+        await pointOffTheGrid(page);
+        const differing = await differenceFromPng(page, await readFile(png));
+        if (differing !== 0) {
+          throw new Error(`${run.what}: the page at ${printed} differs from --png in ` +
+                          `${differing} pixels`);
+        }
+        const link = await copyLink(page);
+        if (new URL(link).hash !== printed) {
+          throw new Error(`${run.what}: the page's link is "${link}", the desktop's "${printed}"`);
+        }
+        await page.close();
       }
     } finally {
       await rm(folder, { recursive: true, force: true });
