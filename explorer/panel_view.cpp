@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace explorer {
@@ -47,24 +48,29 @@ int lineWidth(const PanelLine& line, int columnWidth = kPanelWidth) {
     return columnWidth - line.indent * kIndentWidth;
 }
 
-// Breaks at spaces so that every piece fits; a word wider than the panel stands alone.
+// Breaks at spaces so that every piece fits; a word wider than the panel stands alone. The
+// spaces a line starts with stay in front of its first word, so rows indented with them line
+// up.
 std::vector<std::string> wrapped(TTF_Font* font, const std::string& text, int width) {
     std::vector<std::string> pieces;
-    std::string current;
-    std::size_t begin = 0;
+    const std::size_t lead = std::min(text.find_first_not_of(' '), text.size());
+    std::string current = text.substr(0, lead);
+    bool holdsWord = false;
+    std::size_t begin = lead;
     while (begin <= text.size()) {
         std::size_t end = text.find(' ', begin);
         if (end == std::string::npos) {
             end = text.size();
         }
         const std::string word = text.substr(begin, end - begin);
-        const std::string joined = current.empty() ? word : current + " " + word;
-        if (!current.empty() && textWidth(font, joined) > width) {
+        const std::string joined = holdsWord ? current + " " + word : current + word;
+        if (holdsWord && textWidth(font, joined) > width) {
             pieces.push_back(current);
             current = word;
         } else {
             current = joined;
         }
+        holdsWord = true;
         begin = end + 1;
     }
     pieces.push_back(current);
