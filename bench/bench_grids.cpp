@@ -13,6 +13,26 @@ std::uint64_t BenchRandom::next() {
     return z ^ (z >> 31);
 }
 
+std::vector<Query> mirroredQueries(const Span& span, std::int32_t startInX, std::int32_t startInY,
+                                   std::int32_t goalInX, std::int32_t goalInY) {
+    const Query first{span.minX + startInX, span.minY + startInY, span.maxX - goalInX,
+                      span.maxY - goalInY};
+    std::vector<Query> queries;
+    for (int mirror = 0; mirror < 4; ++mirror) {
+        Query q = first;
+        if ((mirror & 1) != 0) {
+            q.startX = span.minX + span.maxX - q.startX;
+            q.goalX = span.minX + span.maxX - q.goalX;
+        }
+        if ((mirror & 2) != 0) {
+            q.startY = span.minY + span.maxY - q.startY;
+            q.goalY = span.minY + span.maxY - q.goalY;
+        }
+        queries.push_back(q);
+    }
+    return queries;
+}
+
 void setCell(Grid& grid, std::int32_t x, std::int32_t y, bool walkable, float terrainCost) {
     Cell& cell = grid.at(x, y);
     cell = Cell{};

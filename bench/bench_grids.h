@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class Grid;
 
@@ -26,6 +27,21 @@ struct Query {
     std::int32_t goalX;
     std::int32_t goalY;
 };
+
+// The rectangle the queries of a grid run across: their starts and goals lie inside it.
+struct Span {
+    std::int32_t minX;
+    std::int32_t minY;
+    std::int32_t maxX;
+    std::int32_t maxY;
+};
+
+// Four queries, each a mirror image of the first: from (startInX, startInY) inside the span's
+// top-left corner to (goalInX, goalInY) inside its bottom-right one, then mirrored left to
+// right, top to bottom, and both. A rotation of them keeps a benchmark from timing one search
+// the processor has learnt by heart.
+std::vector<Query> mirroredQueries(const Span& span, std::int32_t startInX, std::int32_t startInY,
+                                   std::int32_t goalInX, std::int32_t goalInY);
 
 // Sets one cell's terrain and clears its search fields.
 void setCell(Grid& grid, std::int32_t x, std::int32_t y, bool walkable, float terrainCost);

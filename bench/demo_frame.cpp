@@ -45,7 +45,7 @@ void setUpDemoFrame() {
         }
     }
     setLinks(true);
-    resetAppState();
+    demo::resetAppState();
     serpentineCell(0, &appState.startX, &appState.startY);
     serpentineCell(kGridWidth * kGridHeight - 1, &appState.goalX, &appState.goalY);
     appState.pathShown = 1;

@@ -32,10 +32,10 @@
 namespace {
 
 void setUpStealthFrame() {
-    fillTerrainPalette();
+    stealth::fillTerrainPalette();
     videoSurface = demoScreen->surface;
     fillSixLevels(terrainMap, 0x57EA17);
-    resetStealthState();
+    stealth::resetStealthState();
     agentX = 10;
     agentY = 10;
     goalX = 90;
@@ -57,8 +57,8 @@ void benchDemoPass(benchmark::State& state) {
     for (auto _ : state) {
         // The picture is the same every pass, which the loop would not draw again: this
         // measures the pass that draws, as after any change.
-        invalidateDemoFrame();
-        if (!runFrame()) {
+        demo::invalidateDemoFrame();
+        if (!demo::runFrame()) {
             state.SkipWithError("the pass saw a quit event");
             break;
         }
@@ -102,7 +102,7 @@ void benchCellFills(benchmark::State& state) {
         for (std::int32_t y = 0; y < kGridHeight; ++y) {
             for (std::int32_t x = 0; x < kGridWidth; ++x) {
                 demoScreen->fillRect(x * kCellSize, y * kCellSize, kCellSize, kCellSize,
-                                     terrainShade(demoGrid.at(x, y).terrainCost));
+                                     demo::terrainShade(demoGrid.at(x, y).terrainCost));
             }
         }
     }
@@ -113,7 +113,7 @@ void benchCellFills(benchmark::State& state) {
 void benchFillSide(benchmark::State& state, int side, bool bySdl) {
     const Colour grey{143, 143, 143, 0};
     SDL_Surface* surface = demoScreen->surface;
-    const Uint32 pixel = SDL_MapRGB(surface->format, grey.r, grey.g, grey.b);
+    Uint32 pixel = SDL_MapRGB(surface->format, grey.r, grey.g, grey.b);
     for (auto _ : state) {
         for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
             const int x = (i % kGridWidth) * side % 800;
@@ -173,7 +173,7 @@ void benchDrawMap(benchmark::State& state) {
 void drawMapThroughSdl() {
     for (std::int32_t y = 0; y < terrainMap.height; ++y) {
         for (std::int32_t x = 0; x < terrainMap.width; ++x) {
-            const Colour c = terrainColour(terrainMap.at(x, y).terrainCost);
+            const Colour c = stealth::terrainColour(terrainMap.at(x, y).terrainCost);
             SDL_Rect square{static_cast<Sint16>(x * kMapCellSize),
                             static_cast<Sint16>(y * kMapCellSize), kMapCellSize, kMapCellSize};
             SDL_FillRect(videoSurface, &square, SDL_MapRGB(videoSurface->format, c.r, c.g, c.b));
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame_bench: cannot enter %s\n", PATHDEMO_RUN_DIR);
         return 1;
     }
-    if (!startDemo("frame_bench")) {
+    if (!demo::startDemo("frame_bench")) {
         return 1;
     }
     if (!stealthPicturesAgree()) {

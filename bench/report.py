@@ -22,6 +22,8 @@ SCALE_SMALL, SCALE_LARGE = 64, 2048
 NOISE = 0.03
 # The stealth pass against the same pass drawn through SDL's fill.
 STEALTH_TARGET = 0.65
+# How much the planner's time per expanded cell may grow from 64² to 2048².
+FLAT_LIMIT = 1.5
 
 # planner_bench's workloads, in the order it runs them.
 PLANNER_WORKLOADS = ["map_open", "map_six_levels", "map_maze", "map_walled_goal"] + \
@@ -170,20 +172,26 @@ class Report:
         self.add("## Binary heap against std::priority_queue")
         self.add()
         self.add("`BinaryHeap<HeapEntry>` and a `std::priority_queue` ordered the same way "
-                 "(smallest key on top), fed the same fixed key sequences. The heap runs twice: "
-                 "with its order inlined (`HeapEntryOrder`, as both searches use it) and with "
-                 "`compareHeapEntries` called through the default function pointer; both make "
-                 "the same comparisons in the same order and so give the same slots. *random*: "
-                 "n uniform keys pushed, then all popped; *ties*: the same with only four "
-                 "distinct keys; *search*: from one entry, n times pop one and push two keys a "
-                 "little larger, then pop the rest (the way an A* open list is used). All start "
-                 "at the searches' size of 1024 and keep their grown storage between runs. "
-                 "Before timing, the program checks that all three pop exactly the same key "
-                 "sequence.")
+                 "(smallest key on top), fed the same fixed key sequences. Each benchmark times "
+                 "a rotation of %s sequences of its kind (seeded apart, or searches from each "
+                 "corner), so that the processor cannot learn one; the times are per rotation. "
+                 "The heap runs twice: with its order inlined (`HeapEntryOrder`, as both "
+                 "searches use it) and with `compareHeapEntries` called through the default "
+                 "function pointer; both make the same comparisons in the same order and so give "
+                 "the same slots. *random*: n uniform keys pushed, then all popped; *ties*: the "
+                 "same with only four distinct keys; *search*: from one entry, n times pop one "
+                 "and push two keys a little larger, then pop the rest (the way an A* open list "
+                 "is used; the heap holds up to n entries); *planner*: the open list's traffic of "
+                 "real searches on six-level square grids, the textbook A* with the planner's "
+                 "32-bit costs (it pushes and pops what planRoute does), replayed up to its n-th "
+                 "push, then the rest popped (the heap holds that search's frontier, a few "
+                 "thousand entries at most). All start at the searches' size of 1024 and keep "
+                 "their grown storage between runs. Before timing, the program checks that all "
+                 "three pop exactly the same key sequence." % self.heap_sequences())
         self.add()
         rows = []
         self.heap_targets = []  # (pattern, n, ratio, limit)
-        for pattern in ("random", "ties", "search"):
+        for pattern in ("random", "ties", "search", "planner"):
             for n in (1024, 65536, 1048576):
                 own = self.get("heap/BinaryHeap/%s/%d" % (pattern, n))
                 pointer = self.get("heap/BinaryHeap_pointer/%s/%d" % (pattern, n))
@@ -192,12 +200,15 @@ class Report:
                     continue
                 pushes = counter(own, "pushes", n)
                 r = own["us"] / std["us"]
-                limit = 1.3 if pattern == "ties" else (1.1 if n > 65536 else 1.0)
-                self.heap_targets.append((pattern, n, r, limit))
+                # The goal is on search keys; random keys and ties are reported.
+                limit = 1.0 if pattern in ("search", "planner") else None
+                if limit is not None:
+                    self.heap_targets.append((pattern, n, r, limit))
                 rows.append([pattern, integer(n), us(own["us"]), us(counter(pointer, "us")),
                              us(std["us"]), "%.2f×" % r,
                              ratio(counter(pointer, "us"), std["us"]),
-                             "≤ %.1f: %s" % (limit, "met" if r <= limit else "missed"),
+                             "≤ %.1f: %s" % (limit, "met" if r <= limit else "missed")
+                             if limit is not None else "reported",
                              "%.1f" % (own["us"] * 1e3 / pushes),
                              "%.1f" % (std["us"] * 1e3 / pushes)])
         if rows:
@@ -210,18 +221,29 @@ class Report:
             self.add("*heap_bench produced no results.*")
         self.add()
 
+    def heap_sequences(self):
+        for record in self.m.values():
+            if record.get("run_name", "").startswith("heap/") and "sequences" in record:
+                return integer(record["sequences"])
+        return "several"
+
     def search_section(self):
         self.add("## Grid search on the demos' 32 × 20 grid")
         self.add()
         self.add("`searchGrid` of each variant (one program per variant, since each links one "
-                 "`searchKey`). *open*: weight 1 everywhere, corner to corner; *maze*: a perfect "
-                 "maze, passages weight 1, walls weight 10; *terrain*: weights 1 to 9 with 15 % "
-                 "walls, corner to corner; *unreachable*: the same terrain with the goal walled "
-                 "in, so every reachable cell is expanded. The step log is drained after every "
-                 "search **outside** the timing (PauseTiming), so the time is the search with "
-                 "its log appends, not the freeing of the log. Allocations are counted over one "
-                 "search: heap arrays (1025 slots and doublings), log nodes (one per record) "
-                 "and anything else.")
+                 "`searchKey`). Each benchmark times a rotation of %s searches: two grids of "
+                 "its kind (seeded apart; the second's starts and goals shifted a few cells in "
+                 "from the corners), each searched in the four mirror images of its query, so "
+                 "that the processor cannot learn one search. Times, counts and allocations are "
+                 "per search, the mean over the rotation. *open*: weight 1 everywhere, corner to "
+                 "corner; *maze*: a perfect maze, passages weight 1, walls weight 10; *terrain*: "
+                 "weights 1 to 9 with 15 %% walls, corner to corner; *unreachable*: the same "
+                 "terrain with each goal walled in, so every reachable cell is expanded. The "
+                 "step log is drained after every rotation **outside** the timing "
+                 "(PauseTiming), so the time is the searches with their log appends, not the "
+                 "freeing of the log. Allocations are counted over one rotation: heap arrays "
+                 "(1025 slots and doublings), log nodes (one per record) and anything else." %
+                 self.rotation_size("searchGrid/"))
         self.add()
         rows = []
         self.search_other = []
@@ -235,44 +257,62 @@ class Report:
                 other = counter(r, "allocs_other", 0)
                 if other:
                     self.search_other.append("%s/%s: %d" % (variant, workload, other))
-                rows.append([workload, variant, us(r["us"]), integer(counter(r, "expanded")),
-                             integer(counter(r, "records")),
-                             "yes" if counter(r, "reached") else "no",
-                             "%g" % counter(r, "cost", 0) if counter(r, "reached") else "–",
-                             "%d / %d / %d" % (counter(r, "allocs_heap", 0),
-                                               counter(r, "allocs_log", 0), other)])
+                n = counter(r, "queries", 1)
+                rows.append([workload, variant, us(r["us"] / n),
+                             "%.0f" % (counter(r, "expanded", 0) / n),
+                             "%.0f" % (counter(r, "records", 0) / n),
+                             "%d of %d" % (counter(r, "reached", 0), n),
+                             "%.2f / %.2f / %.2f" % (counter(r, "allocs_heap", 0) / n,
+                                                     counter(r, "allocs_log", 0) / n, other / n)])
         if rows:
             self.add(table(["grid", "variant", "time per search", "cells expanded",
-                            "log records", "goal reached", "path cost",
-                            "allocations: heap / log / other"], rows))
+                            "log records", "goal reached", "allocations: heap / log / other"],
+                           rows))
         else:
             self.add("*The search benchmarks produced no results.*")
         self.add()
 
+    def rotation_size(self, prefix):
+        sizes = sorted({int(r["queries"]) for name, r in self.m.items()
+                        if name.startswith(prefix) and "queries" in r})
+        return " or ".join(str(n) for n in sizes) if sizes else "several"
+
     def planner_section(self):
         self.add("## Route planner against its peers")
         self.add()
-        self.add("`planRoute` against a textbook A* (`std::priority_queue`, lazy deletion, costs "
-                 "in double, state in its own arrays kept between calls) and Boost Graph's "
-                 "`astar_search` on a compressed-sparse-row graph of the same 8-connected grid "
-                 "(built once, outside the timing; each search includes Boost's own "
-                 "initialisation of its property maps). All three use the same weights (entering "
-                 "a cell costs its `terrainCost` × 1.0 or 1.414214), the same heuristic "
+        self.add("`planRoute` against two textbook A*s and Boost Graph's `astar_search`. The "
+                 "textbook A* (`std::priority_queue`, lazy deletion, state in its own arrays kept "
+                 "between calls, the neighbours in planRoute's order) runs twice: with its costs "
+                 "and keys in double, as the textbook has it, and with them stored in 32-bit "
+                 "floats as planRoute stores them (it then pushes and pops what planRoute does; "
+                 "see the traffic table). Boost's runs on a compressed-sparse-row graph of the "
+                 "same 8-connected grid (built once, outside the timing; each search includes "
+                 "Boost's own initialisation of its property maps). All use the same weights "
+                 "(entering a cell costs its `terrainCost` × 1.0 or 1.414214), the same heuristic "
                  "(`euclideanDistance` to the goal) and stop when the goal leaves the open list. "
-                 "Before any timing the program checks that the three path costs are equal "
-                 "within float rounding and fails the run otherwise (see *Cost check* below).")
+                 "Before any timing the program checks that the path costs are equal within "
+                 "float rounding and fails the run otherwise (see *Cost check* below).")
+        self.add()
+        self.add("Every benchmark times a rotation of queries, so that the processor's branch "
+                 "predictor cannot learn one search by heart: %s queries per map kind (two maps "
+                 "of the kind, seeded apart, each planned from every corner to the opposite one, "
+                 "the second map's starts and goals shifted a few cells in from the corners). "
+                 "The times below are per planning, the mean over the rotation." %
+                 self.rotation_size("planRoute/map_"))
         self.add()
         self.add("Stealth map, 100 × 75 cells: *open*: level 1.0 everywhere; *six levels*: each "
                  "cell one of 4, 8, 12, 16, 20 or wall (24) at random; *maze*: a perfect maze "
-                 "of level-4 passages; *walled goal*: the six-level map with the goal walled in "
-                 "(every reachable cell is expanded). Queries run corner to corner.")
+                 "of level-4 passages, between the passages' corners; *walled goal*: the "
+                 "six-level map with each query's goal, in the quadrant opposite its start, "
+                 "walled in (every reachable cell is expanded).")
         self.add()
         rows = []
         for w in ("map_open", "map_six_levels", "map_maze", "map_walled_goal"):
             rows.append(self.planner_row(w, w[4:].replace("_", " ")))
-        self.add(table(["map", "planRoute", "textbook A*", "Boost astar_search",
-                        "textbook / planRoute", "Boost / planRoute", "cells expanded",
-                        "path cost"], [r for r in rows if r]))
+        self.add(table(["map", "planRoute", "textbook A* (double)", "textbook A* (float)",
+                        "Boost astar_search", "textbook (double) / planRoute",
+                        "textbook (float) / planRoute", "Boost / planRoute",
+                        "cells expanded per planning"], [r for r in rows if r]))
         self.add()
         self.add("Ratios above 1 mean planRoute is faster.")
         self.add()
@@ -281,23 +321,26 @@ class Report:
                  "on a copy of the grid: the program counts only when that search leaves every "
                  "cell's closed flag, cost and link exactly as planRoute left them. A *stale* "
                  "pop takes an entry of a cell already expanded; a *take-over* is a parent link "
-                 "replaced by a route that compared cheaper. The textbook counts its own pushes "
-                 "and pops.")
+                 "replaced by a route that compared cheaper. The textbooks count their own "
+                 "pushes and pops. All are sums over the rotation.")
         self.add()
         rows = []
         for w in ("map_open", "map_six_levels", "map_maze", "map_walled_goal"):
             p = self.get("planRoute/" + w)
             t = self.get("textbook/" + w)
+            f = self.get("textbook_float/" + w)
             if p is None or counter(p, "pushes") is None:
                 continue
             rows.append([w[4:].replace("_", " "), integer(counter(p, "expanded")),
                          integer(counter(p, "pushes")), integer(counter(p, "pops")),
                          integer(counter(p, "stale")), integer(counter(p, "take_overs")),
                          integer(counter(t, "expanded")), integer(counter(t, "pushes")),
-                         integer(counter(t, "pops"))])
+                         integer(counter(t, "pops")), integer(counter(f, "expanded")),
+                         integer(counter(f, "pushes")), integer(counter(f, "pops"))])
         if rows:
             self.add(table(["map", "planRoute: expanded", "pushes", "pops", "stale pops",
-                            "take-overs", "textbook: expanded", "pushes", "pops"], rows))
+                            "take-overs", "textbook (double): expanded", "pushes", "pops",
+                            "textbook (float): expanded", "pushes", "pops"], rows))
             self.add()
             self.add_open_map_traffic()
         else:
@@ -320,8 +363,9 @@ class Report:
                  "stored as a 32-bit float is often rounded up, so a later route of the same "
                  "exact cost compares cheaper, takes the parent link over and pushes the cell "
                  "again (%s take-overs), leaving a stale entry behind (%s popped). The textbook "
-                 "keeps its costs in double and sees those routes as equal. This is the "
-                 "planner's defined behaviour, kept to the bit." % (
+                 "in double sees those routes as equal; the textbook in float, which rounds as "
+                 "planRoute does, makes nearly the same pushes. This is the planner's defined "
+                 "behaviour, kept to the bit." % (
                      integer(pushes - textbook_pushes), pushes / textbook_pushes,
                      integer(pops - textbook_pops), pops / textbook_pops,
                      integer(counter(p, "take_overs")), integer(counter(p, "stale"))))
@@ -329,21 +373,27 @@ class Report:
     def planner_row(self, workload, label):
         p = self.get("planRoute/" + workload)
         t = self.get("textbook/" + workload)
+        f = self.get("textbook_float/" + workload)
         b = self.get("boost/" + workload)
         if p is None:
             return None
-        cost = counter(p, "cost", -1)
-        return [label, us(p["us"]), us(counter(t, "us")), us(counter(b, "us")),
-                ratio(counter(t, "us"), p["us"]), ratio(counter(b, "us"), p["us"]),
-                integer(counter(p, "expanded")), "%.4f" % cost if cost >= 0 else "unreachable"]
+        n = counter(p, "queries", 1)
+
+        def per(record):
+            return None if record is None else record["us"] / n
+        return [label, us(per(p)), us(per(t)), us(per(f)), us(per(b)),
+                ratio(counter(t, "us"), p["us"]), ratio(counter(f, "us"), p["us"]),
+                ratio(counter(b, "us"), p["us"]), "%.0f" % (counter(p, "expanded") / n)]
 
     def scaling_section(self):
         self.add("## Scaling on square grids")
         self.add()
-        self.add("Six-level terrain (as above) on square grids, corner to corner. *per expanded "
-                 "cell* is the median time of one planning divided by the cells closed after it "
-                 "(counted after the run). *reset* is `resetForPlanning` of the whole grid on its "
-                 "own, part of every planning.")
+        self.add("Six-level terrain (as above) on square grids, every corner cleared; the "
+                 "rotation is %s queries (each corner to the opposite one, on two maps up to "
+                 "512 a side and on one from 1024). Times are per planning, the mean over the "
+                 "rotation. *per expanded cell* is the time of the rotation divided by the cells "
+                 "its plannings closed. *reset* is `resetForPlanning` of the whole grid on its "
+                 "own, part of every planning." % self.rotation_size("planRoute/square_"))
         self.add()
         rows = []
         self.scale = {}
@@ -353,44 +403,56 @@ class Report:
             if p is None:
                 continue
             t = self.get("textbook/" + w)
+            f = self.get("textbook_float/" + w)
             b = self.get("boost/" + w)
+            n = counter(p, "queries", 1)
             reset = self.time("resetForPlanning/" + w)
             expanded = counter(p, "expanded")
             per = p["us"] * 1e3 / expanded
+
+            def per_cell(record):
+                return record["us"] * 1e3 / counter(record, "expanded") if record else None
             self.scale[side] = {
                 "planner": per,
-                "per_log": per / math.log2(expanded),
-                "expanded": expanded,
+                "per_log": per / math.log2(expanded / n),
+                "expanded": expanded / n,
                 "heap_slots": counter(p, "heap_slots"),
                 "cells": side * side,
                 "cell_bytes": counter(p, "cell_bytes"),
-                "reset_per_cell": reset * 1e3 / (side * side) if reset else None,
-                "textbook": counter(t, "us") * 1e3 / counter(t, "expanded") if t else None,
-                "boost": counter(b, "us") * 1e3 / counter(b, "expanded") if b else None,
+                "reset_per_cell": reset * 1e3 / (side * side * n) if reset else None,
+                "textbook": per_cell(t),
+                "textbook_float": per_cell(f),
+                "boost": per_cell(b),
             }
-            rows.append(["%d × %d" % (side, side), integer(side * side), integer(expanded),
-                         us(p["us"]), "%.0f ns" % per,
-                         "%.2f ns" % (per / math.log2(expanded)),
-                         us(reset) + (" (%.1f %%)" % (100 * reset / p["us"]) if reset else ""),
-                         us(counter(t, "us")), us(counter(b, "us")),
-                         ratio(counter(t, "us"), p["us"]), ratio(counter(b, "us"), p["us"]),
-                         "%.0f / %.0f ns" % (self.scale[side]["textbook"] or 0,
-                                             self.scale[side]["boost"] or 0)])
-        self.add(table(["grid", "cells", "expanded", "planRoute", "per expanded cell",
-                        "per expanded cell / log2(expanded)", "reset (share)", "textbook A*",
-                        "Boost", "textbook / planRoute", "Boost / planRoute",
-                        "per expanded cell: textbook / Boost"], rows))
+            rows.append(["%d × %d" % (side, side), integer(side * side),
+                         integer(expanded / n), us(p["us"] / n), "%.0f ns" % per,
+                         "%.2f ns" % self.scale[side]["per_log"],
+                         us(reset / n if reset else None) +
+                         (" (%.1f %%)" % (100 * reset / p["us"]) if reset else ""),
+                         us(counter(t, "us", 0) / n), us(counter(f, "us", 0) / n),
+                         us(counter(b, "us", 0) / n),
+                         ratio(counter(t, "us"), p["us"]), ratio(counter(f, "us"), p["us"]),
+                         ratio(counter(b, "us"), p["us"]),
+                         "%.0f / %.0f / %.0f ns" % (self.scale[side]["textbook"] or 0,
+                                                   self.scale[side]["textbook_float"] or 0,
+                                                   self.scale[side]["boost"] or 0)])
+        self.add(table(["grid", "cells", "expanded per planning", "planRoute",
+                        "per expanded cell", "per expanded cell / log2(expanded)",
+                        "reset (share)", "textbook (double)", "textbook (float)", "Boost",
+                        "textbook (double) / planRoute", "textbook (float) / planRoute",
+                        "Boost / planRoute",
+                        "per expanded cell: textbook double / float / Boost"], rows))
         self.add()
 
     def allocation_section(self):
         self.add("## Allocations inside a search")
         self.add()
         self.add("Counted with a replaced global `operator new` linked into each benchmark "
-                 "program, over single untimed calls. For `planRoute` the *first* planning on "
-                 "each grid is the first in the process on a grid of that kind (the workloads "
+                 "program, over untimed rotations. For `planRoute` the *first* rotation on "
+                 "each workload is the first in the process on grids of that kind (the workloads "
                  "run in the order of the table, so the static open list has already grown for "
-                 "the earlier, smaller ones); *repeat* is a second planning of the same query "
-                 "right after it. Heap arrays are allocations of exactly 12 × 1025 × 2^k bytes; the "
+                 "the earlier, smaller ones); *repeat* is a second rotation right after it. The "
+                 "peers' counts are of one rotation with their storage grown. Heap arrays are allocations of exactly 12 × 1025 × 2^k bytes; the "
                  "one of map_open is the construction of the open list by the first planning "
                  "of the process, the later ones are doublings.")
         self.add()
@@ -407,12 +469,15 @@ class Report:
                 self.planner_other.append("%s: %d" % (w, first_other))
             if repeat:
                 self.planner_repeat.append("%s: %d" % (w, repeat))
-            rows.append([w, "%d / %d" % (counter(p, "allocs_first_heap", 0), first_other),
+            rows.append([w, "%d" % counter(p, "queries", 1),
+                         "%d / %d" % (counter(p, "allocs_first_heap", 0), first_other),
                          "%d" % repeat,
                          "%d" % counter(self.get("textbook/" + w), "allocs_repeat", 0),
+                         "%d" % counter(self.get("textbook_float/" + w), "allocs_repeat", 0),
                          "%d" % counter(self.get("boost/" + w), "allocs_repeat", 0)])
-        self.add(table(["workload", "planRoute first: heap arrays / other", "planRoute repeat",
-                        "textbook A* per search", "Boost per search"], rows))
+        self.add(table(["workload", "queries", "planRoute first: heap arrays / other",
+                        "planRoute repeat", "textbook A* (double)", "textbook A* (float)",
+                        "Boost"], rows))
         self.add()
         slots = counter(self.get("planRoute/square_2048"), "heap_slots")
         if slots:
@@ -541,12 +606,14 @@ class Report:
     def cost_check_section(self):
         self.add("## Cost check")
         self.add()
-        self.add("What planner_bench printed before timing: the path cost found by each search "
-                 "and the cells each expanded (planRoute / textbook / Boost). planRoute stores "
-                 "32-bit costs rounded at every step, so its goal cost is checked against the "
-                 "steps of its own path added again in double (within that rounding), and that "
-                 "sum against the peers' costs, which add in double (within 1e-6 relative). "
-                 "Any difference fails the run before any timing.")
+        self.add("What planner_bench printed before timing, for every query of every rotation: "
+                 "the range of the optimal path costs and the cells expanded in all (planRoute "
+                 "/ textbook double / textbook float / Boost). planRoute and the float textbook "
+                 "store 32-bit costs rounded at every step, so the goal cost of each is checked "
+                 "against the steps of its own path added again in double (within that "
+                 "rounding), and that sum against the costs of the double textbook and Boost, "
+                 "which add in double (within 1e-6 relative). Any difference fails the run "
+                 "before any timing.")
         self.add()
         ctx = self.ctx.get("planner_bench", {})
         checks = {k.split("/", 1)[1]: v for k, v in ctx.items() if k.startswith("cost_check/")}
@@ -558,8 +625,8 @@ class Report:
     # ---- goals ----------------------------------------------------------------------------
 
     def goal_heap(self):
-        title = "BinaryHeap / std::priority_queue ≤ 1.0 on random and search keys up to 65,536, " \
-                "≤ 1.1 at 1M, ≤ 1.3 for ties"
+        title = "BinaryHeap / std::priority_queue ≤ 1.0 on search keys (synthetic and the " \
+                "planner's) at 1,024, 65,536 and 1M"
         if not self.heap_targets:
             self.goals.append(("Heap against std::priority_queue", "not measured"))
             return ["### %s: **not measured**" % title, ""]
@@ -568,7 +635,7 @@ class Report:
         met = not missed
         lines = ["### %s: **%s**" % (title, "met" if met else "missed"), ""]
         if met:
-            lines.append("Every row of the heap table is within its target.")
+            lines.append("Every row of the heap table with a target is within it.")
         else:
             lines.append("Outside the target: %s; the other %d rows are within theirs." %
                          (", ".join(missed), len(self.heap_targets) - len(missed)))
@@ -576,24 +643,25 @@ class Report:
         lines.append("The closest to its limit, or furthest past it: %s/%s at %.2f× against "
                      "≤ %.1f." % (worst[0], integer(worst[1]), worst[2], worst[3]))
         lines.append("")
-        self.goals.append(("Heap / priority_queue within 1.0 (random, search ≤ 65,536), 1.1 "
-                           "(1M), 1.3 (ties)", "met" if met else "missed: " + ", ".join(missed)))
+        self.goals.append(("Heap / priority_queue ≤ 1.0 on search and planner keys at 1,024, "
+                           "65,536 and 1M", "met" if met else "missed: " + ", ".join(missed)))
         return lines
 
     def goal_planner(self):
-        title = ("textbook A* / planRoute ≥ 1.0 on the open map and ≥ 1.25 on six levels; "
-                 "Boost / planRoute ≥ 1.0 on every map but the open one")
+        title = ("textbook (float) / planRoute ≥ 1.3 and textbook (double) / planRoute ≥ 1.2 on "
+                 "every map; Boost / planRoute ≥ 1.0 on six levels, maze and walled goal")
         checks = []  # (what, value, limit)
-        for workload, peer, limit in (("map_open", "textbook", 1.0),
-                                      ("map_six_levels", "textbook", 1.25),
-                                      ("map_six_levels", "boost", 1.0),
-                                      ("map_maze", "boost", 1.0),
-                                      ("map_walled_goal", "boost", 1.0)):
-            p, o = self.time("planRoute/" + workload), self.time(peer + "/" + workload)
-            if p is None or o is None:
-                continue
-            checks.append(("%s / planRoute on %s" % (peer, workload[4:].replace("_", " ")),
-                           o / p, limit))
+        for workload in ("map_open", "map_six_levels", "map_maze", "map_walled_goal"):
+            peers = [("textbook_float", 1.3), ("textbook", 1.2)]
+            if workload != "map_open":
+                peers.append(("boost", 1.0))
+            for peer, limit in peers:
+                p, o = self.time("planRoute/" + workload), self.time(peer + "/" + workload)
+                if p is None or o is None:
+                    continue
+                checks.append(("%s / planRoute on %s" % (peer.replace("_", " "),
+                                                          workload[4:].replace("_", " ")),
+                               o / p, limit))
         if not checks:
             self.goals.append(("Planner against its peers", "not measured"))
             return ["### %s: **not measured**" % title, ""]
@@ -611,23 +679,25 @@ class Report:
         lines.append("")
         p = self.get("planRoute/map_open")
         t = self.get("textbook/map_open")
-        if p is not None and t is not None and counter(p, "pushes") is not None:
+        if p is not None and t is not None and counter(p, "pushes") is not None and \
+                counter(t, "pushes"):
             lines.append(
-                "On the open map the planner's open list carries more entries than the "
-                "textbook's for the same route: %s pushes and %s pops for %s expanded cells, "
-                "%s of the pops stale and %s parent links taken over, against the textbook's "
-                "%s pushes and %s pops for %s expanded cells (the traffic table). Its costs are "
-                "stored as 32-bit floats, rounded at every step, so of two routes of equal exact "
-                "cost the later one can compare cheaper, take the link and push another entry; "
-                "the textbook adds in double. That arithmetic is how the planner is defined, so "
-                "these extra entries stay, and with them the time they cost." % (
-                    integer(counter(p, "pushes")), integer(counter(p, "pops")),
-                    integer(counter(p, "expanded")), integer(counter(p, "stale")),
-                    integer(counter(p, "take_overs")), integer(counter(t, "pushes")),
-                    integer(counter(t, "pops")), integer(counter(t, "expanded"))))
+                "On the open map the planner's open list carries more entries than the double "
+                "textbook's for the same routes: %s pushes and %s pops over the rotation against "
+                "%s and %s (%.2f× and %.2f×, the traffic table). Its costs are stored as 32-bit "
+                "floats, rounded at every step, so of two routes of equal exact cost the later "
+                "one can compare cheaper, take the link and push another entry; the textbook "
+                "adds in double and sees them equal. That arithmetic is how the planner is "
+                "defined, so these entries stay, and with them the time they cost; against the "
+                "float textbook, which makes the same entries, the comparison is like for "
+                "like." % (integer(counter(p, "pushes")), integer(counter(p, "pops")),
+                           integer(counter(t, "pushes")), integer(counter(t, "pops")),
+                           counter(p, "pushes") / counter(t, "pushes"),
+                           counter(p, "pops") / counter(t, "pops")))
             lines.append("")
-        self.goals.append(("Planner: textbook / planRoute ≥ 1.0 open, ≥ 1.25 six levels; Boost "
-                           "/ planRoute ≥ 1.0 but on the open map",
+        self.goals.append(("Planner: textbook (float) / planRoute ≥ 1.3, textbook (double) / "
+                           "planRoute ≥ 1.2 on every map; Boost / planRoute ≥ 1.0 but on the "
+                           "open map",
                            "met" if met else "missed: " + ", ".join(
                                "%s %.2f×" % (what, value) for what, value, _ in missed)))
         return lines
@@ -667,14 +737,16 @@ class Report:
 
     def goal_flat(self):
         small, large = self.scale.get(SCALE_SMALL), self.scale.get(SCALE_LARGE)
-        name = "Time per expanded cell, 64² to 2048²"
+        name = "Time per expanded cell grows at most %.1f× from 64² to 2048²" % FLAT_LIMIT
         if not small or not large:
             self.goals.append((name, "not measured"))
             return ["### Time per expanded cell from 64² to 2048²: **not measured**", ""]
         growth = large["planner"] / small["planner"]
         normalised = [v["per_log"] for _, v in sorted(self.scale.items())]
         spread = max(normalised) / min(normalised)
-        lines = ["### Time per expanded cell from 64² to 2048²: **reported**", ""]
+        met = growth <= FLAT_LIMIT
+        lines = ["### Time per expanded cell grows at most %.1f× from 64² to 2048²: **%s**" %
+                 (FLAT_LIMIT, "met" if met else "missed"), ""]
         per = ", ".join("%d²: %.0f ns" % (s, v["planner"]) for s, v in sorted(self.scale.items()))
         lines.append("Per expanded cell: %s. From 64² to 2048² it grows %.2f×, while the number "
                      "of expanded cells grows %.0f×; divided by log2 of the expanded cells it "
@@ -682,14 +754,17 @@ class Report:
                      (per, growth, large["expanded"] / small["expanded"], min(normalised),
                       max(normalised), spread))
         lines.append("")
-        if small.get("textbook") and large.get("textbook") and small.get("boost"):
-            lines.append("Over the same range the textbook A*'s time per expanded cell grows "
-                         "%.2f× and Boost's %.2f×." % (large["textbook"] / small["textbook"],
-                                                       large["boost"] / small["boost"]))
+        if small.get("textbook") and large.get("textbook") and small.get("boost") and \
+                small.get("textbook_float") and large.get("textbook_float"):
+            lines.append("Over the same range the time per expanded cell of the textbook A* grows "
+                         "%.2f× in double, %.2f× in float, and Boost's %.2f×." % (
+                             large["textbook"] / small["textbook"],
+                             large["textbook_float"] / small["textbook_float"],
+                             large["boost"] / small["boost"]))
             lines.append("")
         lines += self.growth_reasons(small, large)
-        self.goals.append((name, "reported: grows %.2f× (per cell / log2 n within %.2f×)" %
-                           (growth, spread)))
+        self.goals.append((name, "%s: grows %.2f× (per cell / log2 n within %.2f×)" %
+                           ("met" if met else "missed", growth, spread)))
         return lines
 
     def growth_reasons(self, small, large):
@@ -767,7 +842,10 @@ class Report:
                   "runs every program in `bench/` with `--benchmark_repetitions=5` and reports "
                   "the median of the five. Inputs are fixed (seeded generators), so a rerun on "
                   "the same machine measures the same work. This file is the reference output; "
-                  "compare a new run with it on the same machine only.", "",
+                  "compare a new run with it on the same machine only. Before any benchmark runs, "
+                  "`scripts/check-sift-code` reads the release build's machine code of `planRoute` "
+                  "and `searchGrid` and fails the run when the open list's two-level sift has a "
+                  "jump on its data inside its loop (it had none in this run).", "",
                   "Machine: " + machine, ""]
         if errors:
             header += ["## Errors", "", "These benchmarks failed and are missing below:", ""]

@@ -1,5 +1,8 @@
 // The textbook A* the route planner is measured against: std::priority_queue with lazy
-// deletion, costs in double, search state in arrays of its own that are kept between calls.
+// deletion, search state in arrays of its own that are kept between calls, the neighbours in
+// the planner's order. Cost is the type its path costs are stored and ordered in: double as
+// the textbook has it, or float, the planner's 32-bit storage, which makes it push and pop what
+// the planner does.
 #pragma once
 
 #include "bench_grids.h"
@@ -11,11 +14,18 @@
 
 class Grid;
 
-class TextbookAStar {
+template <typename Cost>
+class BasicTextbookAStar {
 public:
     // Cost of the cheapest path from the start to the goal over the grid's eight-neighbour
-    // moves, or a negative value when the goal cannot be reached.
+    // moves as it stored it, or a negative value when the goal cannot be reached.
     double search(const Grid& grid, const Query& query);
+    // The same search, writing its open list's traffic into trace: each push as its key, each
+    // pop as -1 (keys are never negative on grids of positive weights).
+    double searchRecording(const Grid& grid, const Query& query, std::vector<float>* trace);
+    // The steps of the last search's path to the goal added up again in double, and their
+    // number; -1 and 0 when it did not reach the goal.
+    double pathCostInDouble(const Grid& grid, const Query& query, std::int64_t* steps) const;
     // Cells expanded by the last search, the goal included.
     std::int64_t expanded() const { return expanded_; }
     // Entries pushed onto and popped off its open list by the last search.
@@ -23,18 +33,21 @@ public:
     std::int64_t pops() const { return pops_; }
 
 private:
+    template <bool Record>
+    double run(const Grid& grid, const Query& query, std::vector<float>* trace);
+
     struct OpenEntry {
-        double estimate;
+        Cost estimate;
         std::int32_t cell;
         bool operator>(const OpenEntry& other) const { return estimate > other.estimate; }
     };
     // A priority queue that can be emptied and keep its storage.
     struct OpenList
         : std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<OpenEntry>> {
-        void clear() { c.clear(); }
+        void clear() { this->c.clear(); }
     };
 
-    std::vector<double> cost_;
+    std::vector<Cost> cost_;
     std::vector<std::uint8_t> closed_;
     std::vector<std::int32_t> parent_;
     OpenList open_;
@@ -42,3 +55,9 @@ private:
     std::int64_t pushes_ = 0;
     std::int64_t pops_ = 0;
 };
+
+using TextbookAStar = BasicTextbookAStar<double>;
+using TextbookAStarFloat = BasicTextbookAStar<float>;
+
+extern template class BasicTextbookAStar<double>;
+extern template class BasicTextbookAStar<float>;

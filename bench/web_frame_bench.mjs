@@ -1,14 +1,21 @@
 // The web edition's frame benchmark: one pass of astar_demo over the heaviest picture (the
 // frame benchmark's) in Chromium against the same pass on the desktop, measured in one run,
-// and whether the page's loop keeps up with the browser's animation frames on that picture.
-// Writes docs/WEB_PERFORMANCE.md. Run by scripts/bench-web.
-//   node bench/web_frame_bench.mjs NATIVE_FRAME_BENCH BROWSER_BENCH_FOLDER OUTPUT.md
+// whether the page's loop keeps up with the browser's animation frames on that picture, and
+// what each program's page costs while it waits for input, beside a blank page. Writes
+// docs/WEB_PERFORMANCE.md. Run by scripts/bench-web.
+//   node bench/web_frame_bench.mjs NATIVE_FRAME_BENCH BROWSER_BENCH_FOLDER SITE_FOLDER OUTPUT.md
 import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
-import { cpus } from 'node:os';
-import { launchBrowser, serveSite, waitForState } from '../web/page_driver.mjs';
+import { cpus, loadavg } from 'node:os';
+import { launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
 
-const [nativeBench, browserFolder, output] = process.argv.slice(2);
+const [nativeBench, browserFolder, siteFolder, output] = process.argv.slice(2);
+const IDLE_SETTLE_MS = 3000;
+const IDLE_WATCH_MS = 10000;
+const IDLE_LIMIT = 1.0;  // per cent of one core
+const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo', 'stealth_demo',
+                  'search_explorer'];
 const REPETITIONS = 5;
 const PASSES = 200;
 const WATCH_MS = 3000;
@@ -68,8 +75,111 @@ async function browserFigures() {
   }
 }
 
+// The processes this one started (Chromium's browser, renderers and helpers) and theirs.
+function descendants() {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) {
+      continue;
+    }
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), { parent: Number(fields[1]), fields });
+    } catch {
+      // Gone in between.
+    }
+  }
+  const found = [];
+  for (const [pid] of parents) {
+    for (let p = pid; p > 1 && parents.has(p); p = parents.get(p).parent) {
+      if (parents.get(p).parent === process.pid) {
+        found.push(pid);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// CPU seconds (user and system) used so far by the processes this one started.
+function chromiumCpuSeconds() {
+  const ticks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim());
+  let total = 0;
+  for (const pid of descendants()) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      // utime and stime: fields 14 and 15 of stat, 12 and 13 after the name.
+      total += (Number(fields[11]) + Number(fields[12])) / ticks;
+    } catch {
+      // Gone in between.
+    }
+  }
+  return total;
+}
+
+// Chromium's CPU time over IDLE_WATCH_MS with the page open and left alone, as a share of one
+// core, and the animation frames the page asked for in that time.
+async function idleFigures(page) {
+  await page.waitForTimeout(IDLE_SETTLE_MS);
+  const framesBefore = await page.evaluate(() => window.animationFramesAsked);
+  const cpuBefore = chromiumCpuSeconds();
+  const start = performance.now();
+  await page.waitForTimeout(IDLE_WATCH_MS);
+  const cpu = chromiumCpuSeconds() - cpuBefore;
+  const elapsed = (performance.now() - start) / 1000;
+  const frames = await page.evaluate(() => window.animationFramesAsked);
+  return { share: 100 * cpu / elapsed, frames: frames - framesBefore, elapsed };
+}
+
+// One page in a browser of its own, so that no other page's start or end is measured with it.
+async function idlePage(server, program) {
+  const browser = await launchBrowser();
+  try {
+    // Counts the page's requests for animation frames, before any script of the page runs.
+    await browser.context.addInitScript(() => {
+      window.animationFramesAsked = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => {
+        ++window.animationFramesAsked;
+        return ask(callback);
+      };
+    });
+    let page;
+    if (program === null) {
+      page = browser.context.pages()[0] ?? await browser.context.newPage();
+      await page.goto('about:blank');
+    } else {
+      page = await openProgram(browser.context, server.url, program);
+    }
+    return { name: program ?? 'blank page (about:blank)', ...await idleFigures(page) };
+  } finally {
+    await browser.close();
+  }
+}
+
+// A blank page, then each program's page.
+async function idlePages() {
+  const server = await serveSite(siteFolder);
+  try {
+    const rows = [];
+    for (const program of [null, ...PROGRAMS]) {
+      rows.push(await idlePage(server, program));
+    }
+    return rows;
+  } finally {
+    await server.close();
+  }
+}
+
+const startLoad = loadavg()[0];
 const native = nativePassMicroseconds();
 const web = await browserFigures();
+const idle = await idlePages();
+const idleRows = idle.map((row) => `| ${row.name} | ${row.share.toFixed(2)} % | ${row.frames} |`)
+  .join('\n');
+const worstIdle = Math.max(...idle.slice(1).map((row) => row.share));
 const browserPass = median(web.times);
 const ratio = browserPass / native;
 const frameRate = web.frames / (web.elapsed / 1000);
@@ -77,7 +187,8 @@ const report = `# Web edition: performance
 
 Measured in one run of \`scripts/bench-web\` on ${new Date().toISOString().slice(0, 10)},
 ${cpus()[0]?.model ?? 'unknown processor'}, ${cpus().length} cores, Chromium ${web.version}
-(headless, no GPU). Both sides draw the heaviest picture of the frame benchmark: painted
+(headless, no GPU); load average ${startLoad.toFixed(1)} when the run began (other work on the
+machine adds noise). Both sides draw the heaviest picture of the frame benchmark: painted
 terrain, every cell closed or open, every cell linked and a path through all 640 cells.
 
 | what | figure |
@@ -93,6 +204,22 @@ the next picture (every pass here draws it whole, as the desktop's benchmark doe
 browser it also converts the picture for the canvas and hands it over in one call. The page's
 loop runs one pass in each animation frame; it keeps up when the frames stay at the display's
 rate (60 a second headless) with one pass in each.
+
+## An idle page
+
+Each program's page, started and left alone (no input, no playback or walk), and a blank page,
+each in a Chromium of its own: ${IDLE_SETTLE_MS / 1000} s to settle, then Chromium's CPU time (user and
+system, all its processes, from /proc) over ${(IDLE_WATCH_MS / 1000).toFixed(0)} s as a share of
+one core, and the animation frames the page asked for in that time. While nothing can change
+(no input waiting, no step due, every drawing shown) the page's loop stops asking for frames;
+the next input or the next step's time takes it up again.
+
+| page | Chromium's CPU, share of one core | animation frames asked for |
+|---|---|---|
+${idleRows}
+
+The most an idle program's page took: ${worstIdle.toFixed(2)} % of a core (target: under
+${IDLE_LIMIT} %: ${worstIdle < IDLE_LIMIT ? 'met' : 'missed'}).
 `;
 await writeFile(output, report);
 console.log(report);

@@ -3,6 +3,6 @@
 
 AppState appState;
 
-void resetAppState() {
+void demo::resetAppState() {
     appState = AppState{};
 }

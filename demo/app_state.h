@@ -20,5 +20,9 @@ struct AppState {
 
 extern AppState appState;
 
+namespace demo {
+
 // Gives every field its initial value; start-up calls it, and so does every test.
 void resetAppState();
+
+}  // namespace demo

@@ -2,10 +2,12 @@
 // drawGrid; the drawing and the next present are skipped when the picture cannot have changed.
 #include "demo_app.h"
 
+#include "app_state.h"
 #include "button.h"
 #include "demo_input.h"
 #include "demo_view.h"
 #include "grid_renderer.h"
+#include "key_repeat_check.h"
 #include "playback.h"
 #include "redraw_check.h"
 #include "screen.h"
@@ -53,7 +55,7 @@ bool frameChanged() {
 
 }  // namespace
 
-void resetDemoFrame() {
+void demo::resetDemoFrame() {
     // Two listings give both of the check's buffers their size, so that no pass allocates.
     frameChanged();
     frameChanged();
@@ -61,11 +63,26 @@ void resetDemoFrame() {
     drawnSinceShown = true;
 }
 
-void invalidateDemoFrame() {
+void demo::invalidateDemoFrame() {
     frameCheck.invalidate();
 }
 
-bool runFrame() {
+LoopWait demo::demoFrameWait() {
+    LoopWait wait;
+    if (drawnSinceShown || (appState.searchRunning == 1 && appState.stepDelay < 0)) {
+        return wait;
+    }
+    if (appState.searchRunning == 1) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = appState.lastStepTime + static_cast<std::uint32_t>(appState.stepDelay);
+        return wait;
+    }
+    // Drawn and shown: only an input can change the picture.
+    wait.kind = LoopWait::Kind::Input;
+    return wait;
+}
+
+bool demo::runFrame() {
     if (drawnSinceShown) {
         demoScreen->present();
         drawnSinceShown = false;
@@ -78,9 +95,13 @@ bool runFrame() {
             return false;
         }
         if (event.type == SDL_VIDEOEXPOSE) {
-            invalidateDemoFrame();
+            demo::invalidateDemoFrame();
         }
-        handleEvent(event);
+        // Key repeat is on: a repeat of a key already let go is not a press.
+        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+            continue;
+        }
+        demo::handleEvent(event);
     }
     advancePlayback();
     if (frameChanged()) {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace demo {
+
 namespace {
 
 struct GridPoint {
@@ -116,3 +118,5 @@ void handleEvent(const SDL_Event& event) {
             break;
     }
 }
+
+}  // namespace demo

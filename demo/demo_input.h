@@ -4,6 +4,10 @@
 
 union SDL_Event;
 
+namespace demo {
+
 // Handles a mouse button, motion or key event; every other type is ignored, SDL_QUIT included
 // (the main loop ends on it before it gets here).
 void handleEvent(const SDL_Event& event);
+
+}  // namespace demo

@@ -15,12 +15,12 @@ constexpr ButtonRow kButtons[] = {
 
 }  // namespace
 
-bool startDemo(const char* programName) {
+bool demo::startDemo(const char* programName) {
     const WindowLayout layout{kWindowCaption, 800, 600, kButtons,
                               sizeof kButtons / sizeof kButtons[0]};
-    if (!startWindow(programName, layout)) {
+    if (!demo::startWindow(programName, layout)) {
         return false;
     }
-    resetDemoFrame();
+    demo::resetDemoFrame();
     return true;
 }

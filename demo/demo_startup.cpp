@@ -51,14 +51,14 @@ bool ttfStarted = false;
 // The one line a failed start-up writes. SDL_ttf reports through SDL's error string too.
 bool fail(const char* programName, const char* cause) {
     std::fprintf(stderr, "%s: %s: %s\n", programName, cause, SDL_GetError());
-    shutdownDemo();
+    demo::shutdownDemo();
     return false;
 }
 
 bool failToLoad(const char* programName, const char* file) {
     std::fprintf(stderr, "%s: cannot load '%s' from the working directory: %s\n", programName, file,
                  SDL_GetError());
-    shutdownDemo();
+    demo::shutdownDemo();
     return false;
 }
 
@@ -100,7 +100,7 @@ bool addButtons(const char* programName, const WindowLayout& layout) {
         if (button->label == nullptr) {
             std::fprintf(stderr, "%s: cannot render the button label '%s' with '%s': %s\n",
                          programName, row.label, kFontFile, SDL_GetError());
-            shutdownDemo();
+            demo::shutdownDemo();
             return false;
         }
     }
@@ -133,8 +133,8 @@ bool failWithoutDisplay(const char* programName) {
 
 }  // namespace
 
-bool startWindow(const char* programName, const WindowLayout& layout) {
-    resetAppState();
+bool demo::startWindow(const char* programName, const WindowLayout& layout) {
+    demo::resetAppState();
     demo::setCheapVideoHints();
     if (demo::displayMissingBeforeStart()) {
         return failWithoutDisplay(programName);
@@ -143,7 +143,7 @@ bool startWindow(const char* programName, const WindowLayout& layout) {
         return fail(programName, "cannot start SDL");
     }
     if (demo::displayMissingAfterStart()) {
-        shutdownDemo();
+        demo::shutdownDemo();
         return failWithoutDisplay(programName);
     }
     SDL_EnableUNICODE(1);
@@ -176,7 +176,7 @@ bool startWindow(const char* programName, const WindowLayout& layout) {
     return true;
 }
 
-void shutdownDemo() {
+void demo::shutdownDemo() {
     for (const BitmapRow& row : kCellBitmapFiles) {
         SDL_FreeSurface(cellBitmaps.*row.slot);
         cellBitmaps.*row.slot = nullptr;

@@ -22,6 +22,8 @@ struct WindowLayout {
     std::size_t buttonCount;
 };
 
+namespace demo {
+
 // Runs start-up in its fixed order: SDL, Unicode keys, caption, SDL_ttf, the Screen, the font,
 // the buttons, the cell bitmaps, the grid's resets, SDL_Quit at exit, the first drawAll.
 // When something cannot start or an asset cannot be loaded it writes one line on stderr, such as
@@ -35,3 +37,5 @@ bool startDemo(const char* programName);
 // Frees the Screen and the cell bitmaps and stops SDL_ttf and SDL. The programs never call it
 // after a good start-up (all of it goes with the process); tests do, to start the demo again.
 void shutdownDemo();
+
+}  // namespace demo

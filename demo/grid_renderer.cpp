@@ -37,7 +37,7 @@ void drawCells(Screen& screen) {
         for (std::int32_t x = 0; x < kGridWidth; ++x) {
             const Cell& cell = demoGrid.at(x, y);
             screen.fillRect(x * kCellSize, y * kCellSize, kCellSize, kCellSize,
-                            terrainShade(cell.terrainCost));
+                            demo::terrainShade(cell.terrainCost));
             screen.blit(stateBitmap(cell), x * kCellSize, y * kCellSize);
         }
     }
@@ -95,12 +95,12 @@ void drawPath(Screen& screen) {
 
 void drawBrushSwatch(Screen& screen) {
     screen.fillRect(750, 550, 50, 50, kBlack);
-    screen.fillRect(751, 551, 48, 48, terrainShade(appState.brush));
+    screen.fillRect(751, 551, 48, 48, demo::terrainShade(appState.brush));
 }
 
 }  // namespace
 
-Colour terrainShade(float terrainCost) {
+Colour demo::terrainShade(float terrainCost) {
     const double shade = 255.0 - (static_cast<double>(terrainCost) - 1.0) * 28.0;
     // The brush only gives 1 to 10; anything else is held to a grey that exists rather than
     // converted out of range.

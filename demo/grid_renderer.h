@@ -5,12 +5,14 @@
 #include "colour.h"
 
 namespace demo {
+
 class RedrawCheck;
-}
 
 // Grey of a terrain weight: 255 - (t - 1) * 28, truncated toward zero (255, 227, ..., 3 for the
 // weights 1 to 10).
 Colour terrainShade(float terrainCost);
+
+}  // namespace demo
 
 // Reads demoGrid, appState, demoScreen and cellBitmaps; changes none of them. Does nothing
 // before start-up has made the Screen.

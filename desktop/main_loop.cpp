@@ -5,7 +5,7 @@
 #include "frame_pacer.h"
 #include "tick_source.h"
 
-int runMainLoop(LoopPass pass, LoopFinish finish) {
+int runMainLoop(LoopPass pass, LoopFinish finish, LoopNextWait /*wait*/) {
     demo::FramePacer pacer(readTicks());
     while (pass()) {
         pacer.waitForNextPass();

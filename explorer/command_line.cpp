@@ -1,6 +1,8 @@
 // Reading the arguments: options with a value each, in any order, read through one table.
 #include "command_line.h"
 
+#include "quoted_text.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,8 +12,9 @@ namespace explorer {
 
 namespace {
 
+// Digits only: strtol alone would skip leading blanks (" -1") and take a sign.
 bool parseStep(const std::string& text, std::int32_t& step) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
     char* end = nullptr;
@@ -36,7 +39,7 @@ struct ValueOption {
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseSearchName(value, options.settings.choice)) {
-        error = "unknown key '" + value + "'; choose " + joinedSearchNames(", ", " or ");
+        error = "unknown key " + quotedWord(value) + "; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
@@ -45,7 +48,7 @@ bool applyKey(const std::string& value, ExplorerOptions& options, std::string& e
 
 bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseDiagonalRule(value, options.settings.diagonals)) {
-        error = "unknown diagonal rule '" + value + "'; choose " +
+        error = "unknown diagonal rule " + quotedWord(value) + "; choose " +
                 joinedDiagonalRuleNames(", ", " or ");
         return false;
     }
@@ -55,7 +58,8 @@ bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::str
 
 bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseHeuristic(value, options.settings.heuristic)) {
-        error = "unknown heuristic '" + value + "'; choose " + joinedHeuristicNames(", ", " or ");
+        error = "unknown heuristic " + quotedWord(value) + "; choose " +
+                joinedHeuristicNames(", ", " or ");
         return false;
     }
     options.heuristicGiven = true;
@@ -64,7 +68,7 @@ bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::str
 
 bool applyWeight(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseWeight(value, options.settings.weight)) {
-        error = "--weight needs 1 to 10 in steps of 0.5, not '" + value + "'";
+        error = "--weight needs 1 to 10 in steps of 0.5, not " + quotedWord(value);
         return false;
     }
     options.weightGiven = true;
@@ -75,7 +79,7 @@ bool applyWeight(const std::string& value, ExplorerOptions& options, std::string
 bool applyCompare(const std::string& value, ExplorerOptions& options, std::string& error) {
     std::vector<SearchSettings> searches;
     if (!parseCompareList(value, options.settings, searches, error)) {
-        error = "--compare '" + value + "': " + error;
+        error = "--compare " + quotedWord(value) + ": " + error;
         return false;
     }
     options.compareList = value;
@@ -84,7 +88,7 @@ bool applyCompare(const std::string& value, ExplorerOptions& options, std::strin
 
 bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseCompareBy(value, options.compareBy)) {
-        error = "--compare-by steps by records or closed, not '" + value + "'";
+        error = "--compare-by steps by records or closed, not " + quotedWord(value);
         return false;
     }
     options.compareByGiven = true;
@@ -93,7 +97,7 @@ bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::str
 
 bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseStep(value, options.step)) {
-        error = "--step needs a whole number of records from 0, not '" + value + "'";
+        error = "--step needs a whole number of records from 0, not " + quotedWord(value);
         return false;
     }
     options.stepGiven = true;
@@ -126,13 +130,22 @@ bool isHelp(const std::string& argument) {
     return argument == "--help" || argument == "-h";
 }
 
+// --help and --version are answered in the order given: the first of them wins.
+void noteInfoOption(const std::string& argument, ExplorerOptions& options) {
+    if (options.help || options.version) {
+        return;
+    }
+    options.help = isHelp(argument);
+    options.version = argument == "--version";
+}
+
 // Every argument on its own; how they go together is checked afterwards.
 bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
                    std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (isHelp(argument)) {
-            options.help = true;
+        if (isHelp(argument) || argument == "--version") {
+            noteInfoOption(argument, options);
             continue;
         }
         if (argument == "--link") {
@@ -141,14 +154,19 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
         }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
-            error = "unknown argument '" + argument + "' (see --help)";
+            error = "unknown argument " + quotedWord(argument);
             return false;
         }
         if (i + 1 >= argc) {
-            error = argument + " needs a value (see --help)";
+            error = argument + " needs a value";
             return false;
         }
         const std::string value = argv[++i];
+        // An empty name would mean no option at all: --export "" opened the window.
+        if (value.empty()) {
+            error = argument + " needs a value, not an empty one";
+            return false;
+        }
         if (option->path != nullptr) {
             options.*option->path = value;
         } else if (!option->apply(value, options, error)) {
@@ -191,9 +209,11 @@ std::string composeUsage() {
            "                       [--compare KEY[:RULE][:H][:W],KEY...] [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
+           "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
-           "trace as JSON, --png the picture of step K (the last step when not given), --link\n"
+           "trace as JSON, --png the picture of step K (the last step when not given; - for\n"
+           "either is standard output), --link\n"
            "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n"
            "W weighs the distance of the weighted key: 1 to 10 in steps of 0.5 (2 when not\n"
            "given). A grid file's own key, diagonals, heuristic and weight lines count unless\n"
@@ -213,13 +233,24 @@ const char* usageText() {
     return text.c_str();
 }
 
+std::string usageSynopsis() {
+    const std::string usage = usageText();
+    std::size_t end = 0;
+    // The lines of the usage that show the command, before its description.
+    while (end < usage.size() && (usage.compare(end, 6, "Usage:") == 0 || usage[end] == ' ')) {
+        const std::size_t lineEnd = usage.find('\n', end);
+        end = lineEnd == std::string::npos ? usage.size() : lineEnd + 1;
+    }
+    return usage.substr(0, end);
+}
+
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error) {
     if (!readArguments(argc, argv, options, error)) {
         return false;
     }
-    // Help is answered whatever else the arguments ask.
-    return options.help || checkCombination(options, error);
+    // Help and the version are answered whatever else the arguments ask.
+    return options.help || options.version || checkCombination(options, error);
 }
 
 }  // namespace explorer

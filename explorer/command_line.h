@@ -28,10 +28,13 @@ struct ExplorerOptions {
     bool compareByGiven = false;
     bool stepGiven = false;
     std::int32_t step = 0;
-    bool help = false;
+    bool help = false;     // --help or -h came first of the two
+    bool version = false;  // --version came first
 };
 
-// False, with one line saying what is wrong, for arguments that make no sense.
+// False, with one line saying what is wrong, for arguments that make no sense: an unknown
+// option, a missing or empty value, a step that is not digits alone, options that do not go
+// together.
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error);
 
@@ -40,5 +43,8 @@ bool isHeadless(const ExplorerOptions& options);
 
 // The usage text that --help prints.
 const char* usageText();
+
+// Its first lines, which show the command: what a refusal prints after its one line.
+std::string usageSynopsis();
 
 }  // namespace explorer

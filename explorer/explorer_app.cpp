@@ -9,6 +9,7 @@
 #include "demo_view.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
+#include "key_repeat_check.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "screen.h"
@@ -219,7 +220,7 @@ void onKey(const SDL_keysym& key) {
 
 void handleExplorerEvent(const SDL_Event& event) {
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
-    handleEvent(event);
+    demo::handleEvent(event);
     if (event.type == SDL_KEYDOWN) {
         onKey(event.key.keysym);
     }
@@ -492,11 +493,30 @@ void drawExplorer() {
     drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), panelHelpLines()});
 }
 
+LoopWait explorerWait() {
+    const ExplorerState& s = explorerState;
+    LoopWait wait;
+    if (s.redraw) {
+        return wait;
+    }
+    if (s.playing) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = s.lastStepTime + static_cast<std::uint32_t>(kPaces[s.paceIndex]);
+        return wait;
+    }
+    wait.kind = LoopWait::Kind::Input;
+    return wait;
+}
+
 bool explorerPass() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
+        }
+        // Key repeat is on: a repeat of a key already let go is not a press.
+        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+            continue;
         }
         handleExplorerEvent(event);
     }

@@ -1,6 +1,7 @@
 // The explorer's window: its state, its buttons' actions and one pass of its loop.
 #pragma once
 
+#include "main_loop.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 #include "trace.h"
@@ -78,6 +79,10 @@ void goToStep(std::int32_t k);
 // One pass: every waiting event, playback, and the frame when anything shown changed. False
 // when the user quits.
 bool explorerPass();
+
+// What the loop waits for after a pass: the next step while it plays, otherwise an input (each
+// pass shows what it draws).
+LoopWait explorerWait();
 
 // The window's picture of the current state, drawn now (the passes draw only on change).
 void drawExplorer();

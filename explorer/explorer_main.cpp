@@ -1,22 +1,28 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "info_options.h"
+#include "standard_streams.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    demo::openClosedStandardStreams();
     const char* programName = program_invocation_short_name;
     explorer::ExplorerOptions options;
     std::string error;
     if (!explorer::parseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s: %s\n", programName, error.c_str());
+        std::fprintf(stderr, "%s: %s\n%s", programName, error.c_str(),
+                     explorer::usageSynopsis().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(explorer::usageText(), stdout);
-        return EXIT_SUCCESS;
+        return demo::printInfo(explorer::usageText());
+    }
+    if (options.version) {
+        return demo::printInfo(demo::versionLine());
     }
     if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);

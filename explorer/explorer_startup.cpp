@@ -12,8 +12,10 @@
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
+#include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
+#include "quoted_text.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -50,10 +52,51 @@ int failWith(const char* programName, const std::string& line) {
     return EXIT_FAILURE;
 }
 
-bool writeText(const std::string& path, const std::string& text, std::string& reason) {
+// An output named on the command line, with its option for messages.
+struct Output {
+    const char* option;
+    const std::string& path;
+};
+
+std::string outputName(const std::string& path) {
+    return path == demo::kStandardOutputName ? "standard output" : "'" + path + "'";
+}
+
+// Everything about the outputs that can be known before one of them is written: each can be
+// written, none is the grid file or the other output.
+bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
+    const Output outputs[] = {{"--export", options.exportPath}, {"--png", options.pngPath}};
+    for (const Output& output : outputs) {
+        if (output.path.empty()) {
+            continue;
+        }
+        if (demo::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
+            problem = std::string(output.option) + " " + outputName(output.path) +
+                      " is the grid file " + outputName(options.gridPath) +
+                      ", which it would overwrite; name another file";
+            return false;
+        }
+        demo::SaveFailure failure;
+        if (!demo::checkOutput(output.path.c_str(), failure)) {
+            problem =
+                "cannot write " + outputName(output.path) + ": " + describeSaveFailure(failure);
+            return false;
+        }
+    }
+    if (!options.exportPath.empty() && !options.pngPath.empty() &&
+        demo::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
+        problem =
+            "--export and --png both name " + outputName(options.pngPath) + "; give each its own";
+        return false;
+    }
+    return true;
+}
+
+bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
+                 std::string& problem) {
     demo::SaveFailure failure;
-    if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
-        reason = describeSaveFailure(failure);
+    if (!demo::writeOutput(path.c_str(), bytes, size, failure)) {
+        problem = "cannot write " + outputName(path) + ": " + describeSaveFailure(failure);
         return false;
     }
     return true;
@@ -66,36 +109,36 @@ std::string missingMarker(const std::string& path, const GridSetup& setup) {
     return path + ": the grid has no goal; add a line 'goal X Y'";
 }
 
-// The step --step chooses, or the end of the trace; false with the reason when it is past it.
-bool chosenStep(const ExplorerOptions& options, const Trace& trace, std::int32_t& step,
-                std::string& error) {
+bool checkStep(const ExplorerOptions& options, const Trace& trace, std::string& problem) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
-    step = options.stepGiven ? options.step : total;
-    if (step > total) {
-        error = "--step " + std::to_string(step) + " is past the end: the trace has " +
-                std::to_string(total) + " records";
+    if (options.stepGiven && options.step > total) {
+        problem = "--step " + std::to_string(options.step) + " is past the end: the trace has " +
+                  std::to_string(total) + " records";
         return false;
     }
     return true;
 }
 
-int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace,
-                 std::int32_t step) {
+// The picture of the step asked for, as PNG bytes; false after its one line on stderr.
+bool renderPicture(const char* programName, const ExplorerOptions& options, const Trace& trace,
+                   std::vector<unsigned char>& png) {
+    const auto total = static_cast<std::int32_t>(trace.steps.size());
+    const std::int32_t step = options.stepGiven ? options.step : total;
     // The picture needs the renderer's surface, not a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!startWindow(programName, explorerLayout())) {
-        return EXIT_FAILURE;
+    if (!demo::startWindow(programName, explorerLayout())) {
+        return false;
     }
     installDemoSetup(trace.setup);
     drawStepPicture(trace, step);
     std::string reason;
-    const bool written = writePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                                  kGridHeight * kCellSize, options.pngPath, reason);
-    shutdownDemo();
-    if (!written) {
-        return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
+    const bool encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                                   kGridHeight * kCellSize, png, reason);
+    demo::shutdownDemo();
+    if (!encoded) {
+        failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
-    return EXIT_SUCCESS;
+    return encoded;
 }
 
 // The fragment the explorer's page would give for the window these options open, on stdout.
@@ -121,7 +164,8 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     SideBySide sideBySide;
     std::string message;
     if (!parseCompareList(options.compareList, settings, sideBySide.searches, message)) {
-        return failWith(programName, "--compare '" + options.compareList + "': " + message);
+        return failWith(programName,
+                        "--compare " + quotedWord(options.compareList) + ": " + message);
     }
     sideBySide.by = options.compareBy;
     std::vector<Trace> traces;
@@ -145,6 +189,10 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (options.pngPath.empty()) {
         return EXIT_SUCCESS;
     }
+    std::string problem;
+    if (!checkOutputs(options, problem)) {
+        return failWith(programName, problem);
+    }
     // The picture's text is in the panel's font.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!startExplorerWindow(programName)) {
@@ -152,13 +200,18 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     }
     installDemoSetup(setup);
     drawSideBySide(traces, sideBySide.by, step);
+    std::vector<unsigned char> png;
     std::string reason;
-    const bool written =
-        writePng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
-                 sideBySideHeight(), options.pngPath, reason);
-    shutdownDemo();
-    if (!written) {
-        return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
+    const bool encoded =
+        encodePng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
+                  sideBySideHeight(), png, reason);
+    demo::shutdownDemo();
+    if (!encoded) {
+        return failWith(programName,
+                        "cannot write " + outputName(options.pngPath) + ": " + reason);
+    }
+    if (!writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+        return failWith(programName, problem);
     }
     return EXIT_SUCCESS;
 }
@@ -166,14 +219,14 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
 }  // namespace
 
 bool startExplorerWindow(const char* programName) {
-    if (!startWindow(programName, explorerLayout())) {
+    if (!demo::startWindow(programName, explorerLayout())) {
         return false;
     }
     demoScreen->setFont("arial.ttf", kPanelFontSlot, kPanelFontPoints, TTF_STYLE_NORMAL);
     if (demoScreen->fonts[kPanelFontSlot] == nullptr) {
         std::fprintf(stderr, "%s: cannot load 'arial.ttf' from the working directory: %s\n",
                      programName, SDL_GetError());
-        shutdownDemo();
+        demo::shutdownDemo();
         return false;
     }
     return true;
@@ -200,22 +253,29 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return runHeadlessComparison(programName, options, setup, settings);
     }
     const Trace trace = buildTrace(setup, settings);
-    std::int32_t step = 0;
-    if (!chosenStep(options, trace, step, message)) {
-        return failWith(programName, message);
+    // Nothing is written until everything is known to be right and both outputs are made, so
+    // that a refusal leaves no file behind.
+    std::string problem;
+    if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
+        return failWith(programName, problem);
     }
-    if (!options.exportPath.empty()) {
-        std::string reason;
-        if (!writeText(options.exportPath, traceJson(trace), reason)) {
-            return failWith(programName, "cannot write '" + options.exportPath + "': " + reason);
-        }
-    }
-    if (options.link &&
-        printLink(programName, options, windowLesson(setup, settings, step)) != EXIT_SUCCESS) {
+    const std::string json = options.exportPath.empty() ? std::string() : traceJson(trace);
+    std::vector<unsigned char> png;
+    if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
         return EXIT_FAILURE;
     }
-    if (!options.pngPath.empty()) {
-        return writePicture(programName, options, trace, step);
+    if (!options.exportPath.empty() &&
+        !writeOutput(options.exportPath, json.data(), json.size(), problem)) {
+        return failWith(programName, problem);
+    }
+    if (!options.pngPath.empty() &&
+        !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+        return failWith(programName, problem);
+    }
+    if (options.link) {
+        const auto total = static_cast<std::int32_t>(trace.steps.size());
+        return printLink(programName, options,
+                         windowLesson(setup, settings, options.stepGiven ? options.step : total));
     }
     return EXIT_SUCCESS;
 }
@@ -247,8 +307,9 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         std::string message;
         if (!parseCompareList(options.compareList, explorerState.settings,
                               explorerState.sideBySide.searches, message)) {
-            shutdownDemo();
-            return failWith(programName, "--compare '" + options.compareList + "': " + message);
+            demo::shutdownDemo();
+            return failWith(programName,
+                        "--compare " + quotedWord(options.compareList) + ": " + message);
         }
         explorerState.sideBySide.by = options.compareBy;
     }
@@ -259,7 +320,7 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
             startComparing();
         }
     }
-    return runMainLoop(explorerPass, nullptr);
+    return runMainLoop(explorerPass, nullptr, explorerWait);
 }
 
 }  // namespace explorer

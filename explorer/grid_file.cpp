@@ -4,6 +4,7 @@
 #include "character_text.h"
 #include "named_rows.h"
 #include "trace_json.h"
+#include "quoted_text.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -169,11 +170,11 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
         const Token& word = words[static_cast<std::size_t>(i) + 1];
         if (!parseCoordinate(word.text, values[i])) {
             return refuse(error, line.number, word.column,
-                          "'" + word.text + "' is not a whole number");
+                          quotedWord(word.text) + " is not a whole number");
         }
         if (values[i] < 0 || values[i] >= limits[i]) {
             return refuse(error, line.number, word.column,
-                          std::string(i == 0 ? "column " : "row ") + word.text +
+                          std::string(i == 0 ? "column " : "row ") + escapedWord(word.text) +
                               " is outside the grid (0 to " + std::to_string(limits[i] - 1) + ")");
         }
     }
@@ -329,7 +330,7 @@ bool readAfterGridLine(const Line& line, GridReading& reading, GridFileError& er
                       "the grid has more than " + std::to_string(kGridHeight) + " rows");
     }
     return refuse(error, line.number, words[0].column,
-                  "expected " + afterGridForms() + ", found '" + words[0].text + "'");
+                  "expected " + afterGridForms() + ", found " + quotedWord(words[0].text));
 }
 
 bool refuseMarkerOnWall(GridFileError& error, int line, int column, const char* marker,

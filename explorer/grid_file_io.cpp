@@ -47,7 +47,7 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& reas
 std::string describeSaveFailure(const demo::SaveFailure& failure) {
     return std::string(failure.step) + " '" + failure.file +
            "' failed: " + std::strerror(failure.error) +
-           (failure.inPlace ? "" : "; the old file stays");
+           (failure.inPlace || !failure.hadOldFile ? "" : "; the old file stays");
 }
 
 bool loadGridFile(const std::string& path, GridSetup& setup, std::string& message) {

@@ -27,7 +27,8 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& 
 bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFileChoices& choices,
                   std::string& message);
 
-// "writing 'room.txt.tmp' failed: No space left on device; the old file stays".
+// "writing 'room.txt.tmp' failed: No space left on device; the old file stays" (the last part
+// only when there was an old file).
 std::string describeSaveFailure(const demo::SaveFailure& failure);
 
 }  // namespace explorer

@@ -1,8 +1,5 @@
-// PNG output through libpng, encoded in memory and then saved like any file of ours.
+// PNG pictures through libpng, encoded in memory for the caller to save like any output.
 #include "png_file.h"
-
-#include "file_save.h"
-#include "grid_file_io.h"
 
 #include <SDL.h>
 #include <png.h>
@@ -75,8 +72,8 @@ bool encode(PngJob& job, int w, int h, std::string& reason) {
 
 }  // namespace
 
-bool writePng(SDL_Surface* surface, int x, int y, int w, int h, const std::string& path,
-              std::string& reason) {
+bool encodePng(SDL_Surface* surface, int x, int y, int w, int h, std::vector<unsigned char>& png,
+               std::string& reason) {
     if (surface == nullptr || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > surface->w ||
         y + h > surface->h) {
         reason = "nothing to write";
@@ -100,17 +97,12 @@ bool writePng(SDL_Surface* surface, int x, int y, int w, int h, const std::strin
     }
     SDL_UnlockSurface(surface);
 
-    bool ok = encode(job, w, h, reason);
+    const bool ok = encode(job, w, h, reason);
     png_destroy_write_struct(&job.png, &job.info);
-    if (!ok) {
-        return false;
+    if (ok) {
+        png.swap(job.bytes);
     }
-    demo::SaveFailure failure;
-    if (!demo::replaceFile(path.c_str(), job.bytes.data(), job.bytes.size(), failure)) {
-        reason = describeSaveFailure(failure);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace explorer

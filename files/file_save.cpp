@@ -1,6 +1,7 @@
 // The temporary-file-and-rename save, and the exclusive write of a new file.
 #include "file_save.h"
 
+#include "link_path.h"
 #include "outside_file.h"
 
 #include <fcntl.h>
@@ -17,8 +18,6 @@ namespace demo {
 
 namespace {
 
-// Following more links than this is a loop, as the system itself would say.
-constexpr int kMaxLinkHops = 40;
 constexpr int kTempNameAttempts = 100;
 
 bool fail(SaveFailure& failure, const char* step, const char* file, int error) {
@@ -26,60 +25,6 @@ bool fail(SaveFailure& failure, const char* step, const char* file, int error) {
     std::snprintf(failure.file, sizeof failure.file, "%s", file);
     failure.error = error;
     return false;
-}
-
-// Splits path into its folder ("." when it has none) and its last component.
-void splitPath(const char* path, char (&folder)[PATH_MAX], const char*& base) {
-    const char* slash = std::strrchr(path, '/');
-    if (slash == nullptr) {
-        std::snprintf(folder, sizeof folder, ".");
-        base = path;
-        return;
-    }
-    const int length = slash == path ? 1 : static_cast<int>(slash - path);
-    std::snprintf(folder, sizeof folder, "%.*s", length, path);
-    base = slash + 1;
-}
-
-// Follows symbolic links from path to the file they finally name, which need not exist yet.
-// A relative link target is taken from the link's own folder.
-bool resolveLinks(const char* path, char (&target)[PATH_MAX], SaveFailure& failure) {
-    if (std::snprintf(target, sizeof target, "%s", path) >= static_cast<int>(sizeof target)) {
-        return fail(failure, "looking up", path, ENAMETOOLONG);
-    }
-    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        struct stat status {};
-        if (lstat(target, &status) != 0) {
-            if (errno == ENOENT) {
-                return true;
-            }
-            return fail(failure, "looking up", target, errno);
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            return true;
-        }
-        char link[PATH_MAX];
-        const ssize_t length = readlink(target, link, sizeof link - 1);
-        if (length < 0) {
-            return fail(failure, "looking up", target, errno);
-        }
-        link[length] = '\0';
-        char next[PATH_MAX];
-        int written = 0;
-        if (link[0] == '/' || std::strchr(target, '/') == nullptr) {
-            written = std::snprintf(next, sizeof next, "%s", link);
-        } else {
-            char folder[PATH_MAX];
-            const char* base = nullptr;
-            splitPath(target, folder, base);
-            written = std::snprintf(next, sizeof next, "%s/%s", folder, link);
-        }
-        if (written >= static_cast<int>(sizeof next)) {
-            return fail(failure, "looking up", target, ENAMETOOLONG);
-        }
-        std::memcpy(target, next, sizeof target);
-    }
-    return fail(failure, "looking up", path, ELOOP);
 }
 
 // A name no one can guess ahead, so that the exclusive create rarely has to try again.
@@ -177,11 +122,20 @@ bool finishWriting(int fd, const void* bytes, std::size_t size, const char*& ste
 
 bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure) {
     char target[PATH_MAX];
-    if (!resolveLinks(path, target, failure)) {
-        return false;
+    int linkError = 0;
+    switch (resolveLinks(path, target, linkError)) {
+        case LinkWalk::Resolved:
+            break;
+        case LinkWalk::Refused:
+            // Another user's link to a file not theirs: writing through it would put our
+            // bytes into whatever they chose.
+            return fail(failure, "following the link", target, EACCES);
+        case LinkWalk::Failed:
+            return fail(failure, "looking up", path, linkError);
     }
     struct stat old {};
     const bool exists = stat(target, &old) == 0;
+    failure.hadOldFile = exists;
     char folder[PATH_MAX];
     const char* base = nullptr;
     splitPath(target, folder, base);
@@ -193,8 +147,10 @@ bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFail
         return false;
     }
     if (exists) {
-        // Should the file system refuse, the copy stays private (0600), never more open.
-        fchmod(fd, old.st_mode & 07777);
+        // Only the permission bits: setuid, setgid and sticky bits on a file of data were
+        // never meant for it, and a copy made by someone else must not carry them. Should the
+        // file system refuse, the copy stays private (0600), never more open.
+        fchmod(fd, old.st_mode & 0777);
     }
     const char* step = "";
     int error = 0;

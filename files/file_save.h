@@ -9,17 +9,22 @@ namespace demo {
 
 // What went wrong, for a one-line message: "<step> '<file>' failed: <strerror(error)>".
 struct SaveFailure {
-    const char* step = "";  // "looking up", "creating", "writing", "syncing", "renaming"
+    // "looking up", "following the link", "creating", "writing", "syncing", "renaming"
+    const char* step = "";
     char file[PATH_MAX] = "";
     int error = 0;
     // The new contents are in place already; only the folder could not be synced.
     bool inPlace = false;
+    // There was a file to replace, which a failed save leaves as it was.
+    bool hadOldFile = false;
 };
 
 // Replaces the file at path with size bytes: a fresh temporary file is created exclusively
-// beside the target (never through a link), written, given the old file's permission bits,
-// synced, renamed over the target, and the folder synced. A symbolic link at path is followed
-// to its final target, which gets the new contents; the link stays a link. On failure the
+// beside the target (never through a link), written, given the old file's permission bits
+// (0777, never setuid, setgid or sticky), synced, renamed over the target, and the folder
+// synced. A symbolic link at path is followed to its final target, which gets the new
+// contents, and stays a link; a link that mayFollowLink refuses fails the step "following the
+// link" with EACCES. On failure the
 // old file is untouched and the temporary file is gone. Uses no heap, so it may run while
 // the process ends for want of memory.
 bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);

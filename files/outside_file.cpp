@@ -42,6 +42,7 @@ OutsideFile::OutsideFile(const char* path) {
     fd_ = fd;
     size_ = static_cast<std::size_t>(status.st_size);
     mode_ = status.st_mode;
+    identity_ = identityOf(status);
 }
 
 OutsideFile::~OutsideFile() {

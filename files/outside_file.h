@@ -2,6 +2,8 @@
 // that a FIFO or a device can never block or surprise the program: read only if regular.
 #pragma once
 
+#include "file_identity.h"
+
 #include <sys/types.h>
 
 #include <cerrno>
@@ -40,6 +42,8 @@ public:
     // Size and permission bits of the open file.
     std::size_t size() const { return size_; }
     mode_t mode() const { return mode_; }
+    // Which file was opened, to tell later whether it was replaced or changed.
+    const FileIdentity& identity() const { return identity_; }
 
 private:
     int fd_ = -1;
@@ -47,6 +51,7 @@ private:
     char reason_[96] = "";
     std::size_t size_ = 0;
     mode_t mode_ = 0;
+    FileIdentity identity_;
 };
 
 // Reads until bytes are in or the file ends, across interrupted and short reads. Gives the

@@ -1,8 +1,10 @@
 // Build-time tool: draws each program's menu icon in code and writes it as PNG files.
 //
-// Usage: generate_icons <output.png> <program> <size>
-// Each icon is a small grid of cells after the program's own picture: a
-// start, a goal and the way the program's search finds between them.
+// Usage: generate_icons <output.png> <design> <#rrggbb> <size>
+// Each icon is a small grid of cells after a program's own picture: a start, a
+// goal and the way the program's search finds between them, on a tile of the
+// given colour. The table of the programs (programs.ini) names each one's design
+// and colour.
 
 #include <png.h>
 
@@ -50,12 +52,11 @@ struct Point {
 
 constexpr int kCells = 6;
 
-// One program's picture. Terrain rows: '.' open ground, '~' dear ground, '#' a brick wall,
+// One picture of a program. Terrain rows: '.' open ground, '~' dear ground, '#' a brick wall,
 // '0' to '4' the stealth map's levels 4 to 20, 'k' a black stealth wall. Mark rows: ' ' none,
 // 'o' an open cell, 'x' a closed cell, 'S' start, 'G' goal, 'A' the stealth agent, 'B' its goal.
 struct Design {
-    const char* program;
-    Rgba tile;
+    const char* name;
     std::array<const char*, kCells> terrain;
     std::array<const char*, kCells> marks;
     std::vector<Point> path;  // cells, from the start to the goal
@@ -64,45 +65,40 @@ struct Design {
 
 const Design kDesigns[] = {
     // Greedy by direction sign: the way zigzags towards the goal and crosses the dear band.
-    {"simple_heuristic_demo",
-     opaque(214, 132, 38),
+    {"direction",
      {"......", "..~~..", "..~~..", "..~~..", "..~~..", "......"},
      {"      ", " xx  G", "xxxxx ", "S x  o", "    o ", "      "},
      {{0, 3}, {1, 2}, {2, 3}, {3, 2}, {4, 2}, {5, 1}},
      false},
     // Greedy by distance: straight at the goal, through the band, with few cells looked at.
-    {"complex_heuristic_demo",
-     opaque(32, 140, 140),
+    {"distance",
      {"......", "..~~..", "..~~..", "..~~..", "..~~..", "......"},
      {"      ", "      ", " ooooo", "SxxxxG", " ooooo", "      "},
      {{0, 3}, {5, 3}},
      false},
     // A*: round the band, cheapest, with a wide fan of closed cells.
-    {"astar_demo",
-     opaque(60, 72, 170),
+    {"astar",
      {"......", "..~~..", "..~~..", "..~~..", "..~~..", "......"},
      {"xxoooo", "xx  xo", "xx  xo", "Sx  xG", "xx  xo", "xxxxxo"},
      {{0, 3}, {1, 4}, {2, 5}, {3, 5}, {4, 4}, {5, 3}},
      false},
     // The stealth map: terrain in the program's colours, a wall with a door, agent and goal.
-    {"stealth_demo",
-     opaque(46, 58, 40),
+    {"stealth",
      {"000122", "00k122", "11k234", "11kk33", "22k344", "222344"},
      {"     B", "      ", "      ", "      ", "      ", "A     "},
      {{0, 5}, {1, 4}, {2, 5}, {3, 4}, {4, 3}, {4, 2}, {5, 1}, {5, 0}},
      false},
     // The explorer: a search stopped half way, and a lens over the cell being read.
-    {"search_explorer",
-     opaque(120, 60, 150),
+    {"explorer",
      {"......", "..~~..", "..~~..", "..~~..", "..~~..", "......"},
      {"xo    ", "xo    ", "xo    ", "Sx   G", "xxo   ", "xxo   "},
      {},
      true},
 };
 
-const Design* findDesign(const std::string& program) {
+const Design* findDesign(const std::string& name) {
     for (const Design& d : kDesigns) {
-        if (program == d.program) {
+        if (name == d.name) {
             return &d;
         }
     }
@@ -164,7 +160,7 @@ Rgba terrainColour(char c) {
 
 // The colour of one point of the icon; every layer drawn with hard edges, which the
 // supersampling in render() turns into smooth ones.
-Rgba sample(const Design& d, Point p) {
+Rgba sample(const Design& d, Rgba tileColour, Point p) {
     const double tile =
         roundedBoxDistance(p, kTileInset, kTileInset, 1 - kTileInset, 1 - kTileInset, kTileRadius);
     if (tile > 0.0) {
@@ -172,7 +168,7 @@ Rgba sample(const Design& d, Point p) {
     }
     // A lighter top and a dark rim give the tile some depth.
     const double light = 0.25 * (1.0 - p.y);
-    Rgba colour = over(d.tile, opaque(255, 255, 255), light);
+    Rgba colour = over(tileColour, opaque(255, 255, 255), light);
     if (tile > -0.025) {
         colour = over(colour, opaque(20, 20, 30), 0.55);
     }
@@ -266,7 +262,7 @@ Rgba sample(const Design& d, Point p) {
 
 constexpr int kSamples = 4;  // per axis and pixel
 
-std::vector<unsigned char> render(const Design& d, int size) {
+std::vector<unsigned char> render(const Design& d, Rgba tile, int size) {
     std::vector<unsigned char> pixels(static_cast<size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -276,7 +272,7 @@ std::vector<unsigned char> render(const Design& d, int size) {
                 for (int i = 0; i < kSamples; ++i) {
                     const Point p{(x + (i + 0.5) / kSamples) / size,
                                   (y + (j + 0.5) / kSamples) / size};
-                    const Rgba c = sample(d, p);
+                    const Rgba c = sample(d, tile, p);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;
@@ -329,23 +325,40 @@ bool writePng(const std::string& path, const std::vector<unsigned char>& pixels,
     return ok;
 }
 
+// "#rrggbb" as an opaque colour; false for anything else.
+bool parseColour(const char* text, Rgba& colour) {
+    if (std::strlen(text) != 7 || text[0] != '#' ||
+        std::strspn(text + 1, "0123456789abcdefABCDEF") != 6) {
+        return false;
+    }
+    const unsigned long value = std::strtoul(text + 1, nullptr, 16);
+    colour = opaque(double((value >> 16) & 0xff), double((value >> 8) & 0xff),
+                    double(value & 0xff));
+    return true;
+}
+
 }  // namespace
 }  // namespace packaging
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: generate_icons <output.png> <program> <size>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: generate_icons <output.png> <design> <#rrggbb> <size>\n");
         return 2;
     }
     const packaging::Design* design = packaging::findDesign(argv[2]);
     if (design == nullptr) {
-        std::fprintf(stderr, "generate_icons: no icon is drawn for '%s'\n", argv[2]);
+        std::fprintf(stderr, "generate_icons: there is no icon design '%s'\n", argv[2]);
         return 2;
     }
-    const int size = std::atoi(argv[3]);
+    packaging::Rgba tile{};
+    if (!packaging::parseColour(argv[3], tile)) {
+        std::fprintf(stderr, "generate_icons: '%s' is not a colour #rrggbb\n", argv[3]);
+        return 2;
+    }
+    const int size = std::atoi(argv[4]);
     if (size < 1 || size > 1024) {
-        std::fprintf(stderr, "generate_icons: '%s' is not a size from 1 to 1024\n", argv[3]);
+        std::fprintf(stderr, "generate_icons: '%s' is not a size from 1 to 1024\n", argv[4]);
         return 2;
     }
-    return packaging::writePng(argv[1], packaging::render(*design, size), size) ? 0 : 1;
+    return packaging::writePng(argv[1], packaging::render(*design, tile, size), size) ? 0 : 1;
 }

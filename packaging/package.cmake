@@ -48,13 +48,19 @@ function(pathdemo_depend_on_installed package)
   endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${dependency}" PARENT_SCOPE)
 endfunction()
-pathdemo_depend_on_installed(fonts-liberation2)
+pathdemo_depend_on_installed(${PATHDEMO_FONT_PACKAGE})
 pathdemo_depend_on_installed(libsdl1.2-compat-shim)
 # Stripped as Debian strips: also of the compiler's notes (strip_binaries.cmake).
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_binaries.cmake)
 set(CPACK_PATHDEMO_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The same sources give the same package: every file dated alike (package_dates.cmake).
+find_program(PATHDEMO_GIT git)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake)
+set(CPACK_PATHDEMO_GIT ${PATHDEMO_GIT})
+set(CPACK_PATHDEMO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PATHDEMO_RELEASE_TIME "${PATHDEMO_RELEASE_TIME}")
 # Modes as Debian expects them, whatever the umask of the machine that builds.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -139,7 +139,8 @@ private:
     //
     // Each level waits for the one above it: the children's keys are loaded and compared, and
     // the comparison picks where the next level lies. While the array fits the inner caches,
-    // a conditional move picks the child, and the wait is short. Once it is larger
+    // the child is picked without a branch (scripts/check-sift-code holds the two-level loop
+    // to that in the release build), and the wait is short. Once it is larger
     // (kGuessingCount elements and up), most levels miss the caches, and a predicted branch is
     // cheaper: the processor goes on down the guessed side and starts that level's loads
     // before the comparison above has settled.
@@ -217,9 +218,13 @@ private:
             const bool rightUnderLeft = Compare::after(grandchildren[0], grandchildren[1]);
             const bool rightUnderRight = Compare::after(grandchildren[2], grandchildren[3]);
             const std::size_t chosen = left + sizeof(T) * static_cast<std::size_t>(rightFirst);
-            const std::size_t under =
-                2 * chosen + sizeof(T) * static_cast<std::size_t>(rightFirst ? rightUnderRight
-                                                                             : rightUnderLeft);
+            // The pair under the child taken, chosen by bit arithmetic: a conditional
+            // expression here was compiled into a jump on the children's comparison.
+            const std::size_t underLeft = static_cast<std::size_t>(rightUnderLeft);
+            const std::size_t underRight = static_cast<std::size_t>(rightUnderRight);
+            const std::size_t rightOfPair =
+                underLeft ^ ((underLeft ^ underRight) & static_cast<std::size_t>(rightFirst));
+            const std::size_t under = 2 * chosen + sizeof(T) * rightOfPair;
             const T& child = *elementAt(bytes, chosen);
             if (!Compare::after(moving, child)) {
                 *elementAt(bytes, hole) = moving;

@@ -11,7 +11,7 @@
 
 Colour terrainPalette[kTerrainPaletteSize] = {kBlack};
 
-void fillTerrainPalette() {
+void stealth::fillTerrainPalette() {
     terrainPalette[1] = Colour{11, 81, 19, 0};     // level 4, key "0"
     terrainPalette[2] = Colour{33, 155, 44, 0};    // level 8, key "1"
     terrainPalette[3] = Colour{114, 218, 124, 0};  // level 12, key "2"
@@ -34,7 +34,7 @@ int paletteIndex(float terrainCost) {
 
 }  // namespace
 
-Colour terrainColour(float terrainCost) {
+Colour stealth::terrainColour(float terrainCost) {
     const int index = paletteIndex(terrainCost);
     return index < kTerrainPaletteSize ? terrainPalette[index] : kBadTerrainColour;
 }

@@ -17,11 +17,15 @@ extern Colour terrainPalette[kTerrainPaletteSize];
 // so that the damage shows; the stored value is left as it is.
 constexpr Colour kBadTerrainColour{255, 0, 255, 0};
 
+namespace stealth {
+
 void fillTerrainPalette();
 
 // The colour a cell of this terrainCost is drawn in. drawMap maps the palette once a frame
 // instead; this is only for the frame bench, which draws the map cell by cell through SDL.
 Colour terrainColour(float terrainCost);
+
+}  // namespace stealth
 
 // Fills every cell of terrainMap into videoSurface, row by row, then the goal in blue and the
 // agent in red over it. Markers at (-1, -1) fall wholly outside the surface. Does not present.

@@ -4,6 +4,7 @@
 
 #include "display_check.h"
 #include "grid.h"
+#include "hangup_quit.h"
 #include "main_loop.h"
 #include "map_renderer.h"
 #include "redraw_check.h"
@@ -19,6 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+namespace stealth {
 
 namespace {
 
@@ -156,6 +159,7 @@ void resetStealthGame() {
     stealthPointer = readMouseState;
     mapLoaded = false;
     mapSaveTried = false;
+    demo::resetHangup();
     resetFrame();
 }
 
@@ -186,6 +190,8 @@ bool startStealthGame() {
     fillTerrainPalette();
     loadMap();
     mapLoaded = true;
+    // From here a closed terminal ends the program as closing the window does, map saved.
+    demo::quitOnHangup();
     quitSdlAtExit();
     // Key repeat stays off: one key press is one action.
     return true;
@@ -241,6 +247,10 @@ void advanceWalk() {
 }
 
 bool runStealthFrame() {
+    // A closed terminal ends the loop as a quit event would; finishing saves the map.
+    if (demo::hangupReceived()) {
+        return false;
+    }
     // Every waiting event, so that a fast mouse cannot crowd out the keys. Escape's quit joins
     // the back of the queue and so ends this same pass, after every event waiting before it.
     SDL_Event event;
@@ -262,6 +272,17 @@ bool runStealthFrame() {
     return true;
 }
 
+LoopWait stealthFrameWait() {
+    LoopWait wait;
+    if (walking) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = lastStepTime + kStepInterval;
+    } else {
+        wait.kind = LoopWait::Kind::Input;
+    }
+    return wait;
+}
+
 int finishStealthGame() {
     mapSaveTried = true;
     // The save's own line has said why; the status tells a script or a launcher too.
@@ -277,5 +298,7 @@ void saveMapAtUnfinishedExit() {
 }
 
 int runStealthLoop() {
-    return runMainLoop(runStealthFrame, finishStealthGame);
+    return runMainLoop(runStealthFrame, finishStealthGame, stealthFrameWait);
 }
+
+}  // namespace stealth

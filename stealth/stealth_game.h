@@ -1,9 +1,13 @@
 // The stealth demo's start-up, its one loop pass, and the handling of mouse and keys.
 #pragma once
 
+#include "main_loop.h"
+
 #include <cstdint>
 
 union SDL_Event;
+
+namespace stealth {
 
 // The pointer's window position: SDL_GetMouseState in the program; tests may put their own.
 using PointerSource = void (*)(int& x, int& y);
@@ -24,8 +28,13 @@ bool startStealthGame();
 
 // One pass of the loop: every waiting event in queue order, a walk step when one is due, the
 // frame drawn and shown unless it would be exactly the picture shown already. Gives false
-// when the pass polled a quit event, which ends the loop at once.
+// when the pass polled a quit event, which ends the loop at once, or when a SIGHUP has come
+// since start-up.
 bool runStealthFrame();
+
+// What the loop waits for after a pass: the next walk step while the agent walks, otherwise an
+// input (each pass shows what it draws).
+LoopWait stealthFrameWait();
 
 // What follows the last pass: the map is saved. Gives the program's exit status: 0, or 1 when
 // the map could not be saved (its one line on stderr says why).
@@ -51,3 +60,5 @@ void handleEvent(const SDL_Event& event);
 // The walk: when a step is due and the agent is walking, it moves onto the route's next cell,
 // or stops walking when the route is used up.
 void advanceWalk();
+
+}  // namespace stealth

@@ -13,7 +13,7 @@ bool wallMode = false;
 bool walking = false;
 std::uint32_t lastStepTime = 0;
 
-void resetStealthState() {
+void stealth::resetStealthState() {
     agentX = -1;
     agentY = -1;
     goalX = -1;

@@ -1,8 +1,10 @@
 // The terrain map's storage and its file: one block read at start, one block written at quit.
 #include "terrain_map.h"
 
+#include "file_identity.h"
 #include "file_save.h"
 #include "grid.h"
+#include "link_path.h"
 #include "outside_file.h"
 #include "stealth_state.h"
 
@@ -27,6 +29,7 @@ using stealth::MapSource;
 
 // What the last loadMap found; nothing loaded yet counts as no file.
 MapSource loadedSource = MapSource::Missing;
+demo::FileIdentity loadedFile;
 
 // Candidates for the name of an unreadable map's session file before giving up.
 constexpr int kUnsavedNameAttempts = 100;
@@ -48,14 +51,21 @@ void reportSaveFailure(const char* path, const demo::SaveFailure& failure) {
                      std::strerror(failure.error));
         return;
     }
+    if (!failure.hadOldFile) {
+        std::fprintf(stderr, "%s: cannot save '%s': %s '%s' failed: %s\n",
+                     program_invocation_short_name, path, failure.step, failure.file,
+                     std::strerror(failure.error));
+        return;
+    }
     std::fprintf(stderr, "%s: cannot save '%s': %s '%s' failed: %s; the old '%s' stays\n",
                  program_invocation_short_name, path, failure.step, failure.file,
                  std::strerror(failure.error), path);
 }
 
-// The map of a session whose file could not be read goes to a name of its own beside it,
-// "map.unsaved-20261221-013512" (local time), "-2" and on added when that is taken.
-bool saveBeside(const Grid& grid, const char* path) {
+// The map of a session whose file could not be read, or was changed by someone else since,
+// goes to a name of its own beside it, "map.unsaved-20261221-013512" (local time), "-2" and on
+// added when that is taken. why says what became of the file: "could not be read at start".
+bool saveBeside(const Grid& grid, const char* path, const char* why) {
     char stamp[32] = "unknown-time";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -79,9 +89,9 @@ bool saveBeside(const Grid& grid, const char* path) {
         }
         if (demo::writeNewFile(name, grid.cells, bytes, failure)) {
             std::fprintf(stderr,
-                         "%s: '%s' could not be read at start and is left as it is; this "
-                         "session's map is saved in '%s'\n",
-                         program_invocation_short_name, path, name);
+                         "%s: '%s' %s and is left as it is; this session's map is saved in "
+                         "'%s'\n",
+                         program_invocation_short_name, path, why, name);
             return true;
         }
         if (failure.inPlace || failure.error != EEXIST) {
@@ -90,23 +100,22 @@ bool saveBeside(const Grid& grid, const char* path) {
     }
     if (failure.inPlace) {
         std::fprintf(stderr,
-                     "%s: '%s' could not be read at start and is left as it is; this session's "
-                     "map is saved in '%s', but %s '%s' failed: %s\n",
-                     program_invocation_short_name, path, name, failure.step, failure.file,
+                     "%s: '%s' %s and is left as it is; this session's map is saved in '%s', "
+                     "but %s '%s' failed: %s\n",
+                     program_invocation_short_name, path, why, name, failure.step, failure.file,
                      std::strerror(failure.error));
         return false;
     }
     std::fprintf(stderr,
-                 "%s: cannot save the map: %s '%s' failed: %s; '%s' could not be read at start "
-                 "and is left as it is\n",
+                 "%s: cannot save the map: %s '%s' failed: %s; '%s' %s and is left as it is\n",
                  program_invocation_short_name, failure.step, failure.file,
-                 std::strerror(failure.error), path);
+                 std::strerror(failure.error), path, why);
     return false;
 }
 
 }  // namespace
 
-void blankCells(Grid& grid, std::size_t first) {
+void stealth::blankCells(Grid& grid, std::size_t first) {
     const std::size_t count = cellCount(grid);
     for (std::size_t i = first; i < count; ++i) {
         // Zero the whole record first so that the padding the file stores is defined too.
@@ -118,18 +127,35 @@ void blankCells(Grid& grid, std::size_t first) {
     }
 }
 
-MapSource loadMapFile(Grid& grid, const char* path) {
+MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
+    if (found != nullptr) {
+        *found = demo::identityAt(path);
+    }
+    char target[PATH_MAX];
+    int linkError = 0;
+    if (demo::resolveLinks(path, target, linkError) == demo::LinkWalk::Refused) {
+        std::fprintf(stderr,
+                     "%s: cannot read '%s': the link '%s' is another user's and names a file "
+                     "not theirs, so it is not followed; starting from a blank map, which is "
+                     "saved to a new file beside it at exit\n",
+                     program_invocation_short_name, path, target);
+        stealth::blankCells(grid, 0);
+        return MapSource::Unreadable;
+    }
     const demo::OutsideFile file(path);
+    if (found != nullptr && file.isOpen()) {
+        *found = file.identity();
+    }
     if (!file.isOpen()) {
         if (file.error() == ENOENT) {
-            blankCells(grid, 0);
+            stealth::blankCells(grid, 0);
             return MapSource::Missing;
         }
         std::fprintf(stderr,
                      "%s: cannot read '%s': %s; starting from a blank map, which is saved to a "
                      "new file beside it at exit\n",
                      program_invocation_short_name, path, file.reason());
-        blankCells(grid, 0);
+        stealth::blankCells(grid, 0);
         return MapSource::Unreadable;
     }
     const std::size_t bytes = cellCount(grid) * sizeof(Cell);
@@ -138,7 +164,7 @@ MapSource loadMapFile(Grid& grid, const char* path) {
     const bool read = demo::readFully(file.descriptor(), grid.cells, bytes, got, error);
     // A record cut off by the end of the file is blanked whole: half a cost or half a parent
     // link means nothing.
-    blankCells(grid, got / sizeof(Cell));
+    stealth::blankCells(grid, got / sizeof(Cell));
     if (!read) {
         std::fprintf(stderr,
                      "%s: cannot read '%s': %s; unread cells are blank, and the map is saved to "
@@ -149,24 +175,38 @@ MapSource loadMapFile(Grid& grid, const char* path) {
     return MapSource::Loaded;
 }
 
-bool saveMapFile(const Grid& grid, const char* path, MapSource source) {
+bool stealth::saveMapFile(const Grid& grid, const char* path, MapSource source,
+                          demo::FileIdentity* loaded) {
     if (source == MapSource::Unreadable) {
-        return saveBeside(grid, path);
+        return saveBeside(grid, path, "could not be read at start");
+    }
+    // Another session in the same folder saved its own map since this one loaded: saving over
+    // it would silently throw that session's work away. A file removed since is no one's work.
+    if (loaded != nullptr) {
+        const demo::FileIdentity now = demo::identityAt(path);
+        if (now.exists && !demo::sameFile(now, *loaded)) {
+            return saveBeside(grid, path,
+                              loaded->exists ? "changed since this session loaded it"
+                                             : "was made since this session started");
+        }
     }
     demo::SaveFailure failure;
-    if (!demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure)) {
-        reportSaveFailure(path, failure);
-        return false;
+    const bool saved = demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
+    if (loaded != nullptr && (saved || failure.inPlace)) {
+        *loaded = demo::identityAt(path);
     }
-    return true;
+    if (!saved) {
+        reportSaveFailure(path, failure);
+    }
+    return saved;
 }
 
 void loadMap() {
-    loadedSource = loadMapFile(terrainMap, "map");
+    loadedSource = stealth::loadMapFile(terrainMap, "map", &loadedFile);
 }
 
 bool saveMap() {
-    return saveMapFile(terrainMap, "map", loadedSource);
+    return stealth::saveMapFile(terrainMap, "map", loadedSource, &loadedFile);
 }
 
 void resetForPlanning(Grid& grid) {

@@ -1,6 +1,8 @@
 // The stealth demo's one terrain map, its file "map", and the reset before every planning.
 #pragma once
 
+#include "file_identity.h"
+
 #include <cstddef>
 
 class Grid;
@@ -27,23 +29,34 @@ void loadMap();
 // found (a map never loaded counts as missing). False when it could not be saved.
 bool saveMap();
 
+namespace stealth {
+
 // Fills the grid from the file at path, up to width x height records; bytes beyond them are
 // ignored. A missing file gives a blank map; records the file does not hold in full (a short
 // file, a partial last record) are blank. A file that cannot be opened or read, or that is not
 // a regular file (a FIFO, a folder, a device), is never waited for: one line on stderr says
-// why, the unread records are blank, and it counts as unreadable.
-stealth::MapSource loadMapFile(Grid& grid, const char* path);
+// why, the unread records are blank, and it counts as unreadable. So does a symbolic link that
+// demo::mayFollowLink refuses (another user's, naming a file not theirs). When found is given,
+// it receives the file read (or that nothing was there), for saveMapFile.
+MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found = nullptr);
 
 // Writes the whole cell array for the file at path. From a map that was loaded or missing, the
 // file is replaced through a temporary file beside it (demo::replaceFile: never truncated,
-// kept through a symbolic link, its permission bits kept). From an unreadable one, the file is
-// left as it is and the map goes to a new file "<path>.unsaved-<date>-<time>" beside it, with
-// one line on stderr saying where. On failure one line on stderr says why and false comes back.
-bool saveMapFile(const Grid& grid, const char* path, stealth::MapSource source);
+// kept through a symbolic link, its permission bits kept). From an unreadable one, or when
+// loaded is given and path no longer names that file (another session saved over it, it was
+// edited, or it appeared where there was none), the file is left as it is and the map goes to
+// a new file "<path>.unsaved-<date>-<time>" beside it, with one line on stderr saying where
+// and why. A save into path updates loaded to the file it wrote, so that a later save of the
+// same session (the web page saves whenever it is hidden) compares with that. On failure one
+// line on stderr says why and false comes back.
+bool saveMapFile(const Grid& grid, const char* path, MapSource source,
+                 demo::FileIdentity* loaded = nullptr);
 
 // Makes every cell from index first to the end of the array blank: walkable ground of level
 // 1.0, no marks, pathCost 0.0, no parent, every reserved byte 0.
 void blankCells(Grid& grid, std::size_t first);
+
+}  // namespace stealth
 
 // Clears closed, pathCost and the parent link of every cell; open, walkable and terrainCost
 // stay as they are.

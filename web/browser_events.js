@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
       if (webInput.queue.length < webInput.QUEUE_LIMIT) {
         webInput.queue.push(record);
       }
+      // A resting loop takes the input up at the next animation frame.
+      if (Module['wakeLoop']) {
+        Module['wakeLoop']();
+      }
     },
 
     key: function(kind, event) {

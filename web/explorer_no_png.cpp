@@ -4,7 +4,7 @@
 
 namespace explorer {
 
-bool writePng(SDL_Surface*, int, int, int, int, const std::string&, std::string& reason) {
+bool encodePng(SDL_Surface*, int, int, int, int, std::vector<unsigned char>&, std::string& reason) {
     reason = "pictures are not written in the browser";
     return false;
 }

@@ -18,6 +18,9 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
 };
 
+// Every wait polls; this only bounds how long a broken page can keep a test waiting.
+export const WAIT = 120000;
+
 export const WIDTH = 800;
 export const HEIGHT = 600;
 
@@ -63,6 +66,7 @@ export async function launchBrowser() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+  context.setDefaultTimeout(WAIT);
   return { context, close: async () => { await context.close(); await rm(profile, { recursive: true, force: true }); } };
 }
 
@@ -80,7 +84,7 @@ export async function openProgram(context, siteUrl, program) {
   return page;
 }
 
-export async function waitForState(page, state, timeout = 30000) {
+export async function waitForState(page, state, timeout = WAIT) {
   await page.waitForFunction((wanted) => document.body.dataset.state === wanted, state,
                              { timeout });
 }
@@ -112,7 +116,7 @@ export async function readPpm(path) {
 // Waits until the canvas shows the native picture, which a playback or a walk may take a while
 // to reach; fails with the pixels that still differ. The page compares, so only the verdict
 // crosses over to the test.
-export async function expectPicture(page, picturePath, timeout = 30000) {
+export async function expectPicture(page, picturePath, timeout = WAIT) {
   const picture = await readPpm(picturePath);
   const result = await page.evaluate(async ({ rgb, width, timeout }) => {
     const expected = Uint8Array.from(atob(rgb), (c) => c.charCodeAt(0));
@@ -147,6 +151,61 @@ export async function expectPicture(page, picturePath, timeout = 30000) {
   }
 }
 
+// Sends an input that the canvas receives as this many events, and waits until the program's
+// loop has made a pass after the page received the last of them (the page counts both): the
+// programs read the pointer when they handle an event, so each input is handled before the
+// next is made, as a person's is.
+async function sendHandled(page, events, send, what) {
+  const before = events > 0 ? await page.evaluate(() => window.pathdemoInputs.count) : 0;
+  await send();
+  if (events === 0) {
+    return;
+  }
+  await page.waitForFunction(({ before, events }) => {
+    const inputs = window.pathdemoInputs;
+    return inputs.count >= before + events && (window.Module.passes ?? 0) > inputs.passAtLast;
+  }, { before, events }, { timeout: WAIT })
+    .catch((error) => { throw new Error(`the program did not handle ${what}: ${error.message}`); });
+}
+
+// Where each page's pointer is, in page coordinates (Playwright's starts at 0, 0).
+const pointers = new WeakMap();
+
+// Input to the canvas of a page, each handled by the program before the next is made.
+// Positions are the canvas's; a move that goes nowhere, and a press or a release away from
+// the canvas, send the canvas nothing.
+export async function canvasInput(page) {
+  const box = await page.locator('#canvas').boundingBox();
+  const pointer = () => pointers.get(page) ?? { x: 0, y: 0 };
+  const over = ({ x, y }) => x >= box.x && y >= box.y && x < box.x + box.width &&
+    y < box.y + box.height;
+  return {
+    async move(x, y) {
+      const from = pointer();
+      const to = { x: box.x + x, y: box.y + y };
+      pointers.set(page, to);
+      const moved = from.x !== to.x || from.y !== to.y;
+      await sendHandled(page, moved && over(to) ? 1 : 0,
+                        () => page.mouse.move(to.x, to.y), `a move to ${x}, ${y}`);
+    },
+    async down() {
+      await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.down(), 'a press');
+    },
+    async up() {
+      await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.up(), 'a release');
+    },
+    // A key pressed and let go; Escape ends the program, which then makes no further pass.
+    async press(key) {
+      if (key === 'Escape') {
+        await page.keyboard.press(key);
+        await waitForState(page, 'ended');
+        return;
+      }
+      await sendHandled(page, 2, () => page.keyboard.press(key), `the key ${key}`);
+    },
+  };
+}
+
 const KEYS = { Space: ' ', Escape: 'Escape', Right: 'ArrowRight', Left: 'ArrowLeft' };
 
 // Plays a session script on the page; 'picture NAME' compares with NAME.ppm in the native
@@ -154,7 +213,7 @@ const KEYS = { Space: ' ', Escape: 'Escape', Right: 'ArrowRight', Left: 'ArrowLe
 // hands over to onSettle (the stealth test watches the walk there). With hooks.stopAt the
 // script ends at that picture, which is then only waited for (no native folder is read).
 export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
-  const box = await page.locator('#canvas').boundingBox();
+  const input = await canvasInput(page);
   const lines = (await readFile(scriptPath, 'utf8')).split('\n');
   for (const [index, line] of lines.entries()) {
     const words = line.trim().split(/\s+/);
@@ -163,20 +222,16 @@ export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
       case '': case undefined:
         break;
       case 'move':
-        await page.mouse.move(box.x + Number(words[1]), box.y + Number(words[2]));
+        await input.move(Number(words[1]), Number(words[2]));
         break;
       case 'down':
-        await page.mouse.down();
+        await input.down();
         break;
       case 'up':
-        await page.mouse.up();
+        await input.up();
         break;
       case 'key':
-        await page.keyboard.press(KEYS[words[1]] ?? words[1]);
-        // Escape ends the program once it has handled what came before.
-        if (words[1] === 'Escape') {
-          await waitForState(page, 'ended');
-        }
+        await input.press(KEYS[words[1]] ?? words[1]);
         break;
       case 'settle':
         if (hooks.onSettle) {
@@ -207,9 +262,6 @@ export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
           throw new Error(`${where}: cannot do '${line}'`);
         }
     }
-    // Each action reaches the program before the next is made, as a person's input does.
-    await page.waitForTimeout(words[0] === 'move' || words[0] === 'down' || words[0] === 'up' ||
-                              words[0] === 'key' ? 40 : 0);
   }
 }
 

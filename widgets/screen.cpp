@@ -88,11 +88,22 @@ void Screen::setFont(const char* fileName, int slot, int pointSize, int style) {
         bytes.clear();
         return;
     }
+    // SDL_ttf's own words for a file it cannot read say nothing of the file ("Parameter 'mem'
+    // is invalid" for an empty one, or a stale error of an earlier call), so ours replace them.
+    if (bytes.empty()) {
+        SDL_SetError("it is empty, not a font");
+        return;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // SDL_ttf closes the stream with the font.
     fonts[slot] = stream != nullptr ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
     if (fonts[slot] == nullptr) {
         bytes.clear();
+        if (stream != nullptr) {
+            SDL_SetError(
+                "it is not a font SDL_ttf can read: damaged, cut short or of another "
+                "format");
+        }
     } else {
         TTF_SetFontStyle(fonts[slot], style);
     }

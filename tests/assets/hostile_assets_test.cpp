@@ -327,6 +327,35 @@ TEST(HostileFonts, FilesThatAreNoRegularFileOrCannotBeReadAreRefusedWithTheReaso
     }
 }
 
+TEST(HostileFonts, AFileThatIsNoFontIsRefusedWithWhatIsWrongWithIt) {
+    const std::vector<std::uint8_t> font = test_support::readFileBytes(assetPath("arial.ttf"));
+    ASSERT_GT(font.size(), 5000u);
+    std::vector<std::uint8_t> scrambled = font;
+    for (std::size_t i = 0; i < 4096; ++i) {
+        scrambled[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    const std::string notAFont =
+        "it is not a font SDL_ttf can read: damaged, cut short or of another format";
+    const struct {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        std::string said;
+    } cases[] = {
+        {"an empty file", {}, "it is empty, not a font"},
+        {"a text file", std::vector<std::uint8_t>(100, 'x'), notAFont},
+        {"the first 5000 bytes of the font", {font.begin(), font.begin() + 5000}, notAFont},
+        {"the font with its tables scrambled", scrambled, notAFont},
+    };
+    for (const auto& c : cases) {
+        test_support::ScratchDir dir;
+        test_support::writeFileBytes("arial.ttf", c.bytes);
+        const test_support::ChildOutcome outcome = openFontInChild("arial.ttf", RunAs::Self);
+        ASSERT_TRUE(outcome.exited) << c.name << ": " << outcome.describe();
+        EXPECT_EQ(outcome.status, 1) << c.name;
+        EXPECT_EQ(outcome.err, c.said) << c.name;
+    }
+}
+
 TEST(HostileFonts, TheFontReadFromMemoryDrawsAsTheFontOpenedByName) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_EQ(TTF_Init(), 0);
@@ -386,7 +415,7 @@ TEST(HostileAssets, StartUpEndsWithOneLineNamingTheFileAndTheReason) {
         copyAssets();
         c.hazard.lay(c.file);
         const test_support::ChildOutcome outcome =
-            runInChild([] { return startDemo("astar_demo") ? 0 : 1; }, 10, c.hazard.who);
+            runInChild([] { return demo::startDemo("astar_demo") ? 0 : 1; }, 10, c.hazard.who);
         ASSERT_TRUE(outcome.exited) << what << ": " << outcome.describe();
         EXPECT_EQ(outcome.status, 1) << what;
         EXPECT_EQ(outcome.err, std::string("astar_demo: cannot load '") + c.file +

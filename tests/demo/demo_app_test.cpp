@@ -13,6 +13,7 @@
 #include "full_redraw.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
+#include "program_table.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "step_log.h"
@@ -69,7 +70,7 @@ private:
 };
 
 // The pointer moves first (SDL queues a motion event for it), then the event follows.
-const test_support::FrameDriver input = test_support::testFrameDriver(runFrame);
+const test_support::FrameDriver input = test_support::testFrameDriver(demo::runFrame);
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
@@ -80,13 +81,13 @@ protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(startDemo("astar_demo"));
+        ASSERT_TRUE(demo::startDemo("astar_demo"));
         SteppedClock::install(10000);
         settle();
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         demo_test::resetProgramState();
         assets_.reset();
     }
@@ -200,7 +201,8 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
     char* icon = nullptr;
     SDL_WM_GetCaption(&title, &icon);
     ASSERT_NE(title, nullptr);
-    EXPECT_STREQ(title, "A* Pathfinding Graphical Demonstration");
+    const test_support::TableProgram& program = test_support::tableProgram("astar_demo");
+    EXPECT_STREQ(title, program.caption);
     EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
     int delay = 0;
     int interval = 0;
@@ -209,8 +211,8 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
     EXPECT_EQ(interval, 30);
 
     SDL_Surface* surface = demoScreen->surface;
-    EXPECT_EQ(surface->w, 800);
-    EXPECT_EQ(surface->h, 600);
+    EXPECT_EQ(surface->w, program.width);
+    EXPECT_EQ(surface->h, program.height);
     ASSERT_EQ(demoScreen->widgetCount, 4);
     const int xs[] = {0, 128, 256, 384};
     const ClickCallback actions[] = {onGo, onSlower, onFaster, onClear};
@@ -240,10 +242,10 @@ TEST_F(DemoApp, StartUpOpensTheWindowWithItsButtonsAndAFreshGrid) {
 }
 
 TEST_F(DemoApp, StartUpWritesNothing) {
-    shutdownDemo();
+    demo::shutdownDemo();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    const bool started = startDemo("astar_demo");
+    const bool started = demo::startDemo("astar_demo");
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(started);
@@ -252,13 +254,13 @@ TEST_F(DemoApp, StartUpWritesNothing) {
 }
 
 TEST_F(DemoApp, StartUpDrawsButtonsOnlyAndEachFrameAddsTheGrid) {
-    shutdownDemo();
-    ASSERT_TRUE(startDemo("astar_demo"));
+    demo::shutdownDemo();
+    ASSERT_TRUE(demo::startDemo("astar_demo"));
     SDL_Surface* surface = demoScreen->surface;
     EXPECT_EQ(colourAt(surface, 5, 540), demo_test::kButtonUpColour);
     EXPECT_EQ(colourAt(surface, 20, 20), kWhite) << "no grid yet";
     EXPECT_EQ(colourAt(surface, 760, 560), kWhite) << "no swatch yet";
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(colourAt(surface, 20, 20), demo_test::kWalkableColour);
     EXPECT_EQ(colourAt(surface, 2, 2), kWhite);
     EXPECT_EQ(colourAt(surface, 750, 550), kBlack);
@@ -441,7 +443,7 @@ TEST_F(DemoApp, StartAndGoalMayShareACellAndWallsMayCoverThem) {
 
 TEST_F(DemoApp, GoBeforeStartAndGoalArePlacedChangesNothing) {
     // An idle frame sets the step time to 10000; Go! would set it to 10050.
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     ASSERT_EQ(appState.lastStepTime, 10000u);
     SteppedClock::now = 10050;
     clickGo();
@@ -479,7 +481,7 @@ TEST_F(DemoApp, GoSearchesClearsTheMarksAndPlaysTheLogBackToThePath) {
     EXPECT_NE(cell(10, 4).parentX, -1);
 
     // The path shows from the next frame on, over the goal's centre.
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(colourAt(demoScreen->surface, centre(10), centre(4)), kRed);
 }
 
@@ -554,7 +556,7 @@ TEST_F(DemoApp, ClearWaitsForThePlaybackToFinishAndKeepsWallsAndMarkers) {
     placeGoal(3, 3);
     clickGo();
     appState.stepDelay = -3;
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     // The frozen clock holds the playback while the button is clicked.
     appState.stepDelay = 100;
     const std::int32_t waiting = stepLog.count;
@@ -614,8 +616,8 @@ TEST_F(DemoApp, TimedPlaybackFollowsTheClock) {
     input.idlePasses(5);
     EXPECT_EQ(stepLog.count, full) << "less than 100 ms since Go!";
     SteppedClock::now = 20100;
-    ASSERT_TRUE(runFrame());
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(stepLog.count, full - 1);
 }
 
@@ -625,7 +627,7 @@ TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
     pushKey(SDLK_1, '1');
     pushKey(SDLK_2, '2');
     pushKey(SDLK_3, '3');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     ASSERT_EQ(spyKeys.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(spyKeys[static_cast<std::size_t>(i)].unicode, '1' + i) << "key " << i;
@@ -633,11 +635,24 @@ TEST_F(DemoApp, EveryWaitingEventIsHandledInOnePassInQueueOrder) {
     EXPECT_EQ(appState.brush, 4.0f) << "the last key of the pass decides";
 }
 
+TEST_F(DemoApp, ARepeatOfAKeyAlreadyLetGoIsNoPress) {
+    addKeySpy();
+    spyKeys.clear();
+    // A tap of 5, then the repeats that SDL's compatibility library goes on making after it.
+    pushKey(SDLK_5, '5');
+    ASSERT_TRUE(demo::runFrame());
+    pushStaleKeyRepeat(SDLK_3, '3');
+    pushStaleKeyRepeat(SDLK_3, '3');
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(appState.brush, 6.0f) << "the repeats of 3 change no brush";
+    EXPECT_EQ(spyKeys.size(), 1u) << "nor reach the Screen";
+}
+
 TEST_F(DemoApp, AFloodOfPointerMotionDoesNotHoldBackTheKeyBehindIt) {
     // A mouse reporting at 1000 Hz queues many moves between two passes.
     pushPointerFlood();
     pushKey(SDLK_5, '5');
-    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(appState.brush, 6.0f) << "the key after the moves is handled in the same pass";
 }
 
@@ -649,7 +664,7 @@ TEST_F(DemoApp, EscapeEndsThePassAfterEveryEventWaitingBeforeItsQuit) {
     pushKey(SDLK_2, '2');
     // Escape's quit joins the queue behind the 2, which is handled first; then the quit ends
     // the pass and the program.
-    EXPECT_FALSE(runFrame());
+    EXPECT_FALSE(demo::runFrame());
     EXPECT_EQ(spyKeys.size(), 3u) << "Escape still goes to the Screen";
     EXPECT_EQ(appState.brush, 3.0f) << "the key queued before the quit is handled";
 }
@@ -665,7 +680,7 @@ TEST_F(DemoApp, QuitEndsThePassBeforePlaybackAndDrawing) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(runFrame());
+    EXPECT_FALSE(demo::runFrame());
     EXPECT_EQ(stepLog.count, waiting) << "no playback step after the quit";
     EXPECT_EQ(colourAt(surface, 400, 300), (Colour{1, 2, 3, 0})) << "no drawing after the quit";
 }
@@ -680,7 +695,7 @@ void fullRedraw() {
 
 // The pass, followed by the proof that what it left is the full redraw's picture.
 bool checkedFrame() {
-    const bool goesOn = runFrame();
+    const bool goesOn = demo::runFrame();
     if (goesOn) {
         test_support::expectFullRedrawPicture(demoScreen->surface, fullRedraw,
                                               test_support::currentStep);
@@ -787,3 +802,48 @@ TEST_F(DemoApp, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncovered
 }
 
 }  // namespace
+
+// What the pass says it waits for must hold: while it says an input, passes without one change
+// nothing; while it waits for a tick count, passes before it change nothing and the step comes
+// at it.
+TEST_F(DemoApp, TheLoopWaitsForInputOnceShownAndForTheNextStepDuringAPlayback) {
+    ASSERT_TRUE(demo::runFrame());
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "drawn and shown at start-up";
+
+    digit(9);
+    moveTo(centre(3), centre(3));
+    input.idlePasses(2);
+    ASSERT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input);
+    pushMouseButton(SDL_MOUSEBUTTONDOWN);
+    pushMouseButton(SDL_MOUSEBUTTONUP);
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the wall is drawn, not shown";
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "the wall is shown";
+
+    placeStart(1, 1);
+    placeGoal(5, 1);
+    SteppedClock::now = 20000;
+    clickGo();
+    input.idlePasses(2);
+    const LoopWait timed = demo::demoFrameWait();
+    ASSERT_EQ(timed.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(timed.ticks, 20100u) << "a step 100 ms after Go!";
+    const std::int32_t full = stepLog.count;
+    SteppedClock::now = 20099;
+    input.idlePasses(3);
+    EXPECT_EQ(stepLog.count, full) << "nothing before the tick count it waits for";
+    SteppedClock::now = 20100;
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(stepLog.count, full - 1) << "the step at it";
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the step is drawn, not shown";
+
+    // Steps in every pass while the delay is negative.
+    appState.stepDelay = -2;
+    ASSERT_TRUE(demo::runFrame());
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass);
+    playToTheEnd();
+    input.idlePasses(2);
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "the path is shown";
+}

@@ -119,7 +119,7 @@ inline void drainStepLog() {
 
 // Everything program-wide back to what a fresh program has after start-up's resets.
 inline void resetProgramState() {
-    resetAppState();
+    demo::resetAppState();
     drainStepLog();
     resetTerrain();
     resetSearchState(demoGrid);

@@ -60,11 +60,11 @@ struct Outcome {
 Outcome start() {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const bool started = startDemo("astar_demo");
+    const bool started = demo::startDemo("astar_demo");
     Outcome outcome{started, testing::internal::GetCapturedStdout(),
                     testing::internal::GetCapturedStderr()};
     if (started) {
-        shutdownDemo();
+        demo::shutdownDemo();
     }
     return outcome;
 }
@@ -158,7 +158,7 @@ TEST_F(DemoStartup, VideoThatCannotStartGivesOneLine) {
 TEST_F(DemoStartup, ProgramNameLeadsTheLine) {
     std::remove("boxwall.bmp");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(startDemo("simple_heuristic_demo"));
+    EXPECT_FALSE(demo::startDemo("simple_heuristic_demo"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("simple_heuristic_demo: cannot load 'boxwall.bmp'", 0), 0u) << err;
 }

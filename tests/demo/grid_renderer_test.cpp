@@ -138,7 +138,7 @@ TEST_F(GridRenderer, TerrainWeightsGiveTheirShades) {
     drawFrame();
     for (int weight = 1; weight <= 10; ++weight) {
         EXPECT_EQ(under(weight - 1, 4), grey(expected[weight - 1])) << "weight " << weight;
-        EXPECT_EQ(terrainShade(static_cast<float>(weight)), grey(expected[weight - 1]))
+        EXPECT_EQ(demo::terrainShade(static_cast<float>(weight)), grey(expected[weight - 1]))
             << "weight " << weight;
     }
 }

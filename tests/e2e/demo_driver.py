@@ -6,12 +6,9 @@ import time
 
 import e2e_support as support
 import grid_picture as gp
+import program_table
 
-CAPTIONS = {
-    "simple_heuristic_demo": "Simple Heuristic Pathfinding Graphical Demonstration",
-    "complex_heuristic_demo": "Complex Heuristic Pathfinding Graphical Demonstration",
-    "astar_demo": "A* Pathfinding Graphical Demonstration",
-}
+CAPTIONS = {name: program_table.caption(name) for name in program_table.of_kind("demo")}
 # Centres of the four buttons, 128 x 64 each at y = 536.
 BUTTONS = {"Go!": (64, 568), "Slower": (192, 568), "Faster": (320, 568), "Clear": (448, 568)}
 

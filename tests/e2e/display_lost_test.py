@@ -6,16 +6,12 @@ import os
 import tempfile
 
 import e2e_support as support
+import program_table
 import stealth_driver
 
-CAPTIONS = {
-    "simple_heuristic_demo": "Simple Heuristic Pathfinding Graphical Demonstration",
-    "complex_heuristic_demo": "Complex Heuristic Pathfinding Graphical Demonstration",
-    "astar_demo": "A* Pathfinding Graphical Demonstration",
-    "stealth_demo": "Stealth Game Demonstration",
-}
+CAPTIONS = program_table.CAPTIONS
 # Xlib notices at the next request, which the loop makes every frame.
-EXIT_TIMEOUT = 10.0
+EXIT_TIMEOUT = support.DEFAULT_TIMEOUT
 # The stroke stealth_demo paints before its display goes away, at the level of key 3 (brown):
 # walls would be as black as the blank map, and the picture could not show that every cell of
 # the stroke was painted.

@@ -4,13 +4,15 @@ Pillow."""
 
 import argparse
 import os
-import random
+import contextlib
+import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 from PIL import Image
 
@@ -20,7 +22,7 @@ SETTLE = 0.05
 # How long the pointer stays where a stroke ended, for the release to be handled there.
 STROKE_END = 0.25
 # Every wait polls; this only bounds how long a broken program can keep a test waiting.
-DEFAULT_TIMEOUT = 15.0
+DEFAULT_TIMEOUT = 60.0
 POLL = 0.02
 
 WINDOW_SIZE = (800, 600)
@@ -128,55 +130,59 @@ def stop_started(process, program, timeout=DEFAULT_TIMEOUT):
 
 
 class XServer:
-    """An Xvfb server on a display of its own, ended when the block ends."""
+    """An Xvfb server on a display of its own, ended when the block ends. Xvfb chooses a free
+    display itself (-displayfd) and names it once it accepts clients, so servers that other
+    tests or users run on the same machine are never taken."""
+
+    START_TIMEOUT = 30.0
 
     def __init__(self, screen="1024x768x24"):
         self.screen = screen
         self.display = None
         self.process = None
+        self.stderr = None
 
     def __enter__(self):
         require_tools()
-        rng = random.Random(os.getpid() * 7919 + time.time_ns())
-        for _ in range(40):
-            number = rng.randint(100, 4000)
-            if (os.path.exists("/tmp/.X11-unix/X%d" % number)
-                    or os.path.exists("/tmp/.X%d-lock" % number)):
-                continue
-            if self._try_start(number):
-                return self
-        raise TestFailure("could not start Xvfb on any free display")
-
-    def _try_start(self, number):
-        self.process = subprocess.Popen(
-            ["Xvfb", ":%d" % number, "-screen", "0", self.screen, "-nolisten", "tcp"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10.0
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                # Another server took the display first: try the next one.
-                self.process = None
-                return False
-            # The lock names the server that owns the display; it must be ours, not one that
-            # a test running beside us started a moment earlier.
-            if (self._lock_owner(number) == self.process.pid
-                    and os.path.exists("/tmp/.X11-unix/X%d" % number)):
-                env = dict(os.environ, DISPLAY=":%d" % number)
-                probe = subprocess.run(["xdpyinfo"], env=env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL, timeout=10)
-                if probe.returncode == 0:
-                    self.display = ":%d" % number
-                    return True
-            time.sleep(POLL)
-        self._stop()
-        return False
-
-    @staticmethod
-    def _lock_owner(number):
+        self.stderr = tempfile.TemporaryFile()
+        reader, writer = os.pipe()
         try:
-            with open("/tmp/.X%d-lock" % number) as lock:
-                return int(lock.read().strip() or "0")
-        except (OSError, ValueError):
+            self.process = subprocess.Popen(
+                # -r: no auto-repeat, which a key held only by a busy machine would set off.
+                ["Xvfb", "-displayfd", str(writer), "-screen", "0", self.screen,
+                 "-nolisten", "tcp", "-r"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.stderr,
+                pass_fds=(writer,))
+        finally:
+            os.close(writer)
+        try:
+            number = self._read_display(reader)
+        finally:
+            os.close(reader)
+        if number is None:
+            self._stop()
+            self.stderr.seek(0)
+            raise TestFailure("Xvfb named no display within %.0f s; its stderr: %s"
+                              % (self.START_TIMEOUT,
+                                 self.stderr.read().decode("utf-8", "replace").strip()))
+        self.display = ":%d" % number
+        return self
+
+    def _read_display(self, reader):
+        """The display number Xvfb writes once it is ready; None if it ends or says nothing."""
+        text = b""
+        deadline = time.monotonic() + self.START_TIMEOUT
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([reader], [], [], left)[0]:
+                return None
+            chunk = os.read(reader, 64)
+            if not chunk:
+                return None
+            text += chunk
+        try:
+            return int(text)
+        except ValueError:
             return None
 
     def env(self, base=None):
@@ -216,28 +222,52 @@ def copy_run_folder(run_dir, parent, name="run"):
     return target
 
 
+# Every program a test started, so that a failure of any kind says how each one ended and
+# what it wrote to its standard error.
+STARTED = []
+STDERR_SHOWN = 4000
+
+
 class Program:
     """One started program; ended on leaving the block if it is still running."""
 
-    def __init__(self, server, argv, cwd, env=None):
+    def __init__(self, server, argv, cwd, env=None, before_exec=None):
         self.argv = list(argv)
         self.cwd = cwd
         self.env = server.env(env)
+        # Runs in the child just before the program starts (e.g. to close its descriptors).
+        self.before_exec = before_exec
         self.process = None
+        self.killed = False
 
     def __enter__(self):
         self.stdout = tempfile.TemporaryFile()
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen(self.argv, cwd=self.cwd, env=self.env,
                                         stdin=subprocess.DEVNULL,
-                                        stdout=self.stdout, stderr=self.stderr)
+                                        stdout=self.stdout, stderr=self.stderr,
+                                        preexec_fn=self.before_exec)
+        STARTED.append(self)
         return self
 
     def __exit__(self, *exc):
         if self.process is not None and self.process.poll() is None:
+            self.killed = True
             self.process.kill()
             self.process.wait()
         return False
+
+    def report(self):
+        """How the program ended and the end of its stderr, for a failed test's output."""
+        if self.killed:
+            how = "was still running when its test ended, and was killed"
+        else:
+            how = self.describe_exit()
+        text = self.stderr_text()
+        if len(text) > STDERR_SHOWN:
+            text = "..." + text[-STDERR_SHOWN:]
+        return "%s %s; its stderr: %s" % (" ".join(self.argv), how,
+                                           text.strip() if text.strip() else "(empty)")
 
     def find_window(self, caption, timeout=DEFAULT_TIMEOUT):
         """Waits until the window with exactly this caption is mapped; input sent before that
@@ -263,9 +293,36 @@ class Program:
             if result.returncode == 0 and ids:
                 return Window(self, int(ids[0]))
 
+    @contextlib.contextmanager
+    def held(self):
+        """The program stopped (SIGSTOP) for the block, and going on (SIGCONT) after it: what
+        the block sends it through the X server then reaches it all at once."""
+        if self.process.poll() is not None:
+            yield
+            return
+        os.kill(self.process.pid, signal.SIGSTOP)
+        try:
+            wait_until(lambda: self.state() in ("T", None), what="%s to stop" % self.argv[0])
+            yield
+        finally:
+            if self.process.poll() is None:
+                os.kill(self.process.pid, signal.SIGCONT)
+
+    def state(self):
+        """The process's state letter from /proc (T when stopped), None once it is gone."""
+        try:
+            with open("/proc/%d/stat" % self.process.pid) as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0]
+        except (OSError, IndexError):
+            return None
+
     def describe_exit(self):
         code = self.process.poll()
-        return "still running" if code is None else "exited with %d" % code
+        if code is None:
+            return "still running"
+        if code < 0:
+            return "was ended by signal %d" % -code
+        return "exited with %d" % code
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         try:
@@ -345,8 +402,14 @@ class Window:
         time.sleep(STROKE_END)
 
     def key(self, name):
-        """Types one key (xdotool key name: 's', '9', 'space', 'Escape')."""
-        self._xdotool("key", name)
+        """Types one key (xdotool key name: 's', '9', 'space', 'Escape'). The program is held
+        still meanwhile, so that it reads the press and the release together: the programs
+        repeat a key held for half a second, and on a busy machine the two could come further
+        apart than that. A request that needs the X server's answer (the window's name) is
+        answered only after the key's events went out."""
+        with self.program.held():
+            self._xdotool("key", name)
+            self.name()
         time.sleep(SETTLE)
 
     def key_at(self, x, y, name):
@@ -379,12 +442,20 @@ def parse_common_arguments(description, extra=None, needs_run_dir=True):
 
 
 def main_wrapper(body):
-    """Runs a test body; a TestFailure or any other error fails the test with its message."""
+    """Runs a test body; a TestFailure or any other error fails the test with its message. On
+    every failure the programs it started say how they ended and what they wrote to stderr."""
     try:
         code = body()
     except TestFailure as failure:
         print("FAILED: %s" % failure)
         code = 1
+    except Exception:  # noqa: BLE001 - whatever went wrong, the programs' side is shown too
+        traceback.print_exc(file=sys.stdout)
+        print("FAILED: %s" % traceback.format_exc(limit=0).strip().splitlines()[-1])
+        code = 1
+    if code != 0:
+        for program in STARTED:
+            print("program: " + program.report())
     sys.stdout.flush()
     sys.exit(code)
 

@@ -9,10 +9,10 @@ import tempfile
 import demo_driver
 import e2e_support as support
 import grid_picture as gp
+import program_table
 import stealth_driver as sd
 
-PROGRAMS = ("simple_heuristic_demo", "complex_heuristic_demo", "astar_demo", "stealth_demo",
-            "search_explorer")
+PROGRAMS = program_table.PROGRAMS
 ASSETS = ("arial.ttf", "gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp",
           "boxblue.bmp", "boxwall.bmp", "start.bmp", "goal.bmp")
 

@@ -11,12 +11,11 @@ import time
 import e2e_support as support
 import stealth_driver as sd
 
-DEMOS = ("simple_heuristic_demo", "complex_heuristic_demo", "astar_demo")
 # What start-up reads, in its order: the font, the button images, the cell bitmaps.
 ASSETS = ("arial.ttf", "gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp",
           "boxblue.bmp", "boxwall.bmp", "start.bmp", "goal.bmp")
 # A start-up that fails ends on its own; this is the bound for "at once" on a busy machine.
-FAILURE_TIMEOUT = 5.0
+FAILURE_TIMEOUT = support.DEFAULT_TIMEOUT
 # Every record of a blank map: flags 0, pathCost 0.0, no parent, walkable, level 1.0.
 BLANK_RECORD = struct.pack("<BB2sfiiB3sf", 0, 0, b"\0\0", 0.0, -1, -1, 1, b"\0\0\0", 1.0)
 
@@ -75,8 +74,8 @@ def run(args):
 
 def main():
     def extra(parser):
-        parser.add_argument("--demos", nargs=3, required=True,
-                            help="the three pathfinding demo programs")
+        parser.add_argument("--demos", nargs="+", required=True,
+                            help="the pathfinding demo programs")
         parser.add_argument("--stealth", required=True, help="the stealth_demo program")
     args = support.parse_common_arguments(__doc__, extra)
     support.main_wrapper(lambda: run(args))

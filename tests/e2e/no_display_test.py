@@ -10,7 +10,7 @@ import e2e_support as support
 
 MESSAGE = "no display: set DISPLAY, or SDL_VIDEODRIVER=dummy to run without a window"
 # A failed start ends on its own; this only bounds the wait on a busy machine.
-FAILURE_TIMEOUT = 10.0
+FAILURE_TIMEOUT = support.DEFAULT_TIMEOUT
 # How long a program asked for the dummy driver must keep running to count as started.
 RUNNING = 1.0
 
@@ -79,7 +79,8 @@ def run(args):
 
 def main():
     def extra(parser):
-        parser.add_argument("--programs", nargs="+", required=True, help="the four programs")
+        parser.add_argument("--programs", nargs="+", required=True,
+                            help="the pathfinding demos and the stealth demo")
     args = support.parse_common_arguments(__doc__, extra)
     support.main_wrapper(lambda: run(args))
 

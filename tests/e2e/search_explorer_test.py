@@ -12,9 +12,10 @@ import time
 
 import e2e_support as support
 import grid_picture as gp
+import program_table
 
-CAPTION = "Search Explorer"
-WINDOW = (1600, 600)
+CAPTION = program_table.caption("search_explorer")
+WINDOW = program_table.window("search_explorer")
 SCREEN = "1700x800x24"
 ROOM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "room.txt")
 BUTTONS = {"direction": (64, 568), "distance": (192, 568), "astar": (320, 568)}

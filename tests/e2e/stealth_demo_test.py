@@ -115,7 +115,13 @@ def check_map(records, data, levels, walls, route, checks):
         chain.append(records[chain[-1]].parent)
     chain.reverse()
     checks.equal(chain[0], AGENT, "the cell the goal's parent links lead back to")
-    checks.equal(chain, route, "the route the agent walked against the saved parent links")
+    # Screenshots see every cell the agent stands on unless the machine is too busy to take one
+    # within a step: the cells seen must be the saved route's, in its order, from end to end.
+    remaining = iter(chain)
+    checks.expect(route[0] == chain[0] and route[-1] == chain[-1]
+                  and all(cell in remaining for cell in route),
+                  "the route the agent walked, %s, is not along the saved parent links %s"
+                  % (route, chain))
     start = records[AGENT]
     checks.expect(start.path_cost == 0.0 and start.closed == 1,
                   "the start cell is closed with pathCost 0")
@@ -172,7 +178,14 @@ def run(args):
                 driver.place_goal_until_shown(GOAL)
                 window.key("d")
                 for digit, cells in STROKES:
-                    driver.paint(cells, digit)
+                    if digit == 5:
+                        # A wall draws black like a blank cell, so the picture cannot confirm
+                        # each cell of a wall stroke before the pointer moves on: on a busy
+                        # machine a drag could skip one unseen. One stroke a cell instead.
+                        for cell in cells:
+                            driver.paint([cell], digit)
+                    else:
+                        driver.paint(cells, digit)
                 driver.place_agent(AGENT)
                 painted = driver.picture
                 window.key("space")

@@ -7,8 +7,9 @@ import time
 from PIL import Image
 
 import e2e_support as support
+import program_table
 
-CAPTION = "Stealth Game Demonstration"
+CAPTION = program_table.caption("stealth_demo")
 CELL = 8
 MAP_W, MAP_H = 100, 75
 RECORD = 24

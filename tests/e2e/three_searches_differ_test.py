@@ -10,8 +10,9 @@ from PIL import Image
 import e2e_support as support
 import grid_picture as gp
 import pathfinding_demo_test as demo_test
+import program_table
 
-PROGRAMS = ("simple_heuristic_demo", "complex_heuristic_demo", "astar_demo")
+PROGRAMS = program_table.of_kind("demo")
 # The room's floor; its walls and everything outside it are painted alike in all three.
 ROOM = [(x, y) for y in range(3) for x in range(4)]
 

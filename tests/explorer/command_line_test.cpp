@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--weight", "10.5"}, "not '10.5'"},
         {{"--weight", "2e0"}, "not '2e0'"},
         {{"--weight", "-2"}, "not '-2'"},
-        {{"--weight", ""}, "not ''"},
+        {{"--weight", ""}, "--weight needs a value, not an empty one"},
         {{"--grid"}, "--grid needs a value"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"--export", "t.json"}, "need a grid"},
@@ -146,6 +147,16 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--compare", "astar,dijkstra", "--compare-by", "pops"}, "not 'pops'"},
         {{"--grid", "g.txt", "--compare", "astar,dijkstra", "--export", "t.json"},
          "leave out --compare"},
+        // Empty values would read as no option at all; blanks and signs are no digits.
+        {{"--export", ""}, "--export needs a value, not an empty one"},
+        {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", " -1"}, "not ' -1'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "\t-5"}, "not '\\x09-5'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "+3"}, "not '+3'"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", "3 "}, "not '3 '"},
+        {{"--grid", "g.txt", "--png", "p.png", "--step", ""}, "--step needs a value, not"},
+        // What is quoted from the arguments is escaped too.
+        {{"--key", "a\x1b]0;x"}, "unknown key 'a\\x1b]0;x'"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
@@ -154,6 +165,38 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredInTheOrderGiven) {
+    struct Case {
+        std::vector<const char*> args;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--version"}, false, true},
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version", "--help"}, false, true},
+        {{"--help", "--version"}, true, false},
+        // Answered even beside arguments that would be refused together.
+        {{"--step", "3", "--version"}, false, true},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.help, c.help) << c.args[0];
+        EXPECT_EQ(options.version, c.version) << c.args[0];
+    }
+}
+
+TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
+    const std::string synopsis = explorer::usageSynopsis();
+    EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
+    EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 8) << synopsis;
+    EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "grid_search.h"
 #include "panel_view.h"
 #include "playback.h"
+#include "program_table.h"
 #include "screen.h"
+#include "sdl_events.h"
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -78,7 +80,7 @@ protected:
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         explorer::resetExplorerState("");
         demo_test::resetProgramState();
         assets_.reset();
@@ -126,6 +128,19 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
     return pictures;
 }
 
+TEST_F(ExplorerApp, StartUpOpensTheWindowWithTheCaptionAndSizeOfItsTableRow) {
+    const test_support::TableProgram& program = test_support::tableProgram("search_explorer");
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title, program.caption);
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, program.width);
+    EXPECT_EQ(surface->h, program.height);
+}
+
 TEST_F(ExplorerApp, EveryStepShowsWhatTheDemosPlaybackShowsAfterThatManyRecords) {
     for (const explorer_test::DemoKey& kind : explorer_test::kDemoKeys) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
@@ -162,6 +177,19 @@ TEST_F(ExplorerApp, SteppingBackFromTheEndRetracesEveryPictureToTheStart) {
     EXPECT_EQ(colourAt(demoScreen->surface, centre(3) + 8, centre(0) + 8), demo_test::kStartColour);
     EXPECT_EQ(colourAt(demoScreen->surface, centre(2) + 8, centre(1) + 8),
               demo_test::kWalkableColour);
+}
+
+TEST_F(ExplorerApp, ARepeatOfAStepKeyAlreadyLetGoStepsNothing) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    ASSERT_EQ(explorerState.step, 1);
+    // What SDL's compatibility library queues after a quick tap of Right was let go.
+    for (int i = 0; i < 20; ++i) {
+        pushStaleKeyRepeat(SDLK_RIGHT, 0);
+    }
+    input.settle();
+    EXPECT_EQ(explorerState.step, 1);
 }
 
 TEST_F(ExplorerApp, StepKeysMoveByOneTenAndToTheEndsHeldToTheLog) {
@@ -428,3 +456,24 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
 }
 
 }  // namespace
+
+TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
+    load(kWorkedGrid, SearchChoice::AStar);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "drawn and shown";
+    key(SDLK_HOME);
+    const std::uint32_t pressed = SteppedClock::now;
+    key(SDLK_SPACE);
+    const LoopWait wait = explorer::explorerWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks - pressed, 100u) << "a step 100 ms after Space";
+    SteppedClock::now = wait.ticks - 1;
+    input.idlePasses(2);
+    EXPECT_EQ(explorerState.step, 0) << "nothing before the tick count it waits for";
+    SteppedClock::now = wait.ticks;
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 1) << "the step at it";
+    explorerState.redraw = true;
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::NextPass) << "a drawing is due";
+    key(SDLK_SPACE);
+    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "paused";
+}

@@ -69,7 +69,7 @@ protected:
     }
 
     void TearDown() override {
-        shutdownDemo();
+        demo::shutdownDemo();
         explorer::resetExplorerState("");
         demo_test::resetProgramState();
         std::remove("room.txt");
@@ -78,7 +78,7 @@ protected:
 
     // As a page that has just started: a blank grid, nothing chosen.
     static void freshWindow() {
-        resetAppState();
+        demo::resetAppState();
         explorer::installDemoSetup(explorer::GridSetup{});
         explorer::resetExplorerState("grid.txt");
     }

@@ -11,6 +11,7 @@
 #include "demo_view.h"
 #include "file_bytes.h"
 #include "grid_file.h"
+#include "scratch_dir.h"
 #include "screen.h"
 #include "surface_pixels.h"
 
@@ -18,10 +19,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,7 +46,8 @@ protected:
             "room.txt", explorer::formatGridText(makeAsciiSetup(kWorkedGrid))));
     }
     void TearDown() override {
-        for (const char* file : {"room.txt", "trace.json", "step.png", "bare.txt"}) {
+        for (const char* file : {"room.txt", "trace.json", "step.png", "bare.txt", "ok.json",
+                                 "p.png", "a.json", "out.fifo"}) {
             std::remove(file);
         }
         demo_test::resetProgramState();
@@ -180,13 +187,13 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
         explorer::drawStepPicture(
             trace, c.stepGiven ? c.step : static_cast<std::int32_t>(trace.steps.size()));
         const int differing = pixelsUnlikeTheWindow(png, width, height);
-        shutdownDemo();
+        demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's at step " << c.step;
     }
 }
 
 // --compare with --png writes the row of pictures the window shows side by side at that shared
-// step (the window's own keys, v and b, and its stepping): every pixel of it.
+// step: every pixel of it.
 TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) {
     const std::vector<std::string> room = {"S..#....", ".9.#.5..", "...#..5.", "......G."};
     ASSERT_TRUE(test_support::writeFileText(
@@ -213,19 +220,13 @@ TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) 
         ASSERT_TRUE(explorer::parseCompareList(o.compareList, explorer::SearchSettings{},
                                                explorer::explorerState.sideBySide.searches,
                                                error));
+        explorer::explorerState.sideBySide.by = o.compareBy;
         explorer::startComparing();
-        if (byClosed) {
-            SDL_Event b{};
-            b.type = SDL_KEYDOWN;
-            b.key.keysym.sym = SDLK_b;
-            SDL_PushEvent(&b);
-            explorer::explorerPass();
-        }
         explorer::goToStep(9);
         explorer::drawExplorer();
         const int differing = pixelsUnlikeTheWindow(png, width, height);
         explorer::resetExplorerState("");
-        shutdownDemo();
+        demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's side by side, by "
                                 << (byClosed ? "closed" : "records");
     }
@@ -269,6 +270,126 @@ TEST_F(Headless, WhatCannotBeDoneIsOneLineAndAFailingStatus) {
         << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_TRUE(test_support::readFileBytes("step.png").empty()) << "no picture past the end";
+}
+
+// The bytes a reader of the FIFO at path gets until its writer closes it.
+std::string readWholeFifo(const char* path) {
+    const int fd = open(path, O_RDONLY);
+    std::string got;
+    char block[4096];
+    ssize_t n = 0;
+    while (fd >= 0 && (n = read(fd, block, sizeof block)) > 0) {
+        got.append(block, static_cast<std::size_t>(n));
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    return got;
+}
+
+TEST_F(Headless, AnOutputThatIsNoRegularFileIsWrittenIntoAndNeverReplaced) {
+    const std::string json =
+        explorer::traceJson(explorer::buildTrace(makeAsciiSetup(kWorkedGrid), SearchChoice::AStar));
+    // The device stays a device, even for root.
+    for (const bool picture : {false, true}) {
+        ExplorerOptions o = options(SearchChoice::AStar);
+        (picture ? o.pngPath : o.exportPath) = "/dev/null";
+        std::string errors;
+        EXPECT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+        struct stat status {};
+        ASSERT_EQ(lstat("/dev/null", &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode)) << (picture ? "--png" : "--export");
+    }
+    // A FIFO's reader gets the trace, and the FIFO stays.
+    ASSERT_EQ(mkfifo("out.fifo", 0600), 0);
+    std::string got;
+    std::thread reader([&got] { got = readWholeFifo("out.fifo"); });
+    ExplorerOptions toFifo = options(SearchChoice::AStar);
+    toFifo.exportPath = "out.fifo";
+    std::string errors;
+    EXPECT_EQ(run(toFifo, errors), EXIT_SUCCESS) << errors;
+    reader.join();
+    EXPECT_EQ(got, json);
+    struct stat fifo {};
+    ASSERT_EQ(lstat("out.fifo", &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+    // - is standard output.
+    ExplorerOptions toStdout = options(SearchChoice::AStar);
+    toStdout.exportPath = "-";
+    ::testing::internal::CaptureStdout();
+    const int status = run(toStdout, errors);
+    const std::string written = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, EXIT_SUCCESS) << errors;
+    EXPECT_EQ(written, json);
+}
+
+TEST_F(Headless, AnOutputThatCannotTakeTheBytesIsAFailure) {
+    struct Case {
+        const char* what;
+        const char* path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a full device", "/dev/full",
+         "search_explorer: cannot write '/dev/full': writing '/dev/full' failed: No space left "
+         "on device\n"},
+        {"a folder", ".",
+         "search_explorer: cannot write '.': writing '.' failed: Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions o = options(SearchChoice::AStar);
+        o.exportPath = c.path;
+        std::string errors;
+        EXPECT_EQ(run(o, errors), EXIT_FAILURE) << c.what;
+        EXPECT_EQ(errors, c.line) << c.what;
+    }
+}
+
+TEST_F(Headless, ARefusedRequestWritesNothingAtAll) {
+    const std::vector<std::uint8_t> grid = test_support::readFileBytes("room.txt");
+    const auto with = [this](const char* exportPath, const char* pngPath, std::int32_t step) {
+        ExplorerOptions o = options(SearchChoice::AStar);
+        o.exportPath = exportPath;
+        o.pngPath = pngPath;
+        o.stepGiven = step >= 0;
+        o.step = step >= 0 ? step : 0;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ExplorerOptions options;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a step past the end", with("ok.json", "p.png", 5000),
+         "--step 5000 is past the end: the trace has 20 records"},
+        {"the trace over the grid", with("room.txt", "", -1),
+         "--export 'room.txt' is the grid file 'room.txt', which it would overwrite; name "
+         "another file"},
+        {"the picture over the grid by another name", with("ok.json", "./room.txt", -1),
+         "--png './room.txt' is the grid file 'room.txt', which it would overwrite; name another "
+         "file"},
+        {"one file for both", with("a.json", "./a.json", -1),
+         "--export and --png both name './a.json'; give each its own"},
+        {"standard output for both", with("-", "-", -1),
+         "--export and --png both name standard output; give each its own"},
+        {"a folder that is not there", with("ok.json", "no-such-folder/p.png", -1),
+         "cannot write 'no-such-folder/p.png': looking up the folder 'no-such-folder' failed: No "
+         "such file or directory"},
+        {"a folder that is a file", with("room.txt/ok.json", "p.png", -1),
+         "cannot write 'room.txt/ok.json': looking up 'room.txt/ok.json' failed: Not a "
+         "directory"},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(run(c.options, errors), EXIT_FAILURE) << c.what;
+        EXPECT_EQ(errors, "search_explorer: " + c.line + "\n") << c.what;
+        for (const char* file : {"ok.json", "p.png", "a.json"}) {
+            EXPECT_TRUE(test_support::readFileBytes(file).empty()) << c.what << ": " << file;
+            std::remove(file);
+        }
+        EXPECT_EQ(test_support::readFileBytes("room.txt"), grid) << c.what;
+    }
 }
 
 }  // namespace

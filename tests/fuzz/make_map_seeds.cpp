@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     Grid grid(kMapWidth, kMapHeight);
-    blankCells(grid, 0);
+    stealth::blankCells(grid, 0);
     ok &= writeSeed(folder, "blank", withQuery(test_support::mapImageOf(grid), cornerToCorner));
 
     paintLevelsAndWall(grid);

@@ -69,7 +69,7 @@ bool onlyTheFilesRemain() {
 // Whole records come in byte for byte; a cut-off record and the records after the file are blank.
 void checkLoaded(const std::uint8_t* data, std::size_t size) {
     Grid blank(1, 1);
-    blankCells(blank, 0);
+    stealth::blankCells(blank, 0);
     const std::size_t whole = size / sizeof(Cell) < kCellCount ? size / sizeof(Cell) : kCellCount;
     for (std::size_t i = 0; i < kCellCount; ++i) {
         const void* expected = i < whole ? static_cast<const void*>(data + i * sizeof(Cell))
@@ -81,7 +81,7 @@ void checkLoaded(const std::uint8_t* data, std::size_t size) {
 }
 
 void checkSaveRoundTrip() {
-    require(saveMapFile(terrainMap, savedPath.c_str(), stealth::MapSource::Loaded),
+    require(stealth::saveMapFile(terrainMap, savedPath.c_str(), stealth::MapSource::Loaded),
             "the save failed");
     require(onlyTheFilesRemain(), "the temporary file outlived the save");
     const std::vector<std::uint8_t> saved = test_support::readFileBytes(savedPath);
@@ -204,14 +204,14 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     std::atexit(SDL_Quit);
     videoSurface = SDL_SetVideoMode(kWindowWidth, kWindowHeight, 0, SDL_ANYFORMAT);
     require(videoSurface != nullptr, SDL_GetError());
-    fillTerrainPalette();
+    stealth::fillTerrainPalette();
     makeScratch();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     require(test_support::writeFileBytes(mapPath, data, size), "cannot write the input file");
-    require(loadMapFile(terrainMap, mapPath.c_str()) == stealth::MapSource::Loaded,
+    require(stealth::loadMapFile(terrainMap, mapPath.c_str()) == stealth::MapSource::Loaded,
             "a regular file did not load");
     checkLoaded(data, size);
     checkSaveRoundTrip();

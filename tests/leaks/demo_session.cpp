@@ -38,8 +38,8 @@ void playToTheEnd(const test_support::FrameDriver& input) {
 }  // namespace
 
 int main() {
-    require(startDemo(PATHDEMO_PROGRAM_NAME), "start-up failed");
-    const test_support::FrameDriver input = driverOf(runFrame);
+    require(demo::startDemo(PATHDEMO_PROGRAM_NAME), "start-up failed");
+    const test_support::FrameDriver input = driverOf(demo::runFrame);
 
     // A wall down column 6 and a stroke of weight 5 across it.
     input.type('9');
@@ -74,7 +74,7 @@ int main() {
     input.click(kGoX, kButtonRowY);
     require(stepLog.count > 0, "the last Go! logged nothing");
     pushKey(SDLK_ESCAPE, 27);
-    while (runFrame()) {
+    while (demo::runFrame()) {
     }
     return 0;
 }

@@ -1,21 +1,25 @@
 // search_explorer's whole life under the leak checker: its start-up, a learner's session (a wall
 // and weights painted, start and goal, each key button, stepping back and forth, playing to the
 // end, a save, a refused open and an open), then Escape and the program's own exit path.
+// The playback runs on a stepped clock.
 #include "app_state.h"
 #include "demo_grid.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
 #include "file_bytes.h"
 #include "session_input.h"
+#include "stepped_clock.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
 using namespace leak_session;
 using explorer::explorerState;
+using test_support::SteppedClock;
 
 constexpr int kButtonRowY = 560;
 constexpr int kKeyButtons[] = {10, 140, 270};
@@ -24,11 +28,18 @@ int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
 }
 
+// A pass one playback pace after the last: each takes the playback one record on.
+bool playFrame() {
+    SteppedClock::now += static_cast<std::uint32_t>(explorer::kPaces[explorerState.paceIndex]);
+    return explorer::explorerPass();
+}
+
 }  // namespace
 
 int main() {
     require(explorer::startExplorerWindow("search_explorer"), "start-up failed");
     explorer::resetExplorerState("grid.txt");
+    SteppedClock::install(0);
     const test_support::FrameDriver input = driverOf(explorer::explorerPass);
 
     input.type('9');
@@ -55,7 +66,9 @@ int main() {
         input.type('+');
     }
     input.key(SDLK_SPACE, ' ');
-    input.passesUntil([] { return !explorerState.playing; }, 1000000, "playing never ended");
+    const auto records = static_cast<int>(explorerState.trace.steps.size()) - explorerState.step;
+    driverOf(playFrame).passesUntil([] { return !explorerState.playing; }, records,
+                                    "playing did not take one pass a record");
     require(explorerState.step == static_cast<std::int32_t>(explorerState.trace.steps.size()),
             "playing stopped before the end");
 

@@ -29,8 +29,8 @@ int centre(int cell) {
 }
 
 bool walkFrame() {
-    SteppedClock::now += kStepInterval;
-    return runStealthFrame();
+    SteppedClock::now += stealth::kStepInterval;
+    return stealth::runStealthFrame();
 }
 
 void walkToTheEnd() {
@@ -40,9 +40,9 @@ void walkToTheEnd() {
 }  // namespace
 
 int main() {
-    require(startStealthGame(), "start-up failed");
+    require(stealth::startStealthGame(), "start-up failed");
     SteppedClock::install(0);
-    const test_support::FrameDriver input = driverOf(runStealthFrame);
+    const test_support::FrameDriver input = driverOf(stealth::runStealthFrame);
 
     // A band of each level 4 to 20, then a wall down column 50, open at both ends: a press
     // paints nothing, so row 0 stays ground, and the stroke stops at row 69.
@@ -91,7 +91,7 @@ int main() {
     input.type(' ');
     require(routeX.count > 0, "the last Space planned no route");
     pushKey(SDLK_ESCAPE, 27);
-    runStealthLoop();
+    stealth::runStealthLoop();
 
     const std::vector<std::uint8_t> saved = test_support::readFileBytes("map");
     require(saved.size() == kMapFileBytes &&

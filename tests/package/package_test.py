@@ -4,12 +4,15 @@ package manager and desktop need them. The unpacked tree is then started as an i
 would be, each launcher on SDL's dummy video driver."""
 
 import gzip
+import io
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import e2e_support as support  # noqa: E402  (the shared Checks and headless starts)
@@ -21,10 +24,14 @@ BITMAPS = ("gbup.bmp", "gbdown.bmp", "boxblack.bmp", "boxgreen.bmp", "boxblue.bm
 ASSET_DIR = "usr/share/pathdemo"
 FONT_LINK = ASSET_DIR + "/arial.ttf"
 # Packages the programs need that no library link tells dpkg-shlibdeps of, or that it would
-# satisfy with another implementation; and libraries it must have found by itself.
-NAMED_DEPENDENCIES = ("fonts-liberation2", "libsdl1.2-compat-shim")
+# satisfy with another implementation (with the font's package, which differs by release); and
+# libraries it must have found by itself.
+NAMED_DEPENDENCIES = ("libsdl1.2-compat-shim",)
 COMPUTED_DEPENDENCIES = ("libc6", "libstdc++6", "libsdl-ttf2.0-0")
 MAP_BYTES = 180000
+# The desktop menu specification's main categories.
+MAIN_CATEGORIES = ("AudioVideo", "Audio", "Video", "Development", "Education", "Game",
+                   "Graphics", "Network", "Office", "Science", "Settings", "System", "Utility")
 STARTUP_TIMEOUT = 15.0
 
 
@@ -85,7 +92,7 @@ def parse_depends(text):
     return result
 
 
-def check_control(checks, deb, version):
+def check_control(checks, deb, version, font_package):
     def field(name):
         return run(["dpkg-deb", "--field", deb, name]).stdout.strip()
 
@@ -103,7 +110,7 @@ def check_control(checks, deb, version):
                   "the Description lacks a synopsis or a long text")
 
     depends = parse_depends(field("Depends"))
-    for package in NAMED_DEPENDENCIES + COMPUTED_DEPENDENCIES:
+    for package in (font_package,) + NAMED_DEPENDENCIES + COMPUTED_DEPENDENCIES:
         checks.expect(package in depends, "Depends lacks %s: %r" % (package, depends))
     # dpkg-shlibdeps gives every library the least version the programs need; a list typed
     # by hand would not.
@@ -142,7 +149,7 @@ def check_contents(checks, entries, programs, font):
             checks.equal(resolved, font, "the file arial.ttf links to")
 
 
-def check_tree(checks, root, programs, run_dir, version):
+def check_tree(checks, root, programs, run_dir, version, font_package):
     """The unpacked files: same bitmaps as the build's, and valid entries, metainfo, pages."""
     for bitmap in BITMAPS:
         packaged = os.path.join(root, ASSET_DIR, bitmap)
@@ -172,15 +179,24 @@ def check_tree(checks, root, programs, run_dir, version):
         checks.equal(keys.get("Icon"), ID_PREFIX + program, "Icon of " + name)
         # SDL names the window's class after the program; the desktop finds the entry by it.
         checks.equal(keys.get("StartupWMClass"), program, "StartupWMClass of " + name)
-        categories = keys.get("Categories", "").split(";")
-        checks.expect("Education" in categories and "Science" in categories,
-                      "%s is not in Education and Science: %r" % (name, categories))
+        # One main category, so that a menu lists the program once, and the one it belongs to
+        # within it.
+        categories = [c for c in keys.get("Categories", "").split(";") if c]
+        main = [c for c in categories if c in MAIN_CATEGORIES]
+        checks.equal(main, ["Education"], "main categories of " + name)
+        checks.expect("ComputerScience" in categories,
+                      "%s is not in ComputerScience: %r" % (name, categories))
         for key in ("Name", "Comment"):
             checks.expect(keys.get(key), "%s has no %s" % (name, key))
 
     metainfo = os.path.join(root, "usr/share/metainfo/%sdemos.metainfo.xml" % ID_PREFIX)
+    # Errors and warnings fail, but for the homepage that newer releases ask for: the project
+    # has none to name.
     result = run(["appstreamcli", "validate", "--no-net", metainfo])
-    checks.expect(result.returncode == 0, "appstreamcli validate:\n" + result.stdout)
+    problems = [line for line in result.stdout.splitlines()
+                if re.match(r"[EW]: ", line) and not line.endswith(": url-homepage-missing")]
+    checks.expect(not problems and (result.returncode == 0 or "Validation failed" in result.stdout),
+                  "appstreamcli validate:\n" + result.stdout)
     with open(metainfo, encoding="utf-8") as f:
         launchables = re.findall(r'<launchable type="desktop-id">([^<]*)</launchable>', f.read())
     checks.equal(launchables, desktop_ids, "the metainfo's launchables")
@@ -211,7 +227,8 @@ def check_tree(checks, root, programs, run_dir, version):
     with open(os.path.join(root, "usr/share/doc/pathdemo/copyright"), encoding="utf-8") as f:
         copyright_text = f.read()
     for needed in ("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
-                   "License: Expat", "fonts-liberation2", "Open Font License"):
+                   "License: Expat", font_package, "/usr/share/doc/%s/copyright" % font_package,
+                   "Open Font License"):
         checks.expect(needed in copyright_text, "the copyright file lacks %r" % needed)
 
 
@@ -256,12 +273,42 @@ def check_launchers(checks, root, programs, font):
                       "stealth_demo wrote a map where it was started from")
 
 
+def file_dates(deb):
+    """path -> modification time (seconds) of every entry of the package's data archive."""
+    data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], stdout=subprocess.PIPE,
+                          check=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(data)) as archive:
+        return {member.name: member.mtime for member in archive.getmembers()}
+
+
+def check_repeatable(checks, script, out, deb):
+    """Packed again from the same build, later, the package has the same bytes: every file is
+    dated by the sources, not by the clock."""
+    with open(deb, "rb") as stream:
+        first = stream.read()
+    first_dates = file_dates(deb)
+    # A second later, so that a date taken from the clock would differ.
+    time.sleep(1.1)
+    built = run([script, out])
+    if built.returncode != 0:
+        raise support.TestFailure("scripts/package failed the second time:\n" + built.stdout)
+    with open(deb, "rb") as stream:
+        second = stream.read()
+    if first != second:
+        dates = file_dates(deb)
+        redated = ["%s: %s, then %s" % (name, first_dates.get(name), date)
+                   for name, date in sorted(dates.items()) if first_dates.get(name) != date]
+        checks.expect(False, "the package made again from the same build differs; file "
+                      "dates that changed:\n    " + "\n    ".join(redated[:10] or ["none"]))
+
+
 def main():
     def extra(parser):
         parser.add_argument("--script", required=True, help="scripts/package")
         parser.add_argument("--out", required=True, help="its output folder")
         parser.add_argument("--version", required=True)
         parser.add_argument("--font", required=True, help="the font file the build copies")
+        parser.add_argument("--font-package", required=True, help="the Debian package of the font")
         parser.add_argument("--programs", nargs="*", default=[])
     args = support.parse_common_arguments(__doc__, extra)
     # Programs that are not built arrive as empty arguments.
@@ -277,7 +324,8 @@ def main():
             raise support.TestFailure("expected one package in %s, found %r" % (args.out, debs))
         deb = os.path.join(args.out, debs[0])
 
-        check_control(checks, deb, args.version)
+        check_repeatable(checks, args.script, args.out, deb)
+        check_control(checks, deb, args.version, args.font_package)
         check_contents(checks, package_entries(deb), programs, args.font)
         lint = run(["lintian", "--fail-on", "error", deb])
         print(lint.stdout)
@@ -288,7 +336,8 @@ def main():
             unpacked = run(["dpkg-deb", "--extract", deb, root])
             if unpacked.returncode != 0:
                 raise support.TestFailure("dpkg-deb --extract failed:\n" + unpacked.stdout)
-            check_tree(checks, root, programs, args.run_dir, args.version)
+            check_tree(checks, root, programs, args.run_dir, args.version,
+                       args.font_package)
             check_launchers(checks, root, programs, args.font)
         return checks.finish()
 

@@ -3,6 +3,7 @@
 #include "search_variant.h"
 
 #include "ascii_grid.h"
+#include "program_table.h"
 #include "search_log_support.h"
 #include "variant_key.h"
 
@@ -17,7 +18,7 @@ namespace {
 class AStarVariant : public SearchLogTest {};
 
 TEST_F(AStarVariant, CaptionNamesTheProgram) {
-    EXPECT_STREQ(kWindowCaption, "A* Pathfinding Graphical Demonstration");
+    EXPECT_STREQ(kWindowCaption, test_support::tableProgram("astar_demo").caption);
 }
 
 TEST_F(AStarVariant, SearchKeyIsTheAStarKey) {

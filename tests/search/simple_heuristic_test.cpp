@@ -3,6 +3,7 @@
 #include "search_variant.h"
 
 #include "ascii_grid.h"
+#include "program_table.h"
 #include "search_log_support.h"
 #include "variant_key.h"
 
@@ -17,7 +18,7 @@ namespace {
 class SimpleHeuristicVariant : public SearchLogTest {};
 
 TEST_F(SimpleHeuristicVariant, CaptionNamesTheProgram) {
-    EXPECT_STREQ(kWindowCaption, "Simple Heuristic Pathfinding Graphical Demonstration");
+    EXPECT_STREQ(kWindowCaption, test_support::tableProgram("simple_heuristic_demo").caption);
 }
 
 TEST_F(SimpleHeuristicVariant, SearchKeyIsTheDirectionSignKey) {

@@ -1,7 +1,8 @@
 // The map file when what lies at "map" or beside it is hostile or unlucky: a file that cannot
-// be read is never saved over, links and FIFOs neither redirect nor stall the save, a symlinked
-// map is saved into its target, permission bits survive, and a folder that refuses the save
-// fails it with one line. Cases that must not block run in a child process with a time limit.
+// be read, another user's link or a map another session saved is never saved over, links and
+// FIFOs neither redirect nor stall the save, a symlinked map is saved into its target,
+// permission bits survive (special bits do not), and a folder that refuses the save fails it
+// with one line. Cases that must not block run in a child process with a time limit.
 #include "terrain_map.h"
 
 #include "child_process.h"
@@ -13,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -156,6 +160,153 @@ TEST(MapFileHazards, AnUnreadableMapIsLeftAsItIsAndTheSessionIsSavedBesideIt) {
     }
 }
 
+// Whether the session went to one file of its own beside the map, holding its map and named
+// in the last line on stderr with the reason why.
+bool savedBesideOnce(const std::vector<std::string>& said, const std::string& why,
+                     const std::vector<std::uint8_t>& session, std::string& problem) {
+    const std::vector<std::string> unsaved = unsavedFiles();
+    if (unsaved.size() != 1) {
+        problem = std::to_string(unsaved.size()) + " session files beside the map";
+        return false;
+    }
+    const std::string expected = "'map' " + why +
+                                 " and is left as it is; this session's map is saved in '" +
+                                 unsaved[0] + "'";
+    if (said.empty() || said.back().find(expected) == std::string::npos) {
+        problem = "the last line does not say: " + expected;
+        return false;
+    }
+    if (test_support::readFileBytes(unsaved[0]) != session) {
+        problem = unsaved[0] + " does not hold the session's map";
+        return false;
+    }
+    return true;
+}
+
+TEST(MapFileHazards, ALinkAnotherUserPlantedIsNeitherReadNorSavedThrough) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "planting a link as another user needs root";
+    }
+    uid_t nobody = 0;
+    gid_t nobodyGroup = 0;
+    std::string whyNot;
+    if (!test_support::unprivilegedUser(nobody, nobodyGroup, whyNot)) {
+        GTEST_SKIP() << whyNot;
+    }
+    struct Case {
+        std::string name;
+        RunAs who;          // whose session it is
+        uid_t linkOwner;    // who planted "map -> notes"
+        uid_t targetOwner;  // whose "notes" it is
+        bool followed;
+    };
+    // A user with no name here, neither nobody nor root.
+    const uid_t other = nobody + 1000;
+    const Case cases[] = {
+        {"another user's link to the user's notes", RunAs::Unprivileged, other, nobody, false},
+        {"as root, a user's link to root's file", RunAs::Self, nobody, 0, false},
+        {"as root, a user's link to that user's own file", RunAs::Self, nobody, nobody, true},
+        {"the user's own link", RunAs::Unprivileged, nobody, nobody, true},
+        {"root's link, as the system's are", RunAs::Unprivileged, 0, nobody, true},
+    };
+    const std::vector<std::uint8_t> notes(1000, 'n');
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        test_support::handToUnprivileged(dir.path());
+        const std::vector<std::uint8_t> before = c.followed ? oldImage() : notes;
+        test_support::writeFileBytes("notes", before);
+        ASSERT_EQ(chown("notes", c.targetOwner, nobodyGroup), 0);
+        fs::create_symlink("notes", "map");
+        ASSERT_EQ(lchown("map", c.linkOwner, nobodyGroup), 0);
+        const test_support::ChildOutcome outcome = runInChild(loadPaintAndSave, 10, c.who);
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
+        EXPECT_TRUE(fs::is_symlink("map")) << c.name;
+        if (c.followed) {
+            EXPECT_EQ(outcome.err, "") << c.name;
+            EXPECT_EQ(test_support::readFileBytes("notes"), paintedImage(oldImage())) << c.name;
+            EXPECT_TRUE(unsavedFiles().empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(test_support::readFileBytes("notes"), notes) << c.name;
+        const std::vector<std::string> said = lines(outcome.err);
+        ASSERT_EQ(said.size(), 2u) << c.name << ": " << outcome.err;
+        EXPECT_NE(said[0].find("cannot read 'map': the link 'map' is another user's and names a "
+                               "file not theirs, so it is not followed"),
+                  std::string::npos)
+            << c.name << ": " << said[0];
+        std::string problem;
+        EXPECT_TRUE(savedBesideOnce(said, "could not be read at start",
+                                    paintedImage(test_support::blankMapImage()), problem))
+            << c.name << ": " << problem;
+    }
+}
+
+TEST(MapFileHazards, AMapChangedByAnotherSessionIsLeftAndThisSessionSavedBesideIt) {
+    struct Case {
+        std::string name;
+        bool mapAtStart;
+        // What the other program does between this session's load and its save.
+        std::function<void()> meanwhile;
+        std::vector<std::uint8_t> afterwards;  // what "map" then holds; empty: nothing
+        std::string why;                       // empty: the save goes to "map" as ever
+    };
+    const std::vector<std::uint8_t> old = oldImage();
+    const std::vector<std::uint8_t> other(kMapFileBytes, 0x11);
+    std::vector<std::uint8_t> edited = old;
+    edited[0] = 0x5a;
+    const Case cases[] = {
+        {"another session saved its map over it", true,
+         [&] {
+             test_support::writeFileBytes("other", other);
+             rename("other", "map");
+         },
+         other, "changed since this session loaded it"},
+        {"it was edited in place", true,
+         [&] {
+             test_support::writeFileBytes("map", edited);
+             // Later than the load by more than a coarse clock's step.
+             const timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 5, 0}};
+             utimensat(AT_FDCWD, "map", later, 0);
+         },
+         edited, "changed since this session loaded it"},
+        {"another session made one where there was none", false,
+         [&] { test_support::writeFileBytes("map", other); }, other,
+         "was made since this session started"},
+        {"it was removed", true, [] { unlink("map"); }, {}, ""},
+        // The web page saves whenever it is hidden; the session's own save is no stranger's.
+        {"this session saved it before", true, [] { saveMap(); }, {}, ""},
+        {"this session saved it before, where there was none", false, [] { saveMap(); }, {}, ""},
+        {"nothing happened", true, [] {}, old, ""},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDir dir;
+        if (c.mapAtStart) {
+            test_support::writeFileBytes("map", old);
+        }
+        const test_support::ChildOutcome outcome = runInChild([&] {
+            loadMap();
+            c.meanwhile();
+            terrainMap.at(kPaintX, kPaintY).walkable = 0;
+            terrainMap.at(kPaintX, kPaintY).terrainCost = 24.0f;
+            return saveMap() ? 0 : 1;
+        });
+        ASSERT_TRUE(outcome.exited && outcome.status == 0) << c.name << ": " << outcome.describe();
+        const std::vector<std::uint8_t> session =
+            paintedImage(c.mapAtStart ? old : test_support::blankMapImage());
+        if (c.why.empty()) {
+            EXPECT_EQ(outcome.err, "") << c.name;
+            EXPECT_EQ(test_support::readFileBytes("map"), session) << c.name;
+            EXPECT_TRUE(unsavedFiles().empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(test_support::readFileBytes("map"), c.afterwards) << c.name;
+        const std::vector<std::string> said = lines(outcome.err);
+        EXPECT_EQ(said.size(), 1u) << c.name << ": " << outcome.err;
+        std::string problem;
+        EXPECT_TRUE(savedBesideOnce(said, c.why, session, problem)) << c.name << ": " << problem;
+    }
+}
+
 TEST(MapFileHazards, EverySessionOfAnUnreadableMapGetsAFileOfItsOwn) {
     test_support::ScratchDir dir;
     fs::create_directory("map");
@@ -254,15 +405,23 @@ TEST(MapFileHazards, ASymlinkedMapIsSavedIntoItsTargetAndStaysALink) {
     }
 }
 
-TEST(MapFileHazards, TheSavedMapKeepsTheOldPermissionBits) {
-    const mode_t modes[] = {0600, 0640, 0604, 0660, 0444, 0755};
-    for (const mode_t mode : modes) {
+TEST(MapFileHazards, TheSavedMapKeepsTheOldPermissionBitsButNeverSetuidSetgidOrSticky) {
+    struct Case {
+        mode_t old;
+        mode_t saved;
+    };
+    const Case cases[] = {
+        {0600, 0600},  {0640, 0640},  {0604, 0604},  {0660, 0660},  {0444, 0444},  {0755, 0755},
+        {04755, 0755}, {02755, 0755}, {01644, 0644}, {06777, 0777}, {07777, 0777},
+    };
+    for (const Case& c : cases) {
         test_support::ScratchDir dir;
         test_support::writeFileBytes("map", oldImage());
-        ASSERT_EQ(chmod("map", mode), 0);
-        ASSERT_EQ(loadPaintAndSave(), 0) << modeText(mode);
-        EXPECT_EQ(modeText(permissionBits("map")), modeText(mode));
-        EXPECT_EQ(test_support::readFileBytes("map"), paintedImage(oldImage())) << modeText(mode);
+        ASSERT_EQ(chmod("map", c.old), 0);
+        ASSERT_EQ(modeText(permissionBits("map")), modeText(c.old)) << "the file system kept it";
+        ASSERT_EQ(loadPaintAndSave(), 0) << modeText(c.old);
+        EXPECT_EQ(modeText(permissionBits("map")), modeText(c.saved)) << "from " << modeText(c.old);
+        EXPECT_EQ(test_support::readFileBytes("map"), paintedImage(oldImage())) << modeText(c.old);
     }
 }
 
@@ -288,19 +447,28 @@ TEST(MapFileHazards, AFolderThatRefusesTheSaveFailsItWithOneLine) {
     if (!skip.empty()) {
         GTEST_SKIP() << skip;
     }
+    enum class Old { Readable, Unreadable, None };
     struct Case {
         std::string name;
-        bool mapReadable;
+        Old old;
         std::string said;  // the start of what the one line says after the program's name
+        std::string end;   // how the line ends
     };
     const Case cases[] = {
-        {"over a loaded map", true, "cannot save 'map': creating 'map.tmp-"},
-        {"beside an unreadable map", false, "cannot save the map: creating 'map.unsaved-"},
+        {"over a loaded map", Old::Readable, "cannot save 'map': creating 'map.tmp-",
+         "failed: Permission denied; the old 'map' stays"},
+        {"beside an unreadable map", Old::Unreadable, "cannot save the map: creating 'map.unsaved-",
+         "failed: Permission denied; 'map' could not be read at start and is left as it is"},
+        // No old map to speak of.
+        {"a first save", Old::None, "cannot save 'map': creating 'map.tmp-",
+         "failed: Permission denied"},
     };
     for (const Case& c : cases) {
         test_support::ScratchDir dir;
-        test_support::writeFileBytes("map", oldImage());
-        if (!c.mapReadable) {
+        if (c.old != Old::None) {
+            test_support::writeFileBytes("map", oldImage());
+        }
+        if (c.old == Old::Unreadable) {
             chmod("map", 0);
         }
         // Read-only for everyone; as root the session runs as nobody, to whom it is not even
@@ -309,15 +477,21 @@ TEST(MapFileHazards, AFolderThatRefusesTheSaveFailsItWithOneLine) {
         const test_support::ChildOutcome outcome =
             runInChild(loadPaintAndSave, 10, RunAs::Unprivileged);
         chmod(".", 0755);
-        chmod("map", 0600);
         ASSERT_TRUE(outcome.exited) << c.name << ": " << outcome.describe();
         EXPECT_EQ(outcome.status, 1) << c.name;
         const std::vector<std::string> said = lines(outcome.err);
         ASSERT_FALSE(said.empty()) << c.name;
-        EXPECT_NE(said.back().find(c.said), std::string::npos) << c.name << ": " << said.back();
-        EXPECT_NE(said.back().find("failed: Permission denied"), std::string::npos)
-            << c.name << ": " << said.back();
-        EXPECT_EQ(said.size(), c.mapReadable ? 1u : 2u) << c.name << ": " << outcome.err;
+        const std::string& last = said.back();
+        EXPECT_NE(last.find(c.said), std::string::npos) << c.name << ": " << last;
+        EXPECT_TRUE(last.size() >= c.end.size() &&
+                    last.compare(last.size() - c.end.size(), c.end.size(), c.end) == 0)
+            << c.name << ": " << last;
+        EXPECT_EQ(said.size(), c.old == Old::Unreadable ? 2u : 1u) << c.name << ": " << outcome.err;
+        if (c.old == Old::None) {
+            EXPECT_EQ(test_support::namesIn("."), std::vector<std::string>{}) << c.name;
+            continue;
+        }
+        chmod("map", 0600);
         EXPECT_EQ(test_support::readFileBytes("map"), oldImage()) << c.name;
         EXPECT_EQ(test_support::namesIn("."), std::vector<std::string>{"map"}) << c.name;
     }

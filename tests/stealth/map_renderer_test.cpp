@@ -29,11 +29,11 @@ class MapRenderer : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        resetStealthState();
+        stealth::resetStealthState();
         videoSurface = SDL_SetVideoMode(800, 600, 0, SDL_ANYFORMAT);
         ASSERT_NE(videoSurface, nullptr) << SDL_GetError();
-        fillTerrainPalette();
-        blankCells(terrainMap, 0);
+        stealth::fillTerrainPalette();
+        stealth::blankCells(terrainMap, 0);
     }
     void TearDown() override { SDL_Quit(); }
 };

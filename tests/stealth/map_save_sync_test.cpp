@@ -108,12 +108,12 @@ TEST(MapSaveSync, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
             test_support::writeFileBytes("map", std::vector<std::uint8_t>(kMapFileBytes, 0x11));
         }
         Grid grid(100, 75);
-        blankCells(grid, 0);
+        stealth::blankCells(grid, 0);
         calls.clear();
         folderSyncError = c.folderError;
         fileSyncError = c.fileError;
         testing::internal::CaptureStderr();
-        const bool saved = saveMapFile(grid, "map", c.source);
+        const bool saved = stealth::saveMapFile(grid, "map", c.source);
         const std::string said = testing::internal::GetCapturedStderr();
         folderSyncError = 0;
         fileSyncError = 0;
@@ -141,10 +141,10 @@ TEST(MapSaveSync, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
 TEST(MapSaveSync, TheFileOfAnUnreadableMapIsSyncedWithItsFolder) {
     test_support::ScratchDir dir;
     Grid grid(100, 75);
-    blankCells(grid, 0);
+    stealth::blankCells(grid, 0);
     calls.clear();
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(saveMapFile(grid, "map", stealth::MapSource::Unreadable));
+    EXPECT_TRUE(stealth::saveMapFile(grid, "map", stealth::MapSource::Unreadable));
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].rfind("sync file map.unsaved-", 0), 0u) << calls[0];

@@ -153,7 +153,8 @@ TEST(RoutePlannerEquivalence, LeavesTheSameCellsAndOpenListAsTheReferenceOnRando
             << "round " << round << ", " << width << " x " << height << ", start " << startX << ","
             << startY << ", goal " << goalX << "," << goalY << ": first differing cell "
             << random_grid::firstDifference(*grid, *expected);
-        ASSERT_TRUE(sameOpenList(referenceOpenList, *plannerHeapInUse())) << "round " << round;
+        ASSERT_TRUE(sameOpenList(referenceOpenList, *stealth::plannerHeapInUse()))
+            << "round " << round;
     }
 }
 

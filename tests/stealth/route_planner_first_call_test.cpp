@@ -12,16 +12,17 @@ namespace {
 
 TEST(PlannerHeap, IsBuiltByTheFirstPlanningOnly) {
     layStealthMap(terrainMap, {}, '.');
-    resetStealthState();
+    stealth::resetStealthState();
     goalX = 3;
     goalY = 3;
     buildRoute();
-    EXPECT_EQ(plannerHeapInUse(), nullptr) << "the agent is not placed: nothing is planned";
+    EXPECT_EQ(stealth::plannerHeapInUse(), nullptr)
+        << "the agent is not placed: nothing is planned";
 
     agentX = 0;
     agentY = 0;
     buildRoute();
-    ASSERT_NE(plannerHeapInUse(), nullptr);
+    ASSERT_NE(stealth::plannerHeapInUse(), nullptr);
     EXPECT_EQ(routeX.count, 3);
 }
 

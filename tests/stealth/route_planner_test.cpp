@@ -74,7 +74,7 @@ std::int32_t closedCount(const Grid& grid) {
 class RoutePlanner : public testing::Test {
 protected:
     void SetUp() override {
-        resetStealthState();
+        stealth::resetStealthState();
         routeX.pushBack(77);  // stale nodes that every buildRoute must drop
         routeY.pushBack(77);
     }
@@ -196,7 +196,7 @@ TEST_F(RoutePlanner, SecondPlanningReusesTheOpenListAndGivesTheSameRoute) {
     Grid wide(300, 300);
     layStealthMap(wide, {}, '.');
     planRoute(wide, 150, 150, -1, -1);
-    const auto* heap = plannerHeapInUse();
+    const auto* heap = stealth::plannerHeapInUse();
     ASSERT_NE(heap, nullptr);
     const HeapEntry* storage = heap->entries;
     const std::int32_t capacity = heap->capacity;
@@ -220,7 +220,7 @@ TEST_F(RoutePlanner, SecondPlanningReusesTheOpenListAndGivesTheSameRoute) {
     EXPECT_EQ(std::memcmp(cellsAfterFirst.data(), terrainMap.cells, sizeof(Cell) * 7500), 0)
         << "the same search state";
     planRoute(wide, 150, 150, -1, -1);
-    EXPECT_EQ(plannerHeapInUse(), heap);
+    EXPECT_EQ(stealth::plannerHeapInUse(), heap);
     EXPECT_EQ(heap->entries, storage);
     EXPECT_EQ(heap->capacity, capacity);
 }
@@ -306,7 +306,7 @@ TEST_F(RoutePlanner, SavedFileHoldsThePlanningsSearchStateAndTheNextPlanningClea
     EXPECT_EQ(std::vector<std::uint8_t>(goal, goal + 24), expected);
 
     // Loaded again, the old marks are cleared by the next planning before it starts.
-    blankCells(terrainMap, 0);
+    stealth::blankCells(terrainMap, 0);
     loadMap();
     agentX = 0;
     agentY = 0;

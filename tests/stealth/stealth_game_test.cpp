@@ -8,6 +8,7 @@
 #include "grid.h"
 #include "map_image.h"
 #include "map_renderer.h"
+#include "program_table.h"
 #include "route_planner.h"
 #include "scratch_dir.h"
 #include "stealth_ascii_map.h"
@@ -22,6 +23,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +42,7 @@ using test_support::SteppedClock;
 
 // Each action below is handled before the next is made, as a person's input is: the game
 // reads the pointer from SDL's mouse state when it handles an event, not from the event.
-const test_support::FrameDriver input = test_support::testFrameDriver(runStealthFrame);
+const test_support::FrameDriver input = test_support::testFrameDriver(stealth::runStealthFrame);
 
 // The pointer over the middle of a cell.
 void pointAt(std::int32_t x, std::int32_t y) {
@@ -105,14 +107,14 @@ protected:
     // Each case of a table starts from the program's first state on a blank map, its window
     // and the test clock kept.
     static void restartGame() {
-        resetStealthGame();
-        blankCells(terrainMap, 0);
+        stealth::resetStealthGame();
+        stealth::blankCells(terrainMap, 0);
         tickSource = SteppedClock::read;
     }
 
     // Starts the program in the scratch folder, as main does, then swaps in the test clock.
     void start() {
-        ASSERT_TRUE(startStealthGame());
+        ASSERT_TRUE(stealth::startStealthGame());
         SteppedClock::install(1000);
         input.settle();
     }
@@ -125,11 +127,12 @@ TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
     char* icon = nullptr;
     SDL_WM_GetCaption(&title, &icon);
     ASSERT_NE(title, nullptr);
-    EXPECT_STREQ(title, "Stealth Game Demonstration");
+    const test_support::TableProgram& program = test_support::tableProgram("stealth_demo");
+    EXPECT_STREQ(title, program.caption);
     ASSERT_NE(videoSurface, nullptr);
     EXPECT_EQ(videoSurface, SDL_GetVideoSurface());
-    EXPECT_EQ(videoSurface->w, 800);
-    EXPECT_EQ(videoSurface->h, 600);
+    EXPECT_EQ(videoSurface->w, program.width);
+    EXPECT_EQ(videoSurface->h, program.height);
     EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
     int delay = -1;
     int interval = -1;
@@ -170,7 +173,7 @@ TEST(StealthGameStartUp, FailureNamesTheCauseInOneLine) {
     const std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     testing::internal::CaptureStderr();
-    const bool started = startStealthGame();
+    const bool started = stealth::startStealthGame();
     const std::string message = testing::internal::GetCapturedStderr();
     setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     SDL_Quit();
@@ -364,7 +367,7 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
     const Case cases[] = {{800, 600}, {800, 20}, {20, 600}, {-1, 10}, {10, -1}, {5000, 5000}};
     for (const Case& c : cases) {
         restartGame();
-        stealthPointer = fakePointer;
+        stealth::stealthPointer = fakePointer;
         fakePointerX = 400;
         fakePointerY = 300;
         typeChar('d');
@@ -387,12 +390,12 @@ TEST_F(StealthGame, PointerOffTheWindowNamesNoCell) {
         EXPECT_FALSE(mouseHeld);
     }
     // The last pixel of the window is the last cell of the map.
-    stealthPointer = fakePointer;
+    stealth::stealthPointer = fakePointer;
     fakePointerX = 799;
     fakePointerY = 599;
     std::int32_t x = -1;
     std::int32_t y = -1;
-    EXPECT_TRUE(pointerCell(x, y));
+    EXPECT_TRUE(stealth::pointerCell(x, y));
     EXPECT_EQ(CellPos(x, y), CellPos(99, 74));
 }
 
@@ -554,16 +557,31 @@ TEST_F(StealthGame, QuitEventEndsThePassAtOnce) {
     SteppedClock::now += 500;
     SDL_FillRect(videoSurface, nullptr, SDL_MapRGB(videoSurface->format, 255, 255, 255));
     pushQuit();
-    EXPECT_FALSE(runStealthFrame());
+    EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(10, 10)) << "no walk step after the quit";
     EXPECT_EQ(colourAt(videoSurface, 0, 0), kWhite) << "no drawing after the quit";
+}
+
+TEST_F(StealthGame, HangupEndsTheLoopAtTheNextPassAndTheFinishSavesTheMap) {
+    typeChar('d');
+    key(SDLK_2, '2');
+    pointAt(30, 30);
+    press();
+    release();
+    // The terminal the program was started from closes.
+    raise(SIGHUP);
+    EXPECT_FALSE(stealth::runStealthFrame());
+    EXPECT_EQ(stealth::finishStealthGame(), 0);
+    Grid saved(kMapWidth, kMapHeight);
+    ASSERT_EQ(stealth::loadMapFile(saved, "map"), stealth::MapSource::Loaded);
+    EXPECT_EQ(saved.at(30, 30).terrainCost, 12.0f);
 }
 
 TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem) {
     // A flood of moves, as a fast mouse makes, does not hold back the keys behind it.
     pushPointerFlood();
     pushKey(SDLK_2, '2');
-    ASSERT_TRUE(runStealthFrame());
+    ASSERT_TRUE(stealth::runStealthFrame());
     EXPECT_EQ(brush, 12.0f);
     EXPECT_FALSE(test_support::eventsWaiting());
 
@@ -571,7 +589,7 @@ TEST_F(StealthGame, EveryWaitingEventIsHandledInOnePassAndEscapeEndsItAfterThem)
     // the pass.
     pushKey(SDLK_ESCAPE, 27);
     pushKey(SDLK_d, 'd');
-    EXPECT_FALSE(runStealthFrame());
+    EXPECT_FALSE(stealth::runStealthFrame());
     EXPECT_TRUE(editMode);
 }
 
@@ -600,7 +618,7 @@ std::vector<std::uint8_t> paintPlanAndQuit(bool escape) {
     } else {
         pushQuit();
     }
-    runStealthLoop();
+    stealth::runStealthLoop();
     return test_support::readFileBytes("map");
 }
 
@@ -674,13 +692,13 @@ TEST_F(StealthGame, HostileMapFileIsDrawnPlannedAndWalkedWithoutHarm) {
         EXPECT_LT(length, 7500) << "seed " << seed;
         for (int i = 0; i <= length && walking; ++i) {
             SteppedClock::now += 500;
-            advanceWalk();
+            stealth::advanceWalk();
         }
         runIdleFrames(2);
         EXPECT_FALSE(walking) << "seed " << seed;
         EXPECT_TRUE(terrainMap.contains(agentX, agentY)) << "seed " << seed;
         pushKey(SDLK_ESCAPE, 27);
-        runStealthLoop();
+        stealth::runStealthLoop();
         // What only the file gives meaning to comes back unchanged: open, the reserved bytes,
         // walkable and terrainCost.
         const std::vector<std::uint8_t> saved = test_support::readFileBytes("map");
@@ -713,7 +731,7 @@ TEST_F(StealthGame, TheLoopEndsWithStatusOneWhenTheMapCannotBeSaved) {
         start();
         pushQuit();
         testing::internal::CaptureStderr();
-        const int status = runStealthLoop();
+        const int status = stealth::runStealthLoop();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status) << c.name;
         if (c.status == 0) {
@@ -740,12 +758,12 @@ TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNo
     for (const Case& c : cases) {
         test_support::ScratchDir dir;
         const test_support::ChildOutcome outcome = test_support::runInChild([&c] {
-            if (!startStealthGame()) {
+            if (!stealth::startStealthGame()) {
                 return 2;
             }
-            saveMapAtUnfinishedExit();
+            stealth::saveMapAtUnfinishedExit();
             terrainMap.at(4, 2).walkable = 0;
-            if (c.finishFirst && finishStealthGame() != 0) {
+            if (c.finishFirst && stealth::finishStealthGame() != 0) {
                 return 3;
             }
             terrainMap.at(9, 9).walkable = 0;
@@ -770,7 +788,7 @@ TEST(StealthGameExit, AnExitBeforeTheLoopFinishesSavesTheMapAndAFinishedLoopIsNo
 
 // The pass, followed by the proof that what it left is the full redraw's picture.
 bool checkedFrame() {
-    const bool goesOn = runStealthFrame();
+    const bool goesOn = stealth::runStealthFrame();
     if (goesOn) {
         test_support::expectFullRedrawPicture(videoSurface, drawMap, test_support::currentStep);
     }
@@ -870,3 +888,28 @@ TEST_F(StealthGame, PassesThatChangeNothingDrawnDrawNothingUntilTheWindowIsUncov
 }
 
 }  // namespace
+
+TEST_F(StealthWalk, TheLoopWaitsForTheNextStepWhileWalkingAndForInputOtherwise) {
+    EXPECT_EQ(stealth::stealthFrameWait().kind, LoopWait::Kind::Input) << "standing";
+    place({10, 10}, {12, 10});
+    SteppedClock::now = 5000;
+    space();
+    LoopWait wait = stealth::stealthFrameWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks, 5500u);
+    SteppedClock::now = 5499;
+    runIdleFrames(3);
+    EXPECT_EQ(agent(), CellPos(10, 10)) << "nothing before the tick count it waits for";
+    SteppedClock::now = 5500;
+    runIdleFrames(1);
+    EXPECT_EQ(agent(), CellPos(11, 10)) << "the step at it";
+    wait = stealth::stealthFrameWait();
+    ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
+    EXPECT_EQ(wait.ticks, 6000u);
+    SteppedClock::now = 6000;
+    runIdleFrames(1);
+    SteppedClock::now = 6500;
+    runIdleFrames(1);
+    EXPECT_FALSE(walking) << "the route is used up";
+    EXPECT_EQ(stealth::stealthFrameWait().kind, LoopWait::Kind::Input);
+}

@@ -110,7 +110,7 @@ TEST(TerrainMap, ShortFileLoadsTheWholeRecordsItHoldsAndBlanksTheRest) {
 
 TEST(TerrainMap, StoredRecordsOfWallsLevelsAndAClearedParent) {
     test_support::ScratchDir dir;
-    blankCells(terrainMap, 0);
+    stealth::blankCells(terrainMap, 0);
     struct Case {
         std::int32_t x;
         std::int32_t y;
@@ -162,9 +162,9 @@ TEST(TerrainMap, FailedSaveKeepsTheOldFileAndSaysWhyInOneLine) {
         if (c.linkIntoNoFolder) {
             std::filesystem::create_symlink("missing/map", "map");
         }
-        blankCells(terrainMap, 0);
+        stealth::blankCells(terrainMap, 0);
         testing::internal::CaptureStderr();
-        const bool saved = saveMapFile(terrainMap, "map", stealth::MapSource::Loaded);
+        const bool saved = stealth::saveMapFile(terrainMap, "map", stealth::MapSource::Loaded);
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(saved) << c.name;
         EXPECT_NE(message.find("cannot save 'map'"), std::string::npos)

@@ -14,15 +14,28 @@ inline void pushMouseButton(Uint8 type, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_PushEvent(&event);
 }
 
-inline void pushKey(SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
+inline void pushKeyEvent(Uint8 type, SDLKey sym, Uint16 unicode, SDLMod mod) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = sym;
     event.key.keysym.mod = mod;
-    event.key.keysym.unicode = unicode;
+    event.key.keysym.unicode = type == SDL_KEYDOWN ? unicode : 0;
     SDL_PushEvent(&event);
+}
+
+// A key tapped: its press and right behind it its release, as a quick press comes. The
+// programs act on the press; the release waiting behind it shows the press is a real one.
+inline void pushKey(SDLKey sym, Uint16 unicode, SDLMod mod = KMOD_NONE) {
+    pushKeyEvent(SDL_KEYDOWN, sym, unicode, mod);
+    pushKeyEvent(SDL_KEYUP, sym, unicode, mod);
+}
+
+// A press alone of a key that is not down: the repeat that the SDL 1.2 compatibility library
+// goes on making after a quick tap was let go.
+inline void pushStaleKeyRepeat(SDLKey sym, Uint16 unicode) {
+    pushKeyEvent(SDL_KEYDOWN, sym, unicode, KMOD_NONE);
 }
 
 inline void pushQuit() {

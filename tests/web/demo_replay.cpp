@@ -15,14 +15,14 @@ int main(int argc, char** argv) {
     if (argc != 3) {
         web_session::fail("usage: replay SCRIPT OUTPUT_FOLDER");
     }
-    if (!startDemo(PATHDEMO_PROGRAM_NAME)) {
+    if (!demo::startDemo(PATHDEMO_PROGRAM_NAME)) {
         web_session::fail("start-up failed");
     }
     test_support::SteppedClock::install(0);
-    const web_session::Program program{runFrame, nullptr,
+    const web_session::Program program{demo::runFrame, nullptr,
                                        [] { return appState.searchRunning != 0; },
                                        [] { return demoScreen->surface; }};
     web_session::Replay(program, argv[2]).run(argv[1]);
-    shutdownDemo();
+    demo::shutdownDemo();
     return 0;
 }

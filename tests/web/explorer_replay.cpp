@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
                                        [] { return explorer::explorerState.playing; },
                                        [] { return demoScreen->surface; }};
     web_session::Replay(program, output).run(std::filesystem::absolute(argv[1]));
-    shutdownDemo();
+    demo::shutdownDemo();
     return 0;
 }

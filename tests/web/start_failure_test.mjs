@@ -11,7 +11,8 @@ import { runTest, waitForState } from '../../web/page_driver.mjs';
 async function damagedBitmapData(options) {
   const data = Buffer.from(await readFile(join(options.site, 'astar_demo.data')));
   const bitmap = await readFile(join(options['run-dir'], 'gbup.bmp'));
-  const at = data.indexOf(bitmap.subarray(0, 64));
+  // The whole file: the bitmaps' headers alike, and the packed files' order is the packer's.
+  const at = data.indexOf(bitmap);
   if (at < 0) {
     throw new Error('gbup.bmp is not in the demo\'s data');
   }

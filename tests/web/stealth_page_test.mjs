@@ -7,13 +7,14 @@ import { join } from 'node:path';
 import { tmpdir } from 'node:os';
 import { mkdtemp, readFile, rm, truncate, writeFile } from 'node:fs/promises';
 import {
-  canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript, runTest,
-  waitForState,
+  canvasInput, canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript,
+  runTest, WAIT, waitForState,
 } from '../../web/page_driver.mjs';
 
 const STEP_INTERVAL = 500;
-// The steps are timed where the program hands the canvas its picture, late in the pass that
-// made the step; what is left is how much longer one pass took to get there than another.
+// The steps are timed at the start of the pass that made them (Module.passStartedAt), just
+// before the program reads its clock; what is left is that short way into the pass and the
+// clock's whole milliseconds.
 const PASS_SLACK = 25;
 // A short file: 200 whole records and 5 bytes of the next.
 const SHORT_MAP_BYTES = 4805;
@@ -31,11 +32,13 @@ async function waitForCells(page, cells, colour) {
       const pixel = context.getImageData(x * 8, y * 8, 1, 1).data;
       return pixel[0] === colour[0] && pixel[1] === colour[1] && pixel[2] === colour[2];
     });
-  }, { cells, colour }, { timeout: 30000 });
+  }, { cells, colour }, { timeout: WAIT });
 }
 
 // Watches every picture the program shows until the agent has stood still for three
-// intervals; every move must come at least one step interval after the one before.
+// intervals, as a pass that started that long after its last move finds; every move must come
+// at least one step interval after the one before. The program's passes give the times, so a
+// busy machine that holds up a pass or a picture changes nothing.
 async function watchWalk(page) {
   const moves = await page.evaluate(({ quiet }) => new Promise((done) => {
     // The agent's cell in a picture: its red square, or null.
@@ -54,18 +57,21 @@ async function watchWalk(page) {
     const show = context.putImageData;
     const seen = [];
     let last;
-    let lastChange = performance.now();
+    let lastChange = Module.passStartedAt;
     context.putImageData = function (image, x, y) {
       show.call(context, image, x, y);
       const cell = agentCell(image.data, image.width);
       if (last !== undefined && cell !== last) {
-        seen.push({ cell, at: performance.now() });
-        lastChange = performance.now();
+        seen.push({ cell, at: Module.passStartedAt });
+        lastChange = Module.passStartedAt;
       }
       last = cell;
     };
+    // The walk is over when the passes have gone on quietly for a while, or when the loop
+    // rests until the next input: no step is due any more.
     const timer = setInterval(() => {
-      if (performance.now() - lastChange > quiet) {
+      const restingForInput = Module.loopResting && Module.loopWakeTimer === null;
+      if (restingForInput || Module.passStartedAt - lastChange > quiet) {
         clearInterval(timer);
         context.putImageData = show;
         done(seen);
@@ -97,13 +103,13 @@ async function expectRestoreOffered(page, offered, when) {
 
 // Paints the cells with level 12 in edit mode, turned on first.
 async function paintCells(page, cells) {
-  const box = await page.locator('#canvas').boundingBox();
-  await page.keyboard.press('d');
-  await page.keyboard.press('2');
+  const input = await canvasInput(page);
+  await input.press('d');
+  await input.press('2');
   for (const [x, y] of cells) {
-    await page.mouse.move(box.x + x * 8 + 4, box.y + y * 8 + 4);
-    await page.mouse.down();
-    await page.mouse.up();
+    await input.move(x * 8 + 4, y * 8 + 4);
+    await input.down();
+    await input.up();
   }
   await waitForCells(page, cells, LEVEL_12);
 }
@@ -144,16 +150,17 @@ const scenarios = {
   // A held key acts once, as on the desktop where this program leaves key repeat off: d held
   // through the browser's repeats turns edit mode on, and a click then paints.
   async repeat({ page }) {
-    const box = await page.locator('#canvas').boundingBox();
-    await page.keyboard.press('1');
+    const input = await canvasInput(page);
+    await input.press('1');
+    // The first press and the browser's three repeats, which the page keeps from the program.
     for (let i = 0; i < 4; ++i) {
       await page.keyboard.down('d');
     }
     await page.keyboard.up('d');
     const cells = [[30, 20]];
-    await page.mouse.move(box.x + 30 * 8 + 4, box.y + 20 * 8 + 4);
-    await page.mouse.down();
-    await page.mouse.up();
+    await input.move(30 * 8 + 4, 20 * 8 + 4);
+    await input.down();
+    await input.up();
     await waitForCells(page, cells, LEVEL_8);
   },
 

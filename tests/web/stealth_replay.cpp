@@ -42,12 +42,12 @@ int main(int argc, char** argv) {
     if (argc >= 4) {
         placeStartMap(argv[3], argc == 5 ? std::atol(argv[4]) : -1);
     }
-    if (!startStealthGame()) {
+    if (!stealth::startStealthGame()) {
         web_session::fail("start-up failed");
     }
     test_support::SteppedClock::install(0);
-    const web_session::Program program{runStealthFrame, finishStealthGame, [] { return walking; },
-                                       [] { return videoSurface; }};
+    const web_session::Program program{stealth::runStealthFrame, stealth::finishStealthGame,
+                                       [] { return walking; }, [] { return videoSurface; }};
     web_session::Replay(program, argv[2]).run(argv[1]);
     SDL_Quit();
     return 0;

@@ -18,9 +18,8 @@
 
 namespace widget_test {
 
-// Debian's fonts-liberation2, the family our own font asset is copied from.
-constexpr const char* kFontPath =
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+// The system's Liberation Sans Regular that our own font asset is copied from.
+constexpr const char* kFontPath = PATHDEMO_FONT_FILE;
 
 using Point = std::pair<int, int>;
 

@@ -16,8 +16,8 @@ int passCount = 0;
 // Each pass of the loop draws the whole picture, as in the timed passes.
 bool countedPass() {
     ++passCount;
-    invalidateDemoFrame();
-    return runFrame();
+    demo::invalidateDemoFrame();
+    return demo::runFrame();
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double web_timeDemoPasses(int passes) {
     for (int i = 0; i < passes; ++i) {
         // The same picture every pass, which the loop would not draw again: this times the
         // pass that draws, as the desktop's frame benchmark does.
-        invalidateDemoFrame();
-        runFrame();
+        demo::invalidateDemoFrame();
+        demo::runFrame();
     }
     return (emscripten_get_now() - start) / passes;
 }
@@ -38,7 +38,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_passCount() {
 }
 
 int main() {
-    if (!startDemo("frame_bench")) {
+    if (!demo::startDemo("frame_bench")) {
         return 1;
     }
     setUpDemoFrame();

@@ -335,6 +335,17 @@
   });
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // For whoever drives the page (the tests): how many inputs the canvas has received and how
+  // many passes the program's loop had made by the last one (Module.passes); a pass after
+  // that one has handled it.
+  const inputs = { count: 0, passAtLast: 0 };
+  ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup'].forEach(function (type) {
+    canvas.addEventListener(type, function () {
+      inputs.count += 1;
+      inputs.passAtLast = Module.passes || 0;
+    }, true);
+  });
+  window.pathdemoInputs = inputs;
 
   window.Module = {
     // The name the program's messages give, as the desktop program's file name does.

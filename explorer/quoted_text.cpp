@@ -1,0 +1,43 @@
+// Escaping and cutting words for messages.
+#include "quoted_text.h"
+
+#include <cstdio>
+
+namespace explorer {
+
+namespace {
+
+std::string escapedPart(const std::string& word) {
+    std::string shown;
+    const std::size_t length = word.size() < kShownWordBytes ? word.size() : kShownWordBytes;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += static_cast<char>(byte);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            shown += code;
+        }
+    }
+    return shown;
+}
+
+std::string lengthNote(const std::string& word) {
+    return word.size() > kShownWordBytes ? " (" + std::to_string(word.size()) + " bytes)" : "";
+}
+
+}  // namespace
+
+std::string escapedWord(const std::string& word) {
+    return escapedPart(word) + (word.size() > kShownWordBytes ? "..." : "") + lengthNote(word);
+}
+
+std::string quotedWord(const std::string& word) {
+    return "'" + escapedPart(word) + (word.size() > kShownWordBytes ? "...'" : "'") +
+           lengthNote(word);
+}
+
+}  // namespace explorer
