@@ -185,6 +185,10 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         error = "--export writes one search's trace; leave out --compare";
         return false;
     }
+    if (options.link && (options.exportPath == "-" || options.pngPath == "-")) {
+        error = "--link prints on standard output; give --export and --png files of their own";
+        return false;
+    }
     if (options.compareByGiven && options.compareList.empty()) {
         error = "--compare-by chooses how the searches of --compare are stepped; give --compare";
         return false;

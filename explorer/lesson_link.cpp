@@ -3,6 +3,7 @@
 #include "lesson_link.h"
 
 #include "character_text.h"
+#include "quoted_text.h"
 #include "trace_json.h"
 
 #include <cmath>
@@ -102,17 +103,6 @@ void appendSettings(std::string& text, const SearchSettings& settings) {
 
 // --- reading ---
 
-// A piece of the fragment for a message: printable, and short however long the piece.
-std::string quote(const std::string& text) {
-    constexpr std::size_t kShown = 24;
-    std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        shown += byte >= 0x20 && byte < 0x7f ? text[i] : '?';
-    }
-    return "'" + shown + (text.size() > kShown ? "...'" : "'");
-}
-
 // A whole number from 0 to most at text[at], written without a sign or a leading zero; at
 // moves past its digits. Stops reading as soon as the value is above most.
 bool readNumber(const std::string& text, std::size_t& at, std::int32_t most,
@@ -196,11 +186,11 @@ bool decodeMarker(const std::string& name, const std::string& text, std::int32_t
                       text[at++] == ',' && readNumber(text, at, kLastStep, readY) &&
                       at == text.size();
     if (!read) {
-        error = "the " + name + " " + quote(text) + " is not a cell's column,row";
+        error = "the " + name + " " + quotedWord(text) + " is not a cell's column,row";
         return false;
     }
     if (!onGrid(readX, readY)) {
-        error = "the " + name + " " + quote(text) + " is off the " + std::to_string(kGridWidth) +
+        error = "the " + name + " " + quotedWord(text) + " is off the " + std::to_string(kGridWidth) +
                 " x " + std::to_string(kGridHeight) + " grid";
         return false;
     }
@@ -224,7 +214,7 @@ bool splitParts(const std::string& text, std::vector<Part>& parts, std::string& 
         const std::string part = text.substr(begin, end - begin);
         const std::size_t equals = part.find('=');
         if (equals == std::string::npos) {
-            error = "the part " + quote(part) + " has no '='";
+            error = "the part " + quotedWord(part) + " has no '='";
             return false;
         }
         parts.push_back(Part{part.substr(0, equals), part.substr(equals + 1)});
@@ -242,7 +232,7 @@ bool checkVersion(const std::vector<Part>& parts, std::string& error) {
     }
     std::int32_t version = 0;
     if (!readWholeValue(parts.front().value, 1, kLastStep, version)) {
-        error = "its version " + quote(parts.front().value) + " is not a number from 1";
+        error = "its version " + quotedWord(parts.front().value) + " is not a number from 1";
         return false;
     }
     if (version != kLessonVersion) {
@@ -271,7 +261,7 @@ bool readGoalPart(const std::string& value, Lesson& lesson, std::string& error) 
 bool readBrushPart(const std::string& value, Lesson& lesson, std::string& error) {
     std::int32_t brush = 0;
     if (!readWholeValue(value, 1, kHeaviest, brush)) {
-        error = "the brush " + quote(value) + " is not a weight from 1 to 10";
+        error = "the brush " + quotedWord(value) + " is not a weight from 1 to 10";
         return false;
     }
     lesson.brush = static_cast<float>(brush);
@@ -288,7 +278,7 @@ SearchSettings& settingsOf(Lesson& lesson) {
 
 bool readKeyPart(const std::string& value, Lesson& lesson, std::string& error) {
     if (!parseSearchName(value, settingsOf(lesson).choice)) {
-        error = "the key " + quote(value) + " is none of " + joinedSearchNames(", ", " or ");
+        error = "the key " + quotedWord(value) + " is none of " + joinedSearchNames(", ", " or ");
         return false;
     }
     return true;
@@ -296,7 +286,7 @@ bool readKeyPart(const std::string& value, Lesson& lesson, std::string& error) {
 
 bool readDiagonalsPart(const std::string& value, Lesson& lesson, std::string& error) {
     if (!parseDiagonalRule(value, settingsOf(lesson).diagonals)) {
-        error = "the diagonals " + quote(value) + " are none of " +
+        error = "the diagonals " + quotedWord(value) + " are none of " +
                 joinedDiagonalRuleNames(", ", " or ");
         return false;
     }
@@ -305,7 +295,7 @@ bool readDiagonalsPart(const std::string& value, Lesson& lesson, std::string& er
 
 bool readHeuristicPart(const std::string& value, Lesson& lesson, std::string& error) {
     if (!parseHeuristic(value, settingsOf(lesson).heuristic)) {
-        error = "the heuristic " + quote(value) + " is none of " +
+        error = "the heuristic " + quotedWord(value) + " is none of " +
                 joinedHeuristicNames(", ", " or ");
         return false;
     }
@@ -314,7 +304,7 @@ bool readHeuristicPart(const std::string& value, Lesson& lesson, std::string& er
 
 bool readWeightPart(const std::string& value, Lesson& lesson, std::string& error) {
     if (!parseWeight(value, settingsOf(lesson).weight)) {
-        error = "the weight " + quote(value) + " is not 1 to 10 in steps of 0.5";
+        error = "the weight " + quotedWord(value) + " is not 1 to 10 in steps of 0.5";
         return false;
     }
     return true;
@@ -323,7 +313,7 @@ bool readWeightPart(const std::string& value, Lesson& lesson, std::string& error
 bool readShownPart(const std::string& value, bool& shown, const char* name,
                    std::string& error) {
     if (value != "1") {
-        error = std::string("the part '") + name + "' is " + quote(value) + ", not 1";
+        error = std::string("the part '") + name + "' is " + quotedWord(value) + ", not 1";
         return false;
     }
     shown = true;
@@ -333,7 +323,7 @@ bool readShownPart(const std::string& value, bool& shown, const char* name,
 bool readComparePart(const std::string& value, Lesson& lesson, std::string& error) {
     SideBySide sideBySide;
     if (!parseCompareList(value, SearchSettings{}, sideBySide.searches, error)) {
-        error = "the compared searches " + quote(value) + " are not right: " + error;
+        error = "the compared searches " + quotedWord(value) + " are not right: " + error;
         return false;
     }
     sideBySide.by = lesson.sideBySide ? lesson.sideBySide->by : CompareBy::Records;
@@ -345,7 +335,7 @@ bool readComparePart(const std::string& value, Lesson& lesson, std::string& erro
 bool readByPart(const std::string& value, Lesson& lesson, std::string& error) {
     CompareBy by = CompareBy::Records;
     if (!parseCompareBy(value, by)) {
-        error = "the compared searches are stepped by records or closed, not " + quote(value);
+        error = "the compared searches are stepped by records or closed, not " + quotedWord(value);
         return false;
     }
     if (!lesson.sideBySide) {
@@ -366,7 +356,7 @@ bool readNextPopPart(const std::string& value, Lesson& lesson, std::string& erro
 bool readPacePart(const std::string& value, Lesson& lesson, std::string& error) {
     std::int32_t pace = 0;
     if (!readWholeValue(value, 1, kLongestPace, pace)) {
-        error = "the pace " + quote(value) + " is not 1 to " + std::to_string(kLongestPace) +
+        error = "the pace " + quotedWord(value) + " is not 1 to " + std::to_string(kLongestPace) +
                 " ms";
         return false;
     }
@@ -377,7 +367,7 @@ bool readPacePart(const std::string& value, Lesson& lesson, std::string& error) 
 bool readStepPart(const std::string& value, Lesson& lesson, std::string& error) {
     std::int32_t step = 0;
     if (!readWholeValue(value, 0, kLastStep, step)) {
-        error = "the step " + quote(value) + " is not a whole number of records";
+        error = "the step " + quotedWord(value) + " is not a whole number of records";
         return false;
     }
     lesson.step = step;
@@ -415,7 +405,7 @@ bool readParts(const std::vector<Part>& parts, Lesson& lesson, std::string& erro
             ++reader;
         }
         if (reader == kPartCount) {
-            error = "it has a part " + quote(parts[i].name) + " that a lesson does not have";
+            error = "it has a part " + quotedWord(parts[i].name) + " that a lesson does not have";
             return false;
         }
         if (seen[reader]) {

@@ -144,6 +144,7 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--compare", "astar"}, "--compare 'astar': it compares at least 2 searches"},
         {{"--compare", "astar,bogus"}, "'bogus' is not a key"},
         {{"--compare-by", "closed"}, "give --compare"},
+        {{"--grid", "g.txt", "--link", "--png", "-"}, "--link prints on standard output"},
         {{"--compare", "astar,dijkstra", "--compare-by", "pops"}, "not 'pops'"},
         {{"--grid", "g.txt", "--compare", "astar,dijkstra", "--export", "t.json"},
          "leave out --compare"},

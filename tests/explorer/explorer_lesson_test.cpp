@@ -181,6 +181,39 @@ TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
     }
 }
 
+// v shows the demos' three keys and Dijkstra's side by side under the rules in use, b steps
+// them by cells closed, the stepping keys move them together, and v goes back to one search.
+TEST_F(ExplorerLesson, TheWindowsKeysCompareStepAndLeaveTheSearchesSideBySide) {
+    explorer::installDemoSetup(makeAsciiSetup(kRoom));
+    explorerState.settings.diagonals = search::DiagonalRule::Never;
+    explorer::runSearch(SearchChoice::Distance);
+    input.key(SDLK_v, 0);
+    ASSERT_TRUE(explorerState.comparing);
+    ASSERT_EQ(explorerState.sideBySide.searches.size(), 4u);
+    EXPECT_EQ(explorerState.sideBySide.searches[3],
+              settingsOf(SearchChoice::Dijkstra, search::DiagonalRule::Never));
+    const std::int32_t byRecords = explorerState.step;
+    EXPECT_EQ(byRecords, explorer::sharedStepCount(explorerState.comparedTraces,
+                                                   explorer::CompareBy::Records));
+    input.key(SDLK_b, 0);
+    EXPECT_EQ(explorerState.sideBySide.by, explorer::CompareBy::Closed);
+    EXPECT_EQ(explorerState.step, explorer::sharedStepCount(explorerState.comparedTraces,
+                                                            explorer::CompareBy::Closed));
+    input.key(SDLK_HOME, 0);
+    input.key(SDLK_RIGHT, 0);
+    EXPECT_EQ(explorerState.step, 1);
+    input.key(SDLK_v, 0);
+    EXPECT_FALSE(explorerState.comparing);
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::Distance) << "the search in use again";
+    input.key(SDLK_v, 0);
+    ASSERT_TRUE(explorerState.comparing);
+    // An edit of the grid drops them, as it drops one search.
+    input.key(SDLK_9, '9');
+    input.click(5 * kCellSize + 4, 3 * kCellSize + 4);
+    EXPECT_FALSE(explorerState.comparing);
+    EXPECT_FALSE(explorerState.hasTrace);
+}
+
 TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
     explorer::installDemoSetup(makeAsciiSetup(kRoom));
     explorer::runSearch(SearchChoice::AStar);

@@ -239,7 +239,7 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1&&grid=a640", "the part '' has no '='"},
         {"lesson=1" + grid + "&key", "the part 'key' has no '='"},
         {"lesson=1" + grid + "&start=" + std::string(100, '9'),
-         "the start '999999999999999999999999...' is not"},
+         "the start '" "9999999999999999999999999999999999999999" "...' (100 bytes) is not"},
         {"lesson=1&grid=" + std::string(5000, 'a'), "5014 characters long, more than a "
                                                     "lesson's 4096"},
     };
