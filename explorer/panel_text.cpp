@@ -268,7 +268,8 @@ std::vector<PanelLine> panelHelpLines() {
         {"Space play/pause, +/- pace, Enter run again", PanelTone::Quiet},
         {"k next key, d diagonals, h heuristic, [ ] weight", PanelTone::Quiet},
         {"c where it went wrong, p cheapest path, n next pop", PanelTone::Quiet},
-        {"o open, w save, Esc quit", PanelTone::Quiet},
+        {"v side by side, b by closed/records, o open, w save", PanelTone::Quiet},
+        {"Esc quit", PanelTone::Quiet},
         {"Mouse paints, 0-9 brush, s start, g goal", PanelTone::Quiet},
     };
 }

@@ -7,7 +7,7 @@
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
 //            full page paints at the same place.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
-//        [--script SESSION] [--explorer BINARY --run-dir FOLDER]
+//        [--script SESSION [--expect PART_OF_THE_LINK]] [--explorer BINARY --run-dir FOLDER]
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -133,7 +133,8 @@ const scenarios = {
     await playScript(page, options.script, null);
     const link = await copyLink(page);
     const prefix = `${siteUrl}${options.program}.html#lesson=1&grid=`;
-    if (!link.startsWith(prefix) || link.length > prefix.length + 300) {
+    if (!link.startsWith(prefix) || link.length > prefix.length + 300 ||
+        !link.includes(options.expect ?? '')) {
       throw new Error(`the link is "${link}"`);
     }
     const shown = await canvasPixels(page);
