@@ -216,14 +216,14 @@ std::string composeUsage() {
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
-           "trace as JSON, --png the picture of step K (the last step when not given; - for\n"
-           "either is standard output), --link\n"
-           "the lesson of step K as the fragment of the explorer page's address (#lesson=...).\n"
-           "W weighs the distance of the weighted key: 1 to 10 in steps of 0.5 (2 when not\n"
-           "given). A grid file's own key, diagonals, heuristic and weight lines count unless\n"
-           "these options are given. --compare shows 2 to 4 searches side by side, each a key\n"
-           "with the rule, distance and weight it differs in, stepped together by records or\n"
-           "by cells closed; K is then their shared step, and --png writes that picture.\n";
+           "trace as JSON, --png the picture of step K (the last step when not given); - for\n"
+           "either is standard output. --link prints the lesson of step K as the fragment of\n"
+           "the explorer page's address (#lesson=...). W weighs the distance of the weighted\n"
+           "key: 1 to 10 in steps of 0.5 (2 when not given). A grid file's own key, diagonals,\n"
+           "heuristic and weight lines count unless these options are given. --compare shows\n"
+           "2 to 4 searches side by side, each a key with the rule, distance and weight it\n"
+           "differs in, stepped together by records or by cells closed; K is then their shared\n"
+           "step, and --png writes that picture.\n";
 }
 
 }  // namespace

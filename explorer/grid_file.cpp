@@ -3,8 +3,8 @@
 
 #include "character_text.h"
 #include "named_rows.h"
-#include "trace_json.h"
 #include "quoted_text.h"
+#include "trace_json.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -235,7 +235,7 @@ bool readChoice(const Line& line, const std::vector<Token>& words, bool& seen,
     }
     if (!parsed) {
         return refuse(error, line.number, words[1].column,
-                      "unknown " + name + " '" + words[1].text + "'; choose " + choices);
+                      "unknown " + name + " " + quotedWord(words[1].text) + "; choose " + choices);
     }
     seen = true;
     return true;

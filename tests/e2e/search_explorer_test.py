@@ -148,10 +148,12 @@ def run(args):
 
             # The key buttons and k switch the search and show its end.
             distance = traces["distance"]
+            # The program reads the pointer when it handles the release: the pointer stays on
+            # the button (outside the grid) until the click shows.
             window.click(*BUTTONS["distance"])
-            window.move(*AWAY)
             explorer.shows(picture_at(distance, rows, len(distance["steps"])),
                            "the end of the distance search")
+            window.move(*AWAY)
             window.key("Home")
             explorer.shows(picture_at(distance, rows, 0), "step 0 of the distance search")
             window.key("k")

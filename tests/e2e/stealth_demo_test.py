@@ -80,17 +80,22 @@ def watch_walk(window, start, goal, checks, timeout=30.0):
     return cells, moves
 
 
-def check_walk_pace(moves, checks):
-    # Between two moves at least their measured bounds apart: a walk that stepped faster than
-    # every 450 ms could not fit these bounds.
-    bounds = [new_b - old_a for (old_a, _), (_, new_b) in zip(moves, moves[1:])]
-    print("steps at most %s s apart" % " ".join("%.2f" % b for b in bounds))
-    for longest in bounds:
-        checks.expect(longest >= LEAST_STEP_INTERVAL,
-                      "two steps of the agent came at most %.3f s apart" % longest)
+def check_walk_pace(route, moves, chain, checks):
+    """A screenshot shows a step a little after the program made it, later the busier the
+    machine is, so two moves seen need not be a step interval apart. Over the whole walk that
+    lateness is small: from the first move seen to the last, the agent took that many steps of
+    the saved route, and a walk that stepped faster than every 450 ms could not fit the time
+    the screenshots allow for them."""
+    if len(moves) < 2 or any(cell not in chain for cell in route):
+        return
+    steps = chain.index(route[-1]) - chain.index(route[1])
+    longest = moves[-1][1] - moves[0][0]
+    print("%d steps in at most %.2f s" % (steps, longest))
+    checks.expect(longest >= (steps - 1) * LEAST_STEP_INTERVAL,
+                  "%d steps of the agent came in at most %.3f s" % (steps, longest))
 
 
-def check_map(records, data, levels, walls, route, checks):
+def check_map(records, data, levels, walls, route, moves, checks):
     checks.equal(len(data), sd.MAP_BYTES, "size of the saved map")
     # Painted bytes: walkable and terrainCost as the level keys set them; the rest blank.
     for cell, rec in records.items():
@@ -123,6 +128,7 @@ def check_map(records, data, levels, walls, route, checks):
                   "the route the agent walked, %s, is not along the saved parent links %s"
                   % (route, chain))
     start = records[AGENT]
+    check_walk_pace(route, moves, chain, checks)
     checks.expect(start.path_cost == 0.0 and start.closed == 1,
                   "the start cell is closed with pathCost 0")
     for here, parent in zip(chain[1:], chain):
@@ -191,7 +197,6 @@ def run(args):
                 window.key("space")
                 route, moves = watch_walk(window, AGENT, GOAL, checks)
                 print("the agent walked %s" % route)
-                check_walk_pace(moves, checks)
                 last = driver.shows(sd.MapPicture(painted.levels, GOAL, GOAL),
                                     "the agent on the goal")
                 checks.keep(last, "walked")
@@ -202,7 +207,7 @@ def run(args):
 
             checks.expect(os.path.exists(map_path), "Escape saved no map")
             data, records = sd.read_map(map_path)
-            check_map(records, data, levels, walls, route, checks)
+            check_map(records, data, levels, walls, route, moves, checks)
 
             # A second start on the saved map draws the same terrain; quitting without painting
             # or planning writes the file back byte for byte.

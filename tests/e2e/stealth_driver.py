@@ -117,8 +117,16 @@ class StealthDriver:
         self.brush = level_of_key(digit)
 
     def paint(self, cells, digit):
-        """One stroke in edit mode through these cells at the level of this key."""
+        """One stroke in edit mode through these cells at the level of this key. A level
+        drawn black, as a blank cell is (walls), cannot show how far a stroke got: each cell is
+        then a stroke of its own, whose pointer stays in the cell however late a busy machine
+        handles it."""
         self.choose_level(digit)
+        if colour_of(self.brush) == BLACK:
+            for cell in cells:
+                self.window.drag([centre(cell)])
+                self.picture.levels[cell] = self.brush
+            return self.shows(self.picture, "the strokes at %s at level %g" % (cells, self.brush))
 
         def reached(index):
             self.picture.levels[cells[index]] = self.brush

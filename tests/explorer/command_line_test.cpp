@@ -86,12 +86,21 @@ TEST(CommandLine, TheRulesTheHeuristicAndTheWeightAreReadByTheirNames) {
     EXPECT_EQ(none.settings.weight, 2.0f);
 }
 
+// The names a user types, as the usage line gives them.
 TEST(CommandLine, EachKeyNameChoosesItsSearch) {
-    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+    const struct {
+        const char* name;
+        SearchChoice choice;
+    } keys[] = {
+        {"direction", SearchChoice::DirectionSign},
+        {"distance", SearchChoice::Distance},
+        {"astar", SearchChoice::AStar},
+    };
+    for (const auto& key : keys) {
         ExplorerOptions options;
         std::string error;
-        ASSERT_TRUE(parse({"--key", kind.name}, options, error)) << kind.name << ": " << error;
-        EXPECT_EQ(options.settings.choice, kind.choice) << kind.name;
+        ASSERT_TRUE(parse({"--key", key.name}, options, error)) << key.name << ": " << error;
+        EXPECT_EQ(options.settings.choice, key.choice) << key.name;
     }
 }
 

@@ -129,6 +129,39 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
     }
 }
 
+// A message quotes words of the file: every byte that is not printable ASCII comes out as
+// \xNN, so no escape sequence reaches the terminal and no NUL cuts the message, and a word
+// of any length comes out in a few dozen bytes.
+TEST(GridFile, MessagesQuoteTheFilesWordsEscapedAndCut) {
+    const std::string longWord(500000, 'w');
+    const struct {
+        const char* what;
+        std::string tail;
+        std::string words;
+    } cases[] = {
+        {"an escape sequence", "start \x1b]0;owned\x07 1\n", "'\\x1b]0;owned\\x07' is not"},
+        {"a NUL inside a word", std::string("goal 1 a\0b\n", 12), "'a\\x00b' is not a whole"},
+        {"a backslash", "goal 1 \\x41\n", "'\\\\x41' is not"},
+        {"a bytes above ASCII", "start \xc3\xa9 1\n", "'\\xc3\\xa9' is not"},
+        {"a 500 KB word", "finish" + longWord + "\n",
+         "found 'finishwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' (500006 bytes)"},
+        {"a 500 KB number", "goal 1" + std::string(500000, '0') + " 3\n",
+         "column 1000000000000000000000000000000000000000... (500001 bytes) is outside"},
+    };
+    for (const auto& c : cases) {
+        GridSetup setup;
+        GridFileError error;
+        EXPECT_FALSE(explorer::parseGridText(gridText({}, c.tail), setup, error)) << c.what;
+        EXPECT_NE(error.message.find(c.words), std::string::npos)
+            << c.what << ": " << error.message;
+        EXPECT_LT(error.message.size(), 200u) << c.what;
+        for (const char byte : error.message) {
+            const auto value = static_cast<unsigned char>(byte);
+            EXPECT_TRUE(value >= 0x20 && value < 0x7f) << c.what << ": byte " << int{value};
+        }
+    }
+}
+
 // The optional lines set the choices they name and leave the others at their defaults; the
 // file's own comments are kept, and a save writes them back with the choices that differ from
 // the defaults.
@@ -180,39 +213,6 @@ TEST(GridFile, ChoicesAndCommentsReadAndWriteBack) {
     const explorer::SearchSettings after = explorer::chosenSettings(before, some);
     EXPECT_EQ(after.choice, explorer::SearchChoice::Breadth);
     EXPECT_EQ(after.weight, 3.0f);
-}
-
-// A message quotes words of the file: every byte that is not printable ASCII comes out as
-// \xNN, so no escape sequence reaches the terminal and no NUL cuts the message, and a word
-// of any length comes out in a few dozen bytes.
-TEST(GridFile, MessagesQuoteTheFilesWordsEscapedAndCut) {
-    const std::string longWord(500000, 'w');
-    const struct {
-        const char* what;
-        std::string tail;
-        std::string words;
-    } cases[] = {
-        {"an escape sequence", "start \x1b]0;owned\x07 1\n", "'\\x1b]0;owned\\x07' is not"},
-        {"a NUL inside a word", std::string("goal 1 a\0b\n", 12), "'a\\x00b' is not a whole"},
-        {"a backslash", "goal 1 \\x41\n", "'\\\\x41' is not"},
-        {"a bytes above ASCII", "start \xc3\xa9 1\n", "'\\xc3\\xa9' is not"},
-        {"a 500 KB word", "finish" + longWord + "\n",
-         "found 'finishwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' (500006 bytes)"},
-        {"a 500 KB number", "goal 1" + std::string(500000, '0') + " 3\n",
-         "column 1000000000000000000000000000000000000000... (500001 bytes) is outside"},
-    };
-    for (const auto& c : cases) {
-        GridSetup setup;
-        GridFileError error;
-        EXPECT_FALSE(explorer::parseGridText(gridText({}, c.tail), setup, error)) << c.what;
-        EXPECT_NE(error.message.find(c.words), std::string::npos)
-            << c.what << ": " << error.message;
-        EXPECT_LT(error.message.size(), 200u) << c.what;
-        for (const char byte : error.message) {
-            const auto value = static_cast<unsigned char>(byte);
-            EXPECT_TRUE(value >= 0x20 && value < 0x7f) << c.what << ": byte " << int{value};
-        }
-    }
 }
 
 TEST(GridFile, TextOfASetupReadsBackTheSame) {
