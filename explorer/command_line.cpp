@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace explorer {
 
@@ -74,6 +75,26 @@ bool applyWeight(const std::string& value, ExplorerOptions& options, std::string
     return true;
 }
 
+// The list is read again over the grid file's settings; here it is checked as far as it can be.
+bool applyCompare(const std::string& value, ExplorerOptions& options, std::string& error) {
+    std::vector<SearchSettings> searches;
+    if (!parseCompareList(value, options.settings, searches, error)) {
+        error = "--compare " + quotedWord(value) + ": " + error;
+        return false;
+    }
+    options.compareList = value;
+    return true;
+}
+
+bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseCompareBy(value, options.compareBy)) {
+        error = "--compare-by steps by records or closed, not " + quotedWord(value);
+        return false;
+    }
+    options.compareByGiven = true;
+    return true;
+}
+
 bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseStep(value, options.step)) {
         error = "--step needs a whole number of records from 0, not " + quotedWord(value);
@@ -92,6 +113,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
+    {"--compare", nullptr, applyCompare},
+    {"--compare-by", nullptr, applyCompareBy},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -125,6 +148,10 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
             noteInfoOption(argument, options);
             continue;
         }
+        if (argument == "--link") {
+            options.link = true;
+            continue;
+        }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
             error = "unknown argument " + quotedWord(argument);
@@ -150,13 +177,24 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
-    const bool headless = !options.exportPath.empty() || !options.pngPath.empty();
-    if (headless && options.gridPath.empty()) {
-        error = "--export and --png need a grid: --grid FILE";
+    if (isHeadless(options) && options.gridPath.empty()) {
+        error = "--export, --png and --link need a grid: --grid FILE";
         return false;
     }
-    if (options.stepGiven && options.pngPath.empty()) {
-        error = "--step chooses the step of --png; give --png OUT.png too";
+    if (!options.compareList.empty() && !options.exportPath.empty()) {
+        error = "--export writes one search's trace; leave out --compare";
+        return false;
+    }
+    if (options.link && (options.exportPath == "-" || options.pngPath == "-")) {
+        error = "--link prints on standard output; give --export and --png files of their own";
+        return false;
+    }
+    if (options.compareByGiven && options.compareList.empty()) {
+        error = "--compare-by chooses how the searches of --compare are stepped; give --compare";
+        return false;
+    }
+    if (options.stepGiven && options.pngPath.empty() && !options.link) {
+        error = "--step chooses the step of --png or --link; give --png OUT.png or --link too";
         return false;
     }
     return true;
@@ -172,18 +210,27 @@ std::string composeUsage() {
            joinedHeuristicNames("|", "|") +
            "]\n"
            "                       [--weight W]\n"
+           "                       [--compare KEY[:RULE][:H][:W],KEY...] [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
-           "                       [--png OUT.png [--step K]]\n"
+           "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --help | --version\n"
-           "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
-           "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given); - for either is\n"
-           "standard output. W weighs the distance of the weighted key: 1 to 10 in steps of 0.5\n"
-           "(2 when not given). A grid file's own key, diagonals, heuristic and weight lines\n"
-           "count unless these options are given.\n";
+           "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
+           "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
+           "trace as JSON, --png the picture of step K (the last step when not given); - for\n"
+           "either is standard output. --link prints the lesson of step K as the fragment of\n"
+           "the explorer page's address (#lesson=...). W weighs the distance of the weighted\n"
+           "key: 1 to 10 in steps of 0.5 (2 when not given). A grid file's own key, diagonals,\n"
+           "heuristic and weight lines count unless these options are given. --compare shows\n"
+           "2 to 4 searches side by side, each a key with the rule, distance and weight it\n"
+           "differs in, stepped together by records or by cells closed; K is then their shared\n"
+           "step, and --png writes that picture.\n";
 }
 
 }  // namespace
+
+bool isHeadless(const ExplorerOptions& options) {
+    return !options.exportPath.empty() || !options.pngPath.empty() || options.link;
+}
 
 const char* usageText() {
     static const std::string text = composeUsage();

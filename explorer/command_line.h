@@ -2,6 +2,7 @@
 #pragma once
 
 #include "search_settings.h"
+#include "side_by_side.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,12 @@ struct ExplorerOptions {
     bool weightGiven = false;
     std::string exportPath;  // --export: the JSON trace, without a window
     std::string pngPath;     // --png: the picture of a step, without a window
+    bool link = false;       // --link: the lesson's fragment for a page's address, on stdout
+    // --compare: searches side by side, each read over the settings above once they are known
+    // (a grid file's own lines count); --compare-by: how they are stepped together.
+    std::string compareList;
+    CompareBy compareBy = CompareBy::Records;
+    bool compareByGiven = false;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two
@@ -30,6 +37,9 @@ struct ExplorerOptions {
 // together.
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error);
+
+// Whether the options ask for files or a link rather than a window.
+bool isHeadless(const ExplorerOptions& options);
 
 // The usage text that --help prints.
 const char* usageText();

@@ -13,6 +13,7 @@
 #include "panel_view.h"
 #include "pointer.h"
 #include "screen.h"
+#include "side_by_side_view.h"
 #include "step_state.h"
 #include "tick_source.h"
 
@@ -28,7 +29,6 @@ ExplorerState explorerState;
 
 namespace {
 
-constexpr int kDefaultPace = 3;  // 100 ms a step
 constexpr std::int32_t kPageSteps = 10;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
@@ -74,19 +74,31 @@ ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
 }
 
 std::int32_t stepCount() {
-    return static_cast<std::int32_t>(explorerState.trace.steps.size());
+    const ExplorerState& s = explorerState;
+    return s.comparing ? sharedStepCount(s.comparedTraces, s.sideBySide.by)
+                       : static_cast<std::int32_t>(s.trace.steps.size());
 }
 
-void dropTrace() {
+void toggleCompareBy() {
     ExplorerState& s = explorerState;
-    s.hasTrace = false;
-    s.playing = false;
-    s.step = 0;
-    resetMarks();
+    s.sideBySide.by = s.sideBySide.by == CompareBy::Records ? CompareBy::Closed : CompareBy::Records;
     s.redraw = true;
+    if (s.comparing) {
+        s.step = stepCount();
+    }
 }
 
 // An edit of the grid, the start or the goal makes the trace a record of another grid.
+// A search needs both markers; without them the window says so and shows none.
+bool markersPlaced(const GridSetup& setup) {
+    if (setup.hasStart() && setup.hasGoal()) {
+        return true;
+    }
+    dropTrace();
+    explorerState.message = "Place a start (s) and a goal (g) on the grid first";
+    return false;
+}
+
 void dropTraceIfEdited() {
     if (explorerState.hasTrace && captureDemoSetup() != explorerState.trace.setup) {
         dropTrace();
@@ -175,6 +187,16 @@ void onKey(const SDL_keysym& key) {
         case SDLK_n:
             s.nextPopShown = !s.nextPopShown;
             s.redraw = true;
+            break;
+        case SDLK_v:
+            if (s.comparing) {
+                stopComparing();
+            } else {
+                startComparing();
+            }
+            break;
+        case SDLK_b:
+            toggleCompareBy();
             break;
         case SDLK_o:
             openGrid();
@@ -301,9 +323,20 @@ const WindowLayout& explorerLayout() {
 
 void resetExplorerState(const std::string& gridPath) {
     explorerState = ExplorerState{};
-    explorerState.paceIndex = kDefaultPace;
+    explorerState.paceIndex = kDefaultPaceIndex;
     explorerState.gridPath = gridPath;
     explorerState.savedSetup = captureDemoSetup();
+}
+
+void dropTrace() {
+    ExplorerState& s = explorerState;
+    s.comparing = false;
+    s.comparedTraces.clear();
+    s.hasTrace = false;
+    s.playing = false;
+    s.step = 0;
+    resetMarks();
+    s.redraw = true;
 }
 
 void changeSettings(const SearchSettings& settings) {
@@ -317,12 +350,12 @@ void changeSettings(const SearchSettings& settings) {
 
 void runSearch(SearchChoice choice) {
     ExplorerState& s = explorerState;
+    s.comparing = false;
+    s.comparedTraces.clear();
     s.settings.choice = choice;
     s.redraw = true;
     const GridSetup setup = captureDemoSetup();
-    if (!setup.hasStart() || !setup.hasGoal()) {
-        dropTrace();
-        s.message = "Place a start (s) and a goal (g) on the grid first";
+    if (!markersPlaced(setup)) {
         return;
     }
     s.trace = buildTrace(setup, s.settings);
@@ -336,6 +369,37 @@ void runSearch(SearchChoice choice) {
     s.playing = false;
     s.message.clear();
     goToStep(stepCount());
+}
+
+void startComparing() {
+    ExplorerState& s = explorerState;
+    s.redraw = true;
+    const GridSetup setup = captureDemoSetup();
+    if (!markersPlaced(setup)) {
+        return;
+    }
+    if (s.sideBySide.searches.empty()) {
+        for (SearchChoice key : {SearchChoice::DirectionSign, SearchChoice::Distance,
+                                 SearchChoice::AStar, SearchChoice::Dijkstra}) {
+            SearchSettings search = s.settings;
+            search.choice = key;
+            s.sideBySide.searches.push_back(search);
+        }
+    }
+    s.comparedTraces.clear();
+    for (const SearchSettings& search : s.sideBySide.searches) {
+        s.comparedTraces.push_back(buildTrace(setup, search));
+    }
+    s.trace = s.comparedTraces.front();
+    s.hasTrace = true;
+    s.comparing = true;
+    s.playing = false;
+    s.message.clear();
+    s.step = stepCount();
+}
+
+void stopComparing() {
+    runSearch(explorerState.settings.choice);
 }
 
 bool openGrid() {
@@ -398,6 +462,10 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
 void drawExplorer() {
     ExplorerState& s = explorerState;
     Screen& screen = *demoScreen;
+    if (s.comparing) {
+        drawSideBySide(s.comparedTraces, s.sideBySide.by, s.step);
+        return;
+    }
     if (s.hasTrace) {
         drawStepPicture(s.trace, s.step);
     } else {

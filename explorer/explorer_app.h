@@ -3,6 +3,7 @@
 
 #include "main_loop.h"
 #include "search_settings.h"
+#include "side_by_side.h"
 #include "trace.h"
 
 #include <array>
@@ -29,6 +30,11 @@ struct ExplorerState {
     bool cheapestShown = false;             // the cheapest path drawn beside the found one
     // The next pop framed on the grid; off at first, so the grid shows the demos' picture.
     bool nextPopShown = false;
+    // Searches side by side: the list and how they are stepped, and while they are shown their
+    // traces, stepped together by step (trace is then the first of them).
+    SideBySide sideBySide;
+    bool comparing = false;
+    std::vector<Trace> comparedTraces;
     std::string message;
     std::int32_t hoverX = -1;
     std::int32_t hoverY = -1;
@@ -40,6 +46,7 @@ extern ExplorerState explorerState;
 // Paces of playback, in milliseconds a step, slowest first.
 constexpr std::int32_t kPaces[] = {1000, 500, 250, 100, 50, 20, 10};
 constexpr int kPaceCount = sizeof kPaces / sizeof kPaces[0];
+constexpr int kDefaultPaceIndex = 3;  // 100 ms a step
 
 // Everything back to a fresh start with the grid file at path (not read here).
 void resetExplorerState(const std::string& gridPath);
@@ -48,9 +55,18 @@ void resetExplorerState(const std::string& gridPath);
 // no start or goal placed it says so instead.
 void runSearch(SearchChoice choice);
 
+// No search shown: the trace is dropped and the grid's marks cleared.
+void dropTrace();
+
 // The rules and the weight changed: the search of the key in use runs again under them, when
 // there is one to run.
 void changeSettings(const SearchSettings& settings);
+
+// Shows the searches of the state's side-by-side list (the demos' three keys and Dijkstra's
+// under the rules in use when it is empty) on the grid as it is, stepped together, at their
+// end; with no start or goal placed it says so instead. stopComparing goes back to one search.
+void startComparing();
+void stopComparing();
 
 // Reads the grid file over the grid; a refused file leaves everything as it was and says why.
 bool openGrid();

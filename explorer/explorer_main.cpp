@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     if (options.version) {
         return demo::printInfo(demo::versionLine());
     }
-    if (!options.exportPath.empty() || !options.pngPath.empty()) {
+    if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);
     }
     return explorer::runWindow(programName, options);

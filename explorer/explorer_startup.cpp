@@ -6,6 +6,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_app.h"
+#include "explorer_lesson.h"
 #include "file_save.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
@@ -14,7 +15,9 @@
 #include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
+#include "quoted_text.h"
 #include "screen.h"
+#include "side_by_side_view.h"
 #include "step_state.h"
 #include "trace_json.h"
 
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace explorer {
 
@@ -137,6 +141,81 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     return encoded;
 }
 
+// The fragment the explorer's page would give for the window these options open, on stdout.
+int printLink(const char* programName, const ExplorerOptions& options, const Lesson& lesson) {
+    std::string fragment;
+    std::string error;
+    if (!encodeLesson(lesson, fragment, error)) {
+        return failWith(programName, options.gridPath + ": " + error);
+    }
+    std::printf("#%s\n", fragment.c_str());
+    return EXIT_SUCCESS;
+}
+
+Lesson windowLesson(const GridSetup& setup, const SearchSettings& settings,
+                    std::optional<std::int32_t> step) {
+    const AppState fresh;
+    return explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
+}
+
+// --compare without a window: its link and its picture at the shared step.
+int runHeadlessComparison(const char* programName, const ExplorerOptions& options,
+                          const GridSetup& setup, const SearchSettings& settings) {
+    SideBySide sideBySide;
+    std::string message;
+    if (!parseCompareList(options.compareList, settings, sideBySide.searches, message)) {
+        return failWith(programName,
+                        "--compare " + quotedWord(options.compareList) + ": " + message);
+    }
+    sideBySide.by = options.compareBy;
+    std::vector<Trace> traces;
+    for (const SearchSettings& search : sideBySide.searches) {
+        traces.push_back(buildTrace(setup, search));
+    }
+    const std::int32_t total = sharedStepCount(traces, sideBySide.by);
+    const std::int32_t step = options.stepGiven ? options.step : total;
+    if (step > total) {
+        return failWith(programName, "--step " + std::to_string(step) +
+                                         " is past the end: the searches have " +
+                                         std::to_string(total) + " shared steps");
+    }
+    if (options.link) {
+        Lesson lesson = windowLesson(setup, settings, step);
+        lesson.sideBySide = sideBySide;
+        if (printLink(programName, options, lesson) != EXIT_SUCCESS) {
+            return EXIT_FAILURE;
+        }
+    }
+    if (options.pngPath.empty()) {
+        return EXIT_SUCCESS;
+    }
+    std::string problem;
+    if (!checkOutputs(options, problem)) {
+        return failWith(programName, problem);
+    }
+    // The picture's text is in the panel's font.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!startExplorerWindow(programName)) {
+        return EXIT_FAILURE;
+    }
+    installDemoSetup(setup);
+    drawSideBySide(traces, sideBySide.by, step);
+    std::vector<unsigned char> png;
+    std::string reason;
+    const bool encoded =
+        encodePng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
+                  sideBySideHeight(), png, reason);
+    demo::shutdownDemo();
+    if (!encoded) {
+        return failWith(programName,
+                        "cannot write " + outputName(options.pngPath) + ": " + reason);
+    }
+    if (!writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+        return failWith(programName, problem);
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 bool startExplorerWindow(const char* programName) {
@@ -160,10 +239,20 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!loadGridFile(options.gridPath, setup, choices, message)) {
         return failWith(programName, message);
     }
-    if (!setup.hasStart() || !setup.hasGoal()) {
+    const SearchSettings settings = settingsFor(options, choices);
+    // A link may carry a grid without a search, as the window shows one.
+    const bool searchable = setup.hasStart() && setup.hasGoal();
+    if (!searchable && (!options.exportPath.empty() || !options.pngPath.empty() ||
+                        options.stepGiven)) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
-    const Trace trace = buildTrace(setup, settingsFor(options, choices));
+    if (!searchable) {
+        return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
+    }
+    if (!options.compareList.empty()) {
+        return runHeadlessComparison(programName, options, setup, settings);
+    }
+    const Trace trace = buildTrace(setup, settings);
     // Nothing is written until everything is known to be right and both outputs are made, so
     // that a refusal leaves no file behind.
     std::string problem;
@@ -182,6 +271,11 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!options.pngPath.empty() &&
         !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
         return failWith(programName, problem);
+    }
+    if (options.link) {
+        const auto total = static_cast<std::int32_t>(trace.steps.size());
+        return printLink(programName, options,
+                         windowLesson(setup, settings, options.stepGiven ? options.step : total));
     }
     return EXIT_SUCCESS;
 }
@@ -209,8 +303,22 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     resetExplorerState(path);
     explorerState.settings = settingsFor(options, choices);
     explorerState.fileComments = choices.comments;
+    if (!options.compareList.empty()) {
+        std::string message;
+        if (!parseCompareList(options.compareList, explorerState.settings,
+                              explorerState.sideBySide.searches, message)) {
+            demo::shutdownDemo();
+            return failWith(programName,
+                        "--compare " + quotedWord(options.compareList) + ": " + message);
+        }
+        explorerState.sideBySide.by = options.compareBy;
+    }
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(explorerState.settings.choice);
+        if (options.compareList.empty()) {
+            runSearch(explorerState.settings.choice);
+        } else {
+            startComparing();
+        }
     }
     return runMainLoop(explorerPass, nullptr, explorerWait);
 }

@@ -1,6 +1,7 @@
 // Reading and writing the grid text, one line at a time, every refusal with its place.
 #include "grid_file.h"
 
+#include "character_text.h"
 #include "named_rows.h"
 #include "quoted_text.h"
 #include "trace_json.h"
@@ -65,18 +66,6 @@ bool isBlank(const std::string& text) {
 // read as a row.
 bool isComment(const std::string& text) {
     return !text.empty() && text[0] == '#' && !isGridRow(text);
-}
-
-// A character as a message shows it: printable ones quoted, others as a byte value.
-std::string describeCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    char buffer[16];
-    if (byte >= 0x20 && byte < 0x7f) {
-        std::snprintf(buffer, sizeof buffer, "'%c'", c);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "byte 0x%02x", byte);
-    }
-    return buffer;
 }
 
 bool refuse(GridFileError& error, int line, int column, const std::string& message) {

@@ -15,16 +15,6 @@ std::string cellName(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-std::string ratioText(float cost, float cheapest) {
-    if (cheapest <= 0.0f) {
-        return "-";
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f",
-                  static_cast<double>(cost) / static_cast<double>(cheapest));
-    return buffer;
-}
-
 void addStepLines(const PanelInput& input, const Trace& trace, const StepState& state,
                   std::vector<PanelLine>& lines) {
     const std::int32_t total = static_cast<std::int32_t>(trace.steps.size());
@@ -123,20 +113,6 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     }
 }
 
-// A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
-// is given make paths of equal cost read equal; the floats the search stored need not.
-std::string readableCost(double cost) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.6f", cost);
-    std::string text = buffer;
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
 
 std::string comparisonText(const SearchKind& kind, const TraceSummary& summary, bool shown) {
     std::string text = std::string(shown ? "> " : "   ") + kind.title + ": ";
@@ -204,6 +180,31 @@ void addSettingsLines(const SearchSettings& settings, std::vector<PanelLine>& li
 
 }  // namespace
 
+std::string ratioText(float cost, float cheapest) {
+    if (cheapest <= 0.0f) {
+        return "-";
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f",
+                  static_cast<double>(cost) / static_cast<double>(cheapest));
+    return buffer;
+}
+
+// A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
+// is given make paths of equal cost read equal; the floats the search stored need not.
+std::string readableCost(double cost) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.6f", cost);
+    std::string text = buffer;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
 std::string describeTraceStep(const TraceStep& step) {
     const StepRecord& r = step.record;
     switch (r.kind) {
@@ -267,7 +268,8 @@ std::vector<PanelLine> panelHelpLines() {
         {"Space play/pause, +/- pace, Enter run again", PanelTone::Quiet},
         {"k next key, d diagonals, h heuristic, [ ] weight", PanelTone::Quiet},
         {"c where it went wrong, p cheapest path, n next pop", PanelTone::Quiet},
-        {"o open, w save, Esc quit", PanelTone::Quiet},
+        {"v side by side, b by closed/records, o open, w save", PanelTone::Quiet},
+        {"Esc quit", PanelTone::Quiet},
         {"Mouse paints, 0-9 brush, s start, g goal", PanelTone::Quiet},
     };
 }

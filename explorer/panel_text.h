@@ -65,4 +65,9 @@ namespace explorer {
 // The controls, for the foot of the panel.
 std::vector<PanelLine> panelHelpLines();
 
+// A cost as a reader compares it (six decimals, trailing zeros dropped), and a path's cost over
+// the cheapest as a ratio ("1.204", "-" without a cheapest).
+std::string readableCost(double cost);
+std::string ratioText(float cost, float cheapest);
+
 }  // namespace explorer

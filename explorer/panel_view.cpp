@@ -44,8 +44,8 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return width;
 }
 
-int lineWidth(const PanelLine& line) {
-    return kPanelWidth - line.indent * kIndentWidth;
+int lineWidth(const PanelLine& line, int columnWidth = kPanelWidth) {
+    return columnWidth - line.indent * kIndentWidth;
 }
 
 // Breaks at spaces so that every piece fits; a word wider than the panel stands alone. The
@@ -78,13 +78,14 @@ std::vector<std::string> wrapped(TTF_Font* font, const std::string& text, int wi
 }
 
 // Draws one line at (x, y) and gives the y of the next.
-int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, int y) {
+int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, int y,
+             int columnWidth) {
     const int skip = TTF_FontLineSkip(font);
     const int x = left + line.indent * kIndentWidth;
     const Colour background = line.marked ? kMarkedBackground : kPanelBackground;
-    for (const std::string& piece : wrapped(font, line.text, lineWidth(line))) {
+    for (const std::string& piece : wrapped(font, line.text, lineWidth(line, columnWidth))) {
         if (line.marked) {
-            screen.fillRect(left - 2, y, kPanelWidth, skip, background);
+            screen.fillRect(left - 2, y, columnWidth, skip, background);
         }
         if (!piece.empty()) {
             const Colour colour = toneColour(line.tone);
@@ -101,9 +102,10 @@ int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, in
     return y;
 }
 
-int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& lines, int x, int y) {
+int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& lines, int x, int y,
+              int columnWidth = kPanelWidth) {
     for (const PanelLine& line : lines) {
-        y = drawLine(screen, font, line, x, y);
+        y = drawLine(screen, font, line, x, y, columnWidth);
     }
     return y;
 }
@@ -124,6 +126,14 @@ int firstColumnBottom() {
 
 int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help) {
     return kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
+}
+
+void drawTextColumn(Screen& screen, const std::vector<PanelLine>& lines, int x, int y,
+                    int width) {
+    TTF_Font* font = screen.fonts[kPanelFontSlot];
+    if (font != nullptr) {
+        drawLines(screen, font, lines, x, y, width);
+    }
 }
 
 void drawPanel(Screen& screen, const PanelColumns& columns) {

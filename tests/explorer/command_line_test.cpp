@@ -32,8 +32,23 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
     EXPECT_TRUE(options.stepGiven);
     EXPECT_EQ(options.step, 12);
 
+    ExplorerOptions linked;
+    ASSERT_TRUE(parse({"--step", "4", "--link", "--grid", "g.txt"}, linked, error)) << error;
+    EXPECT_TRUE(linked.link);
+    EXPECT_EQ(linked.step, 4);
+    EXPECT_TRUE(explorer::isHeadless(linked)) << "a link needs no window";
+
+    ExplorerOptions compared;
+    ASSERT_TRUE(parse({"--compare", "astar,distance:never", "--compare-by", "closed"}, compared,
+                      error))
+        << error;
+    EXPECT_EQ(compared.compareList, "astar,distance:never");
+    EXPECT_EQ(compared.compareBy, explorer::CompareBy::Closed);
+
     ExplorerOptions none;
     ASSERT_TRUE(parse({}, none, error));
+    EXPECT_FALSE(none.link);
+    EXPECT_TRUE(none.compareList.empty());
     EXPECT_EQ(none.settings.choice, SearchChoice::AStar) << "A* unless a key is given";
     EXPECT_TRUE(none.gridPath.empty());
 }
@@ -133,7 +148,15 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "-1"}, "not '-1'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
-        {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+        {{"--grid", "g.txt", "--step", "3"}, "give --png OUT.png or --link"},
+        {{"--link", "--step", "3"}, "--export, --png and --link need a grid"},
+        {{"--compare", "astar"}, "--compare 'astar': it compares at least 2 searches"},
+        {{"--compare", "astar,bogus"}, "'bogus' is not a key"},
+        {{"--compare-by", "closed"}, "give --compare"},
+        {{"--grid", "g.txt", "--link", "--png", "-"}, "--link prints on standard output"},
+        {{"--compare", "astar,dijkstra", "--compare-by", "pops"}, "not 'pops'"},
+        {{"--grid", "g.txt", "--compare", "astar,dijkstra", "--export", "t.json"},
+         "leave out --compare"},
         // Empty values would read as no option at all; blanks and signs are no digits.
         {{"--export", ""}, "--export needs a value, not an empty one"},
         {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
@@ -182,7 +205,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 7) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 8) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

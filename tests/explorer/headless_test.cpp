@@ -143,6 +143,23 @@ std::vector<png_byte> decodePng(const char* path, png_uint_32& width, png_uint_3
     return pixels;
 }
 
+// How many pixels of the window's top left corner differ from an RGB picture of its size.
+int pixelsUnlikeTheWindow(const std::vector<png_byte>& png, png_uint_32 width,
+                          png_uint_32 height) {
+    int differing = 0;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        for (png_uint_32 x = 0; x < width; ++x) {
+            const Colour shown =
+                colourAt(demoScreen->surface, static_cast<int>(x), static_cast<int>(y));
+            const png_byte* p = &png[(y * width + x) * 3];
+            if (shown.r != p[0] || shown.g != p[1] || shown.b != p[2]) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
 TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
     struct Case {
         bool stepGiven;
@@ -169,19 +186,49 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
         explorer::installDemoSetup(trace.setup);
         explorer::drawStepPicture(
             trace, c.stepGiven ? c.step : static_cast<std::int32_t>(trace.steps.size()));
-        int differing = 0;
-        for (png_uint_32 y = 0; y < height; ++y) {
-            for (png_uint_32 x = 0; x < width; ++x) {
-                const Colour shown =
-                    colourAt(demoScreen->surface, static_cast<int>(x), static_cast<int>(y));
-                const png_byte* p = &png[(y * width + x) * 3];
-                if (shown.r != p[0] || shown.g != p[1] || shown.b != p[2]) {
-                    ++differing;
-                }
-            }
-        }
+        const int differing = pixelsUnlikeTheWindow(png, width, height);
         demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's at step " << c.step;
+    }
+}
+
+// --compare with --png writes the row of pictures the window shows side by side at that shared
+// step: every pixel of it.
+TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) {
+    const std::vector<std::string> room = {"S..#....", ".9.#.5..", "...#..5.", "......G."};
+    ASSERT_TRUE(test_support::writeFileText(
+        "room.txt", explorer::formatGridText(makeAsciiSetup(room))));
+    for (const bool byClosed : {false, true}) {
+        ExplorerOptions o = options(SearchChoice::AStar);
+        o.compareList = "astar,distance:never,weighted:manhattan:3";
+        o.compareBy = byClosed ? explorer::CompareBy::Closed : explorer::CompareBy::Records;
+        o.pngPath = "step.png";
+        o.stepGiven = true;
+        o.step = 9;
+        std::string errors;
+        ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        const std::vector<png_byte> png = decodePng("step.png", width, height);
+        ASSERT_EQ(width, 3u * 384u + 2u * 16u) << "three half-size grids with gaps";
+        ASSERT_EQ(height, static_cast<png_uint_32>(explorer::kButtonRowY));
+
+        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        explorer::resetExplorerState("grid.txt");
+        explorer::installDemoSetup(makeAsciiSetup(room));
+        std::string error;
+        ASSERT_TRUE(explorer::parseCompareList(o.compareList, explorer::SearchSettings{},
+                                               explorer::explorerState.sideBySide.searches,
+                                               error));
+        explorer::explorerState.sideBySide.by = o.compareBy;
+        explorer::startComparing();
+        explorer::goToStep(9);
+        explorer::drawExplorer();
+        const int differing = pixelsUnlikeTheWindow(png, width, height);
+        explorer::resetExplorerState("");
+        demo::shutdownDemo();
+        EXPECT_EQ(differing, 0) << "pixels unlike the window's side by side, by "
+                                << (byClosed ? "closed" : "records");
     }
 }
 

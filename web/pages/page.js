@@ -19,12 +19,34 @@
   const MAP_BEFORE_OPEN = 'stealth_demo/map-before-open';
   const OPENED_MAP = 'stealth_demo/opened-map';
 
+  // In another site's frame (a course page) the browser may refuse the page its storage; it
+  // then keeps its files for as long as it is open, in these stand-ins, and says so.
+  let storageRefused = '';
+  function reachableStorage(name) {
+    try {
+      return window[name];
+    } catch (error) {
+      storageRefused = error.message;
+      const items = new Map();
+      return {
+        getItem: (key) => (items.has(key) ? items.get(key) : null),
+        setItem: (key, value) => { items.set(key, String(value)); },
+        removeItem: (key) => { items.delete(key); },
+      };
+    }
+  }
+  const localStorage = reachableStorage('localStorage');
+  const sessionStorage = reachableStorage('sessionStorage');
+
   let running = false;
   let lastError = '';
   // The revision of the kept map this tab's map comes from.
   let mapRevision = 0;
   // Said with the running status: what the page could not put back from storage.
-  let notice = '';
+  let notice = storageRefused && (stealthPage || explorerPage)
+    ? 'This browser lets the page keep nothing here (' + storageRefused + '): its ' +
+      (stealthPage ? 'map' : 'grid file') + ' lasts only while the page is open.'
+    : '';
 
   function setState(state, text) {
     document.body.dataset.state = state;

@@ -1,0 +1,61 @@
+// A lesson in the fragment of a page's address: the grid, start and goal, the brush, and the
+// explorer's choices, as a short text that a link can carry and a page or the desktop explorer
+// can read back exactly.
+//
+//   lesson=1&grid=a40J3a597&start=2,3&goal=30,17&brush=4&key=weighted&diagonals=never
+//     &heuristic=octile&weight=2.5&pace=20&step=57&cheapest=1&nextpop=1
+//     &compare=astar,distance:never,weighted:octile:3&by=closed
+//
+// "lesson" is the version and comes first. The grid is its 640 cells row by row, in runs: a
+// letter for the cell, then how many in a row when more than one. a ... j is ground of weight 1
+// to 10, A ... J a wall holding the weight 1 to 10 it was painted with (the demos' walls hold
+// 10). A run never takes more characters than it has cells, so a grid is at most 640 long.
+// The other parts may be left out: no start or goal placed, brush 1, and, for the explorer,
+// the demos' rules and distance, its own defaults and no search shown.
+#pragma once
+
+#include "grid_setup.h"
+#include "search_settings.h"
+#include "side_by_side.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace explorer {
+
+constexpr int kLessonVersion = 1;
+// Longer fragments are refused before they are read; a whole lesson takes well under 1,000.
+constexpr std::size_t kLessonLinkLimit = 4096;
+
+struct Lesson {
+    GridSetup setup;
+    float brush = 1.0f;
+    // The explorer's: its key and rules, the pace of playback in ms a record, the step shown,
+    // and whether the cheapest path and the next pop are drawn.
+    std::optional<SearchSettings> settings;
+    std::optional<std::int32_t> paceMs;
+    std::optional<std::int32_t> step;
+    bool cheapestShown = false;
+    bool nextPopShown = false;
+    // Searches side by side, whose shared step step then is.
+    std::optional<SideBySide> sideBySide;
+
+    bool operator==(const Lesson& other) const {
+        return setup == other.setup && brush == other.brush && settings == other.settings &&
+               paceMs == other.paceMs && step == other.step &&
+               cheapestShown == other.cheapestShown && nextPopShown == other.nextPopShown &&
+               sideBySide == other.sideBySide;
+    }
+};
+
+// The fragment (without '#'), or false with the reason when the lesson holds what a link
+// cannot: a weight that is not a whole number from 1 to 10, a brush outside them, a marker off
+// the grid.
+bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& error);
+
+// Reads a fragment (with or without its '#'). A damaged or foreign one leaves lesson untouched
+// and says in one line what is wrong with it.
+bool decodeLesson(const std::string& fragment, Lesson& lesson, std::string& error);
+
+}  // namespace explorer

@@ -1,0 +1,110 @@
+// Each search is drawn in full by the window's own picture of a step and its grid kept aside;
+// then every kept grid is halved (each pixel the mean of four) into the row.
+#include "side_by_side_view.h"
+
+#include "demo_view.h"
+#include "explorer_app.h"
+#include "panel_view.h"
+#include "pixel_writer.h"
+#include "screen.h"
+
+#include <SDL.h>
+
+namespace explorer {
+
+namespace {
+
+constexpr Colour kBackground{255, 255, 255, 0};
+constexpr int kGridPixelsWide = kGridWidth * kCellSize;
+constexpr int kGridPixelsHigh = kGridHeight * kCellSize;
+
+Uint32 readPixel(const SDL_Surface* surface, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                     x * surface->format->BytesPerPixel;
+    switch (surface->format->BytesPerPixel) {
+        case 1:
+            return *p;
+        case 2:
+            return *reinterpret_cast<const Uint16*>(p);
+        case 3:
+            return static_cast<Uint32>(p[0]) | static_cast<Uint32>(p[1]) << 8 |
+                   static_cast<Uint32>(p[2]) << 16;
+        default:
+            return *reinterpret_cast<const Uint32*>(p);
+    }
+}
+
+// A surface of the grid's size in the screen's own format, holding the grid as drawn now.
+SDL_Surface* keepGrid(SDL_Surface* screen) {
+    const SDL_PixelFormat* f = screen->format;
+    SDL_Surface* kept = SDL_CreateRGBSurface(SDL_SWSURFACE, kGridPixelsWide, kGridPixelsHigh,
+                                             f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                             f->Amask);
+    if (kept != nullptr) {
+        SDL_Rect grid{0, 0, static_cast<Uint16>(kGridPixelsWide),
+                      static_cast<Uint16>(kGridPixelsHigh)};
+        SDL_BlitSurface(screen, &grid, kept, nullptr);
+    }
+    return kept;
+}
+
+// The kept grid at half its size into the screen at (left, 0).
+void drawHalved(SDL_Surface* kept, SDL_Surface* screen, int left) {
+    widgets::PixelAccess target(screen);
+    if (!target.writable()) {
+        return;
+    }
+    SDL_LockSurface(kept);
+    for (int y = 0; y < kTileHeight; ++y) {
+        for (int x = 0; x < kTileWidth; ++x) {
+            unsigned sum[3] = {0, 0, 0};
+            for (int corner = 0; corner < 4; ++corner) {
+                Uint8 rgb[3] = {0, 0, 0};
+                SDL_GetRGB(readPixel(kept, 2 * x + corner % 2, 2 * y + corner / 2), kept->format,
+                           &rgb[0], &rgb[1], &rgb[2]);
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += rgb[c];
+                }
+            }
+            target.put(left + x, y,
+                       SDL_MapRGB(screen->format, static_cast<Uint8>((sum[0] + 2) / 4),
+                                  static_cast<Uint8>((sum[1] + 2) / 4),
+                                  static_cast<Uint8>((sum[2] + 2) / 4)));
+        }
+    }
+    SDL_UnlockSurface(kept);
+}
+
+int tileLeft(std::size_t index) {
+    return static_cast<int>(index) * (kTileWidth + kTileGap);
+}
+
+}  // namespace
+
+int sideBySideWidth(int count) {
+    return count * kTileWidth + (count - 1) * kTileGap;
+}
+
+int sideBySideHeight() {
+    return kButtonRowY;
+}
+
+void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t) {
+    Screen& screen = *demoScreen;
+    std::vector<SDL_Surface*> kept;
+    for (const Trace& trace : traces) {
+        drawStepPicture(trace, recordsAtSharedStep(trace, by, t));
+        kept.push_back(keepGrid(screen.surface));
+    }
+    screen.fillRect(0, 0, kWindowWidth, kButtonRowY, kBackground);
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        if (kept[i] != nullptr) {
+            drawHalved(kept[i], screen.surface, tileLeft(i));
+            SDL_FreeSurface(kept[i]);
+        }
+        drawTextColumn(screen, sideBySideLines(traces[i], recordsAtSharedStep(traces[i], by, t)),
+                       tileLeft(i), kTileTextY, kTileWidth);
+    }
+}
+
+}  // namespace explorer

@@ -1,0 +1,24 @@
+// The window's picture of searches side by side: each search's grid, drawn by the demos' own
+// renderer and shown at half its size, with its lines beneath, in a row from the left.
+#pragma once
+
+#include "side_by_side.h"
+
+#include <vector>
+
+namespace explorer {
+
+constexpr int kTileWidth = kGridWidth * kCellSize / 2;
+constexpr int kTileHeight = kGridHeight * kCellSize / 2;
+constexpr int kTileGap = 16;
+constexpr int kTileTextY = kTileHeight + 8;
+
+// The width of the row of n pictures, and its height: down to the button row.
+int sideBySideWidth(int count);
+int sideBySideHeight();
+
+// Draws each trace at its records of shared step t into the window's surface, above the
+// buttons, which stay as they are.
+void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t);
+
+}  // namespace explorer

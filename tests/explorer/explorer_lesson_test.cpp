@@ -1,0 +1,314 @@
+// The explorer's lesson: the link of a window opens the same picture in a fresh one, a lesson it
+// cannot show changes nothing, and the desktop's --link is the link of the window the same
+// options open.
+#include "explorer_app.h"
+#include "explorer_lesson.h"
+#include "explorer_startup.h"
+
+#include "app_state.h"
+#include "ascii_setup.h"
+#include "search_settings_of.h"
+#include "demo_fixture.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "file_bytes.h"
+#include "grid_file.h"
+#include "screen.h"
+#include "stepped_clock.h"
+#include "test_frame_driver.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::explorerState;
+using explorer::Lesson;
+using explorer::SearchChoice;
+
+const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+
+// A room with a wall to go round and dear ground, 30 to 60 records for each key.
+const std::vector<std::string> kRoom = {
+    "S.....#.....", "..###.#.55..", "....#...55.G", "....#.#.....",
+};
+
+// The whole window's pixels as the next pass would show them.
+std::vector<Uint8> windowPixels() {
+    explorer::drawExplorer();
+    SDL_Surface* surface = demoScreen->surface;
+    SDL_LockSurface(surface);
+    const auto* first = static_cast<const Uint8*>(surface->pixels);
+    std::vector<Uint8> pixels(first, first + surface->pitch * surface->h);
+    SDL_UnlockSurface(surface);
+    return pixels;
+}
+
+std::string encode(const Lesson& lesson) {
+    std::string fragment;
+    std::string error;
+    EXPECT_TRUE(explorer::encodeLesson(lesson, fragment, error)) << error;
+    return fragment;
+}
+
+class ExplorerLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo_test::resetProgramState();
+        assets_ = std::make_unique<demo_test::AssetDirectory>();
+        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        freshWindow();
+        test_support::SteppedClock::install(5000);
+        // Off the grid, so no cell is framed as the one pointed at.
+        input.moveTo(1000, 300);
+    }
+
+    void TearDown() override {
+        demo::shutdownDemo();
+        explorer::resetExplorerState("");
+        demo_test::resetProgramState();
+        std::remove("room.txt");
+        assets_.reset();
+    }
+
+    // As a page that has just started: a blank grid, nothing chosen.
+    static void freshWindow() {
+        demo::resetAppState();
+        explorer::installDemoSetup(explorer::GridSetup{});
+        explorer::resetExplorerState("grid.txt");
+    }
+
+    // Opens a fragment in a fresh window, as a page opens its address.
+    static bool openInFreshWindow(const std::string& fragment, std::string& error) {
+        freshWindow();
+        Lesson lesson;
+        return explorer::decodeLesson(fragment, lesson, error) &&
+               explorer::openExplorerLesson(lesson, error);
+    }
+
+    std::unique_ptr<demo_test::AssetDirectory> assets_;
+};
+
+TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
+    struct Case {
+        const char* what;
+        explorer::SearchSettings settings;
+        int steps;  // how far from the end the window is stepped back; -1: no search shown
+        int paceChanges;
+        float brush;
+        bool marks;  // the cheapest path and the next pop drawn
+    };
+    const Case cases[] = {
+        {"the end of A*", settingsOf(SearchChoice::AStar), 0, 0, 1.0f, false},
+        {"distance stepped back, faster, brush 6", settingsOf(SearchChoice::Distance), 11, 2,
+         6.0f, false},
+        {"direction at its start, slowest", settingsOf(SearchChoice::DirectionSign), 100000, -3,
+         10.0f, false},
+        {"no search, a brush of walls", settingsOf(SearchChoice::Distance), -1, 0, 10.0f, false},
+        {"weighted A* 3.5 by Manhattan without corner cutting, marks drawn",
+         settingsOf(SearchChoice::Weighted, search::DiagonalRule::BothOpen,
+                    explorer::HeuristicChoice::Manhattan, 3.5f),
+         0, 0, 1.0f, true},
+        {"breadth-first four-connected, mid-search with the next pop",
+         settingsOf(SearchChoice::Breadth, search::DiagonalRule::Never,
+                    explorer::HeuristicChoice::Zero),
+         7, 1, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        freshWindow();
+        explorer::installDemoSetup(makeAsciiSetup(kRoom));
+        appState.brush = c.brush;
+        explorerState.settings = c.settings;
+        explorer::runSearch(c.settings.choice);
+        if (c.steps < 0) {
+            explorer::dropTrace();
+        } else {
+            explorer::goToStep(explorerState.step - c.steps);
+        }
+        explorerState.paceIndex += c.paceChanges;
+        explorerState.cheapestShown = c.marks;
+        explorerState.nextPopShown = c.marks;
+        const std::vector<Uint8> shown = windowPixels();
+        const std::string fragment = encode(explorer::currentExplorerLesson());
+        const std::int32_t step = explorerState.step;
+
+        std::string error;
+        ASSERT_TRUE(openInFreshWindow(fragment, error)) << c.what << ": " << error;
+        EXPECT_EQ(explorerState.step, step) << c.what;
+        EXPECT_EQ(explorerState.hasTrace, c.steps >= 0) << c.what;
+        EXPECT_EQ(explorerState.settings, c.settings) << c.what;
+        EXPECT_TRUE(windowPixels() == shown) << c.what << ": " << fragment;
+        EXPECT_EQ(encode(explorer::currentExplorerLesson()), fragment) << c.what;
+    }
+}
+
+TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
+    for (const explorer::CompareBy by : {explorer::CompareBy::Records, explorer::CompareBy::Closed}) {
+        freshWindow();
+        explorer::installDemoSetup(makeAsciiSetup(kRoom));
+        explorerState.sideBySide.searches = {
+            settingsOf(SearchChoice::Breadth),
+            settingsOf(SearchChoice::AStar, search::DiagonalRule::Never),
+            settingsOf(SearchChoice::Weighted, search::DiagonalRule::Always,
+                       explorer::HeuristicChoice::Octile, 4.0f)};
+        explorerState.sideBySide.by = by;
+        explorer::startComparing();
+        const std::int32_t end = explorerState.step;
+        explorer::goToStep(end / 2);
+        const std::vector<Uint8> shown = windowPixels();
+        const std::string fragment = encode(explorer::currentExplorerLesson());
+        EXPECT_NE(fragment.find("&compare=breadth,astar:never,weighted:octile:4"),
+                  std::string::npos)
+            << fragment;
+
+        std::string error;
+        ASSERT_TRUE(openInFreshWindow(fragment, error)) << error;
+        EXPECT_TRUE(explorerState.comparing);
+        EXPECT_EQ(explorerState.step, end / 2);
+        EXPECT_TRUE(windowPixels() == shown) << fragment;
+
+        Lesson pastEnd = explorer::currentExplorerLesson();
+        pastEnd.step = end + 1;
+        EXPECT_FALSE(explorer::openExplorerLesson(pastEnd, error));
+        EXPECT_EQ(error, "its step " + std::to_string(end + 1) +
+                             " is past the end of the searches, which have " +
+                             std::to_string(end) + " shared steps");
+    }
+}
+
+// v shows the demos' three keys and Dijkstra's side by side under the rules in use, b steps
+// them by cells closed, the stepping keys move them together, and v goes back to one search.
+TEST_F(ExplorerLesson, TheWindowsKeysCompareStepAndLeaveTheSearchesSideBySide) {
+    explorer::installDemoSetup(makeAsciiSetup(kRoom));
+    explorerState.settings.diagonals = search::DiagonalRule::Never;
+    explorer::runSearch(SearchChoice::Distance);
+    input.key(SDLK_v, 0);
+    ASSERT_TRUE(explorerState.comparing);
+    ASSERT_EQ(explorerState.sideBySide.searches.size(), 4u);
+    EXPECT_EQ(explorerState.sideBySide.searches[3],
+              settingsOf(SearchChoice::Dijkstra, search::DiagonalRule::Never));
+    const std::int32_t byRecords = explorerState.step;
+    EXPECT_EQ(byRecords, explorer::sharedStepCount(explorerState.comparedTraces,
+                                                   explorer::CompareBy::Records));
+    input.key(SDLK_b, 0);
+    EXPECT_EQ(explorerState.sideBySide.by, explorer::CompareBy::Closed);
+    EXPECT_EQ(explorerState.step, explorer::sharedStepCount(explorerState.comparedTraces,
+                                                            explorer::CompareBy::Closed));
+    input.key(SDLK_HOME, 0);
+    input.key(SDLK_RIGHT, 0);
+    EXPECT_EQ(explorerState.step, 1);
+    input.key(SDLK_v, 0);
+    EXPECT_FALSE(explorerState.comparing);
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::Distance) << "the search in use again";
+    input.key(SDLK_v, 0);
+    ASSERT_TRUE(explorerState.comparing);
+    // An edit of the grid drops them, as it drops one search.
+    input.key(SDLK_9, '9');
+    input.click(5 * kCellSize + 4, 3 * kCellSize + 4);
+    EXPECT_FALSE(explorerState.comparing);
+    EXPECT_FALSE(explorerState.hasTrace);
+}
+
+TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
+    explorer::installDemoSetup(makeAsciiSetup(kRoom));
+    explorer::runSearch(SearchChoice::AStar);
+    const std::int32_t records = static_cast<std::int32_t>(explorerState.trace.steps.size());
+    Lesson good = explorer::currentExplorerLesson();
+    Lesson noGoal = good;
+    noGoal.setup.goalX = -1;
+    noGoal.setup.goalY = -1;
+    Lesson pastEnd = good;
+    pastEnd.step = records + 1;
+    Lesson oddPace = good;
+    oddPace.paceMs = 30;
+    Lesson reached = good;
+    reached.step = records;
+    const struct {
+        const char* what;
+        Lesson lesson;
+        std::string reason;
+    } cases[] = {
+        {"a step without a goal", noGoal, "it shows a search but has no start and goal"},
+        {"a step past the end", pastEnd,
+         "its step " + std::to_string(records + 1) + " is past the end of the search, which has " +
+             std::to_string(records) + " records"},
+        {"a pace not offered", oddPace,
+         "the pace 30 ms is not one the explorer offers (1000, 500, 250, 100, 50, 20 or 10 ms)"},
+    };
+    for (const auto& c : cases) {
+        freshWindow();
+        explorer::installDemoSetup(makeAsciiSetup({"S..G"}));
+        explorer::runSearch(SearchChoice::Distance);
+        const std::vector<Uint8> before = windowPixels();
+        const std::string beforeLink = encode(explorer::currentExplorerLesson());
+        std::string error;
+        EXPECT_FALSE(explorer::openExplorerLesson(c.lesson, error)) << c.what;
+        EXPECT_EQ(error, c.reason) << c.what;
+        EXPECT_EQ(encode(explorer::currentExplorerLesson()), beforeLink) << c.what;
+        EXPECT_TRUE(windowPixels() == before) << c.what;
+    }
+    std::string error;
+    EXPECT_TRUE(explorer::openExplorerLesson(reached, error)) << "the end itself: " << error;
+}
+
+// The desktop's --link for a grid file, a key and a step is the link the window gives once it
+// has opened that file, run that key and gone to that step.
+TEST_F(ExplorerLesson, TheDesktopsLinkIsTheLinkOfTheWindowTheSameOptionsOpen) {
+    ASSERT_TRUE(test_support::writeFileText(
+        "room.txt", explorer::formatGridText(makeAsciiSetup(kRoom))));
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        for (const int step : {-1, 0, 9}) {
+            explorer::ExplorerOptions options;
+            options.gridPath = "room.txt";
+            options.settings.choice = kind.choice;
+            options.keyGiven = true;
+            options.link = true;
+            options.stepGiven = step >= 0;
+            options.step = step;
+            ::testing::internal::CaptureStdout();
+            ::testing::internal::CaptureStderr();
+            const int status = explorer::runHeadless("search_explorer", options);
+            const std::string printed = ::testing::internal::GetCapturedStdout();
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+            ASSERT_EQ(status, EXIT_SUCCESS) << kind.name;
+
+            freshWindow();
+            explorer::installDemoSetup(makeAsciiSetup(kRoom));
+            explorer::runSearch(kind.choice);
+            if (step >= 0) {
+                explorer::goToStep(step);
+            }
+            EXPECT_EQ(printed, "#" + encode(explorer::currentExplorerLesson()) + "\n")
+                << kind.name << " step " << step;
+        }
+    }
+}
+
+TEST_F(ExplorerLesson, AGridWithoutMarkersLinksWithoutASearch) {
+    explorer::GridSetup bare = makeAsciiSetup({"...."});
+    bare.startX = 2;
+    bare.startY = 0;
+    ASSERT_TRUE(test_support::writeFileText("room.txt", explorer::formatGridText(bare)));
+    explorer::ExplorerOptions options;
+    options.gridPath = "room.txt";
+    options.link = true;
+    options.settings.choice = SearchChoice::Distance;
+    options.keyGiven = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(explorer::runHeadless("search_explorer", options), EXIT_SUCCESS);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "#lesson=1&grid=a4J636&start=2,0&key=distance\n");
+
+    options.stepGiven = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(explorer::runHeadless("search_explorer", options), EXIT_FAILURE);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "search_explorer: room.txt: the grid has no goal; add a line 'goal X Y'\n");
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The lesson's fragment: its exact text for a small lesson, the round trip of every cell a
+// window can paint, its length, and the refusal of damaged and foreign fragments.
+#include "lesson_link.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::CellTerrain;
+using explorer::GridSetup;
+using explorer::Lesson;
+using explorer::SearchChoice;
+using explorer::SearchSettings;
+
+std::string encode(const Lesson& lesson) {
+    std::string fragment;
+    std::string error;
+    EXPECT_TRUE(explorer::encodeLesson(lesson, fragment, error)) << error;
+    return fragment;
+}
+
+// Every state a demo's painting leaves in a cell: ground or wall, holding the brush 1 to 10
+// (the brush can be turned while a stroke paints, so walls and ground hold any of them).
+CellTerrain anyPaintedCell(std::mt19937& random) {
+    return CellTerrain{static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : 1),
+                       static_cast<float>(1 + random() % 10)};
+}
+
+Lesson randomLesson(std::mt19937& random) {
+    Lesson lesson;
+    for (CellTerrain& cell : lesson.setup.cells) {
+        cell = anyPaintedCell(random);
+    }
+    if (random() % 4 != 0) {
+        lesson.setup.startX = static_cast<std::int32_t>(random() % kGridWidth);
+        lesson.setup.startY = static_cast<std::int32_t>(random() % kGridHeight);
+    }
+    if (random() % 4 != 0) {
+        lesson.setup.goalX = static_cast<std::int32_t>(random() % kGridWidth);
+        lesson.setup.goalY = static_cast<std::int32_t>(random() % kGridHeight);
+    }
+    lesson.brush = static_cast<float>(1 + random() % 10);
+    if (random() % 2 == 0) {
+        explorer::SearchSettings settings;
+        settings.choice = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+        settings.diagonals = explorer::kDiagonalRules[random() % explorer::kDiagonalRuleCount].rule;
+        settings.heuristic = explorer::kHeuristics[random() % explorer::kHeuristicCount].heuristic;
+        settings.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
+        lesson.settings = settings;
+        lesson.cheapestShown = random() % 2 == 0;
+        if (random() % 2 == 0) {
+            explorer::SideBySide sideBySide;
+            for (std::uint32_t i = 0, n = 2 + random() % 3; i < n; ++i) {
+                SearchSettings search;
+                search.choice = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+                search.diagonals =
+                    explorer::kDiagonalRules[random() % explorer::kDiagonalRuleCount].rule;
+                search.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
+                sideBySide.searches.push_back(search);
+            }
+            sideBySide.by = random() % 2 == 0 ? explorer::CompareBy::Records
+                                              : explorer::CompareBy::Closed;
+            lesson.sideBySide = sideBySide;
+        }
+        lesson.nextPopShown = random() % 2 == 0;
+        lesson.paceMs = static_cast<std::int32_t>(1 + random() % 2000);
+        lesson.step = static_cast<std::int32_t>(random() % 5000);
+    }
+    return lesson;
+}
+
+// Written out by hand from the format: a wall run of three at (3, 1) ... (5, 1), one cell of
+// weight 5 at (31, 19), the markers, the brush and the explorer's parts.
+TEST(LessonLink, ASmallLessonReadsAsTheFormatWritesIt) {
+    Lesson lesson;
+    for (std::int32_t x = 3; x <= 5; ++x) {
+        lesson.setup.at(x, 1) = CellTerrain{0, 10.0f};
+    }
+    lesson.setup.at(31, 19) = CellTerrain{1, 5.0f};
+    lesson.setup.startX = 0;
+    lesson.setup.startY = 0;
+    lesson.setup.goalX = 30;
+    lesson.setup.goalY = 19;
+    const std::string demoLink = "lesson=1&grid=a35J3a601e&start=0,0&goal=30,19";
+    EXPECT_EQ(encode(lesson), demoLink);
+
+    lesson.brush = 7.0f;
+    lesson.settings = explorer::SearchSettings{};
+    lesson.settings->choice = SearchChoice::Distance;
+    lesson.paceMs = 20;
+    lesson.step = 0;
+    EXPECT_EQ(encode(lesson), demoLink + "&brush=7&key=distance&pace=20&step=0")
+        << "the demos' rules and distance are left out";
+    lesson.settings->choice = SearchChoice::Weighted;
+    lesson.settings->diagonals = search::DiagonalRule::OneOpen;
+    lesson.settings->heuristic = explorer::HeuristicChoice::Manhattan;
+    lesson.settings->weight = 3.5f;
+    lesson.cheapestShown = true;
+    lesson.nextPopShown = true;
+    const std::string explorerLink = demoLink +
+                                     "&brush=7&key=weighted&diagonals=one-open&heuristic="
+                                     "manhattan&weight=3.5&pace=20&step=0&cheapest=1&nextpop=1";
+    EXPECT_EQ(encode(lesson), explorerLink);
+    lesson.sideBySide = explorer::SideBySide{};
+    lesson.sideBySide->searches = {SearchSettings{}, *lesson.settings};
+    lesson.sideBySide->by = explorer::CompareBy::Closed;
+    EXPECT_EQ(encode(lesson),
+              explorerLink + "&compare=astar,weighted:one-open:manhattan:3.5&by=closed");
+
+    Lesson read;
+    std::string error;
+    ASSERT_TRUE(explorer::decodeLesson("#" + encode(lesson), read, error)) << error;
+    EXPECT_EQ(read, lesson);
+    EXPECT_EQ(encode(Lesson{}), "lesson=1&grid=a640") << "a blank grid, nothing placed";
+}
+
+TEST(LessonLink, EveryPaintedLessonComesBackExactlyAndWellUnderAThousandCharacters) {
+    std::mt19937 random(24);
+    std::size_t longest = 0;
+    for (int round = 0; round < 300; ++round) {
+        const Lesson lesson = randomLesson(random);
+        const std::string fragment = encode(lesson);
+        longest = std::max(longest, fragment.size());
+        Lesson read;
+        std::string error;
+        ASSERT_TRUE(explorer::decodeLesson(fragment, read, error)) << fragment << ": " << error;
+        ASSERT_EQ(read, lesson) << fragment;
+        ASSERT_EQ(encode(read), fragment);
+    }
+    // Random cells are the longest grids, at most one letter a cell; every other part at its
+    // longest (four compared searches with every rule) adds 312, so no lesson reaches 1,000.
+    EXPECT_LE(longest, 952u);
+}
+
+TEST(LessonLink, WhatALinkCannotCarryIsRefusedWhenWritten) {
+    const struct {
+        const char* what;
+        void (*damage)(Lesson&);
+        const char* reason;
+    } cases[] = {
+        {"a weight between whole numbers", [](Lesson& l) { l.setup.at(2, 3).weight = 2.5f; },
+         "cell (2, 3) holds weight 2.5"},
+        {"a weight above 10", [](Lesson& l) { l.setup.at(0, 0).weight = 11.0f; }, "cell (0, 0)"},
+        {"a weight below 1", [](Lesson& l) { l.setup.at(0, 0).weight = 0.0f; }, "cell (0, 0)"},
+        {"a walkable byte other than 0 and 1", [](Lesson& l) { l.setup.at(1, 0).walkable = 2; },
+         "walkable 2"},
+        {"a brush of 11", [](Lesson& l) { l.brush = 11.0f; }, "brush"},
+        {"a start off the grid", [](Lesson& l) { l.setup.startX = 32, l.setup.startY = 0; },
+         "the start (32, 0) is off the grid"},
+        {"a goal with one coordinate", [](Lesson& l) { l.setup.goalX = 3; },
+         "the goal (3, -1) is off the grid"},
+    };
+    for (const auto& c : cases) {
+        Lesson lesson;
+        c.damage(lesson);
+        std::string fragment = "untouched";
+        std::string error;
+        EXPECT_FALSE(explorer::encodeLesson(lesson, fragment, error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(fragment, "untouched") << c.what;
+    }
+}
+
+TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
+    const std::string grid = "&grid=a640";
+    const struct {
+        std::string fragment;
+        const char* reason;
+    } cases[] = {
+        {"", "has no '='"},
+        {"#", "has no '='"},
+        {"grid=a640", "not a lesson's link"},
+        {"lesson=2" + grid, "version 2, made by a newer page; this page reads version 1"},
+        {"lesson=0" + grid, "version '0' is not a number from 1"},
+        {"lesson=01" + grid, "version '01'"},
+        {"lesson=99999999999999999999" + grid, "version '99999999999999999999'"},
+        {"lesson=1", "it has no grid"},
+        {"lesson=1&start=1,1", "it has no grid"},
+        {"lesson=1&grid=a639", "holds 639 cells, not 640 (it was cut short)"},
+        {"lesson=1&grid=a641", "count that is not 1 to 640"},
+        {"lesson=1&grid=a600a41", "holds more than its 640 cells"},
+        {"lesson=1&grid=a0a640", "count that is not 1 to 640"},
+        {"lesson=1&grid=a0640", "count that is not 1 to 640"},
+        {"lesson=1&grid=a4294967936", "count that is not 1 to 640"},
+        {"lesson=1&grid=", "holds 0 cells"},
+        {"lesson=1&grid=k640", "'k' at place 1"},
+        {"lesson=1&grid=a639K", "'K' at place 5"},
+        {"lesson=1&grid=64a", "'6' at place 1"},
+        {"lesson=1&grid=a320%20a320", "'%' at place 5"},
+        {std::string("lesson=1&grid=a320\0a320", 23), "byte 0x00 at place 5"},
+        {"lesson=1&grid=a320 a320", "' ' at place 5"},
+        {"lesson=1" + grid + "&start=32,0", "the start '32,0' is off the 32 x 20 grid"},
+        {"lesson=1" + grid + "&goal=0,20", "the goal '0,20' is off the 32 x 20 grid"},
+        {"lesson=1" + grid + "&start=-1,0", "the start '-1,0' is not a cell's column,row"},
+        {"lesson=1" + grid + "&start=1", "is not a cell's column,row"},
+        {"lesson=1" + grid + "&start=1,2,3", "is not a cell's column,row"},
+        {"lesson=1" + grid + "&start=1;2", "is not a cell's column,row"},
+        {"lesson=1" + grid + "&goal=", "the goal '' is not a cell's column,row"},
+        {"lesson=1" + grid + "&start=99999999999,1", "is not a cell's column,row"},
+        {"lesson=1" + grid + "&brush=0", "the brush '0' is not a weight from 1 to 10"},
+        {"lesson=1" + grid + "&brush=11", "the brush '11'"},
+        {"lesson=1" + grid + "&brush=2.5", "the brush '2.5'"},
+        {"lesson=1" + grid + "&key=bfs", "the key 'bfs' is none of direction, distance, astar, "
+                                         "dijkstra, breadth or weighted"},
+        {"lesson=1" + grid + "&diagonals=some", "the diagonals 'some' are none of always, "
+                                                "one-open, both-open or never"},
+        {"lesson=1" + grid + "&heuristic=", "the heuristic '' is none of euclidean, octile, "
+                                            "chebyshev, manhattan or zero"},
+        {"lesson=1" + grid + "&weight=2.25", "the weight '2.25' is not 1 to 10 in steps of 0.5"},
+        {"lesson=1" + grid + "&weight=10.5", "the weight '10.5'"},
+        {"lesson=1" + grid + "&weight=0.5", "the weight '0.5'"},
+        {"lesson=1" + grid + "&weight=nan", "the weight 'nan'"},
+        {"lesson=1" + grid + "&key=astar&key=astar", "gives the key twice"},
+        {"lesson=1" + grid + "&cheapest=0", "the part 'cheapest' is '0', not 1"},
+        {"lesson=1" + grid + "&nextpop=yes", "the part 'nextpop' is 'yes', not 1"},
+        {"lesson=1" + grid + "&compare=astar", "the compared searches 'astar' are not right: it "
+                                               "compares at least 2 searches"},
+        {"lesson=1" + grid + "&compare=astar,astar,astar,astar,astar", "at most 4 searches"},
+        {"lesson=1" + grid + "&compare=astar,a", "'a' is not a key"},
+        {"lesson=1" + grid + "&compare=astar,astar:never:never", "'never' in 'astar:never:never'"},
+        {"lesson=1" + grid + "&by=closed", "it says how compared searches are stepped but "
+                                           "compares none"},
+        {"lesson=1" + grid + "&compare=astar,dijkstra&by=cells", "stepped by records or closed, "
+                                                                 "not 'cells'"},
+        {"lesson=1" + grid + "&key=", "the key ''"},
+        {"lesson=1" + grid + "&pace=0", "the pace '0' is not 1 to 60000 ms"},
+        {"lesson=1" + grid + "&pace=60001", "the pace '60001'"},
+        {"lesson=1" + grid + "&step=-1", "the step '-1' is not a whole number of records"},
+        {"lesson=1" + grid + "&step=2147483648", "the step '2147483648'"},
+        {"lesson=1" + grid + "&step=1e3", "the step '1e3'"},
+        {"lesson=1" + grid + "&colour=red", "a part 'colour' that a lesson does not have"},
+        {"lesson=1" + grid + "&grid=a640", "gives the grid twice"},
+        {"lesson=1" + grid + "&start=1,1&start=2,2", "gives the start twice"},
+        {"lesson=1" + grid + "&", "the part '' has no '='"},
+        {"lesson=1&&grid=a640", "the part '' has no '='"},
+        {"lesson=1" + grid + "&key", "the part 'key' has no '='"},
+        {"lesson=1" + grid + "&start=" + std::string(100, '9'),
+         "the start '" "9999999999999999999999999999999999999999" "...' (100 bytes) is not"},
+        {"lesson=1&grid=" + std::string(5000, 'a'), "5014 characters long, more than a "
+                                                    "lesson's 4096"},
+    };
+    for (const auto& c : cases) {
+        Lesson lesson;
+        lesson.brush = 3.0f;
+        const Lesson before = lesson;
+        std::string error;
+        EXPECT_FALSE(explorer::decodeLesson(c.fragment, lesson, error)) << c.fragment;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.fragment << ": " << error;
+        EXPECT_EQ(lesson, before) << "a refused fragment leaves the lesson as it was";
+    }
+}
+
+// Each cut and each changed character of good links: whatever comes out is either refused or a
+// lesson inside the grid's bounds, which writes back to a fragment that reads the same.
+TEST(LessonLink, CutAndChangedLinksAreReadSafely) {
+    std::mt19937 random(7);
+    const std::string alphabet = "aAjJkK09=&,#%-x\x7f";
+    for (int round = 0; round < 20; ++round) {
+        const std::string good = encode(randomLesson(random));
+        std::vector<std::string> damaged;
+        for (std::size_t cut = 0; cut < good.size(); cut += 3) {
+            damaged.push_back(good.substr(0, cut));
+        }
+        for (int change = 0; change < 200; ++change) {
+            std::string text = good;
+            text[random() % text.size()] = alphabet[random() % alphabet.size()];
+            damaged.push_back(text);
+        }
+        for (const std::string& text : damaged) {
+            Lesson lesson;
+            std::string error;
+            if (!explorer::decodeLesson(text, lesson, error)) {
+                EXPECT_FALSE(error.empty()) << text;
+                continue;
+            }
+            const GridSetup& setup = lesson.setup;
+            EXPECT_TRUE(setup.startX == -1 || (setup.startX < kGridWidth && setup.startY >= 0 &&
+                                               setup.startY < kGridHeight))
+                << text;
+            EXPECT_TRUE(setup.goalX == -1 || (setup.goalX < kGridWidth && setup.goalY >= 0 &&
+                                              setup.goalY < kGridHeight))
+                << text;
+            Lesson again;
+            ASSERT_TRUE(explorer::decodeLesson(encode(lesson), again, error)) << text;
+            EXPECT_EQ(again, lesson) << text;
+        }
+    }
+}
+
+}  // namespace

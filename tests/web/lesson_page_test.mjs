@@ -1,0 +1,314 @@
+// The page's link and its course-page form:
+//   link     a lesson set up by mouse and keys, Copy link, and the link opened in a fresh
+//            browser shows the same canvas pixels;
+//   damaged  a damaged fragment is refused with a message, and the page starts as without it;
+//   desktop  the desktop explorer's --link opened on the page shows its --png picture, of one
+//            search and of searches side by side, and the page's own link is the desktop's;
+//   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
+//            full page paints at the same place.
+//   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
+//        [--script SESSION [--expect PART_OF_THE_LINK]] [--explorer BINARY --run-dir FOLDER]
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { canvasPixels, launchBrowser, openProgram, playScript, runTest, waitForState }
+  from '../../web/page_driver.mjs';
+
+const PAGE_LOADS = 30000;
+
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((value, i) => value === b[i]);
+}
+
+// How many RGBA pixels differ, and where the first few are, on a canvas of this width.
+function describeDifference(shown, expected, width) {
+  let count = 0;
+  const first = [];
+  for (let i = 0; i < expected.length; i += 4) {
+    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
+        shown[i + 2] !== expected[i + 2]) {
+      if (first.length < 4) {
+        first.push(`(${(i / 4) % width}, ${Math.floor(i / 4 / width)})`);
+      }
+      ++count;
+    }
+  }
+  return `${count} pixels differ, e.g. at ${first.join(' ')}`;
+}
+
+// Waits until the canvas shows these RGBA pixels (the lesson is drawn by the program's next
+// frame); fails with how many differ.
+async function expectCanvas(page, expected, what) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const pixels = await canvasPixels(page);
+    if (sameBytes(pixels, expected)) {
+      return;
+    }
+    if (Date.now() > deadline) {
+      const width = await page.evaluate(() => document.getElementById('canvas').width);
+      throw new Error(`${what}: ${describeDifference(pixels, expected, width)}`);
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+// A point of the picture right of the grid, where the explorer frames no cell.
+const OFF_THE_GRID = [778, 300];
+
+// The pointer is not part of a lesson: until it first moves over the picture, the program
+// takes it to be at (0, 0), where the explorer frames the cell under it. The lesson's page
+// leaves it right of the grid, and so does this.
+async function pointOffTheGrid(page) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.move(box.x + OFF_THE_GRID[0], box.y + OFF_THE_GRID[1]);
+}
+
+async function copyLink(page) {
+  await page.click('#copy-link');
+  const link = await page.inputValue('#share-link');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  if (copied !== link) {
+    throw new Error(`the clipboard holds "${copied}", the field "${link}"`);
+  }
+  return link;
+}
+
+// Opens an address in a browser of its own, with a fresh profile, and gives its canvas.
+async function inFreshBrowser(address, body) {
+  const fresh = await launchBrowser();
+  try {
+    const page = await fresh.context.newPage();
+    page.on('pageerror', (error) => console.error(`fresh page: ${error.message}`));
+    await page.goto(address);
+    await waitForState(page, 'running', PAGE_LOADS);
+    return await body(page);
+  } finally {
+    await fresh.close();
+  }
+}
+
+// How many pixels of the canvas's top left corner differ from a PNG of that size, once the
+// picture has had time to settle.
+async function differenceFromPng(page, pngBytes) {
+  return page.evaluate(async (picture) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${picture}`;
+    await image.decode();
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const expected = context.getImageData(0, 0, image.width, image.height).data;
+    const deadline = performance.now() + 10000;
+    for (;;) {
+      const shown = document.getElementById('canvas').getContext('2d')
+        .getImageData(0, 0, image.width, image.height).data;
+      let count = 0;
+      for (let i = 0; i < expected.length; i += 4) {
+        if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
+            shown[i + 2] !== expected[i + 2]) {
+          ++count;
+        }
+      }
+      if (count === 0 || performance.now() > deadline) {
+        return count;
+      }
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }, pngBytes.toString('base64'));
+}
+
+async function grantClipboard(context, siteUrl) {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                 { origin: new URL(siteUrl).origin });
+}
+
+const scenarios = {
+  async link({ options, siteUrl, context }) {
+    await grantClipboard(context, siteUrl);
+    const page = await openProgram(context, siteUrl, options.program);
+    await playScript(page, options.script, null);
+    const link = await copyLink(page);
+    const prefix = `${siteUrl}${options.program}.html#lesson=1&grid=`;
+    if (!link.startsWith(prefix) || link.length > prefix.length + 300 ||
+        !link.includes(options.expect ?? '')) {
+      throw new Error(`the link is "${link}"`);
+    }
+    const shown = await canvasPixels(page);
+    await inFreshBrowser(link, async (fresh) => {
+      await pointOffTheGrid(fresh);
+      await expectCanvas(fresh, shown, `${link} in a fresh browser`);
+      if (!(await fresh.locator('#lesson-message').isHidden())) {
+        throw new Error(`the fresh page says "${await fresh.textContent('#lesson-message')}"`);
+      }
+      await grantClipboard(fresh.context(), siteUrl);
+      const again = await copyLink(fresh);
+      if (again !== link) {
+        throw new Error(`the fresh page's link is "${again}", not "${link}"`);
+      }
+    });
+  },
+
+  async damaged({ options, siteUrl, context }) {
+    const plain = await openProgram(context, siteUrl, options.program);
+    await plain.mouse.move(0, 0);
+    const blank = await canvasPixels(plain);
+    const cases = [
+      ['lesson=1&grid=a639', 'the grid holds 639 cells, not 640 (it was cut short)'],
+      ['lesson=1&grid=a640&start=40,2', "the start '40,2' is off the 32 x 20 grid"],
+      ['lesson=7&grid=a640', 'it holds a lesson of version 7, made by a newer page'],
+      [`lesson=1&grid=${'a'.repeat(100000)}`,
+       'it is 100014 characters long, more than a lesson\'s 4096'],
+    ];
+    for (const [fragment, reason] of cases) {
+      const page = await context.newPage();
+      await page.goto(`${siteUrl}${options.program}.html#${fragment}`);
+      await waitForState(page, 'running', PAGE_LOADS);
+      const message = await page.textContent('#lesson-message');
+      if (!message.includes(`could not be opened: ${reason}`) ||
+          !message.includes('started without it') ||
+          await page.locator('#lesson-message').isHidden()) {
+        throw new Error(`for #${fragment.slice(0, 40)} the page says "${message}"`);
+      }
+      await expectCanvas(page, blank, `#${fragment.slice(0, 40)}`);
+      await page.close();
+    }
+  },
+
+  // One search, and searches side by side stepped by cells closed: the page at the desktop's
+  // link shows the desktop's picture, and gives back the same link.
+  async desktop({ options, siteUrl, context }) {
+    await grantClipboard(context, siteUrl);
+    const folder = await mkdtemp(join(tmpdir(), 'pathdemo-lesson-'));
+    try {
+      const rows = Array.from({ length: 20 }, (_, y) =>
+        y === 6 ? '.....#######' + '.'.repeat(20)
+          : y === 12 ? '7777777' + '.'.repeat(25) : '.'.repeat(32));
+      const grid = join(folder, 'room.txt');
+      await writeFile(grid, `# made on the desktop\n${rows.join('\n')}\nstart 2 2\ngoal 28 17\n`);
+      const runs = [
+        { what: 'one search', args: ['--key', 'distance', '--step', '25'],
+          link: /^#lesson=1&grid=[^\s]*&key=distance&step=25$/ },
+        { what: 'side by side',
+          args: ['--compare', 'astar,dijkstra:never,weighted:octile:3,breadth', '--compare-by',
+                 'closed', '--step', '40'],
+          link: /&step=40&compare=astar,dijkstra:never,weighted:octile:3,breadth&by=closed$/ },
+      ];
+      for (const run of runs) {
+        const png = join(folder, 'step.png');
+        const printed = execFileSync(options.explorer,
+          ['--grid', grid, ...run.args, '--link', '--png', png],
+          { cwd: options['run-dir'], encoding: 'utf8' }).trim();
+        if (!run.link.test(printed)) {
+          throw new Error(`${run.what}: --link printed "${printed}"`);
+        }
+        const page = await context.newPage();
+        await page.goto(`${siteUrl}search_explorer.html${printed}`);
+        await waitForState(page, 'running', PAGE_LOADS);
+        await pointOffTheGrid(page);
+        const differing = await differenceFromPng(page, await readFile(png));
+        if (differing !== 0) {
+          throw new Error(`${run.what}: the page at ${printed} differs from --png in ` +
+                          `${differing} pixels`);
+        }
+        const link = await copyLink(page);
+        if (new URL(link).hash !== printed) {
+          throw new Error(`${run.what}: the page's link is "${link}", the desktop's "${printed}"`);
+        }
+        await page.close();
+      }
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+  },
+
+  async embed({ options, siteUrl, context }) {
+    // The frame is as high as the picture's proportions make it at 600 wide.
+    const course = await context.newPage();
+    await course.setContent(`<!DOCTYPE html><p>A course page.</p>
+      <iframe id="lesson" src="${siteUrl}${options.program}.html?embed" width="600"
+              height="600" style="border: 0"></iframe>`);
+    const frame = await (await course.$('#lesson')).contentFrame();
+    // Running, and its loop started: the program listens to the page from then on.
+    await frame.waitForFunction(() => document.body.dataset.state === 'running' &&
+                                      window.Module.loopStarted, null, { timeout: PAGE_LOADS });
+    const [width, height] = await frame.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height];
+    });
+    await course.evaluate((frameHeight) => {
+      document.getElementById('lesson').height = String(frameHeight);
+    }, 600 * height / width);
+    await course.waitForTimeout(100);
+    const fit = await frame.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      const page = document.documentElement;
+      const shown = (selector) => [...document.querySelectorAll(selector)]
+        .filter((element) => element.getClientRects().length > 0).length;
+      return { left: box.left, top: box.top, width: box.width, height: box.height,
+               scrollWidth: page.scrollWidth, scrollHeight: page.scrollHeight,
+               clientWidth: page.clientWidth, clientHeight: page.clientHeight,
+               others: shown('header, aside, .lesson-share, #status') };
+    });
+    const frameHeight = 600 * height / width;
+    if (fit.left !== 0 || fit.top !== 0 || fit.width !== 600 || fit.height !== frameHeight ||
+        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight || fit.others !== 0) {
+      throw new Error(`in a 600 px frame: ${JSON.stringify(fit)}`);
+    }
+    // Cells clicked in the frame, at its scale, and on the full page at 1:1, with the brush of
+    // walls (the stealth demo's edit mode and walls): the same cells are painted.
+    const brushKeys = options.program === 'stealth_demo' ? ['d', '5'] : ['9'];
+    const cells = [[3, 2], [4, 2], [10, 7], [31, 19], [0, 0]];
+    const frameBox = await (await course.$('#lesson')).boundingBox();
+    const scale = 600 / width;
+    await course.mouse.click(frameBox.x + 1, frameBox.y + 1);
+    for (const key of brushKeys) {
+      await course.keyboard.press(key);
+    }
+    for (const [x, y] of cells) {
+      await course.mouse.click(frameBox.x + (x * 24 + 12) * scale, frameBox.y + (y * 24 + 12) * scale);
+      await course.waitForTimeout(40);
+    }
+    await course.mouse.move(frameBox.x + OFF_THE_GRID[0] * scale,
+                            frameBox.y + OFF_THE_GRID[1] * scale);
+    const full = await openProgram(context, siteUrl, options.program);
+    // A tab in the background gets no animation frames, and so no passes of the program.
+    await full.bringToFront();
+    const box = await full.locator('#canvas').boundingBox();
+    await full.mouse.click(box.x + 1, box.y + 1);
+    for (const key of brushKeys) {
+      await full.keyboard.press(key);
+    }
+    for (const [x, y] of cells) {
+      await full.mouse.click(box.x + x * 24 + 12, box.y + y * 24 + 12);
+      await full.waitForTimeout(40);
+    }
+    await pointOffTheGrid(full);
+    await full.waitForTimeout(300);
+    const expected = await canvasPixels(full);
+    const deadline = Date.now() + 10000;
+    for (;;) {
+      // A frame reads its canvas as a page does.
+      const shown = await canvasPixels(frame);
+      if (sameBytes(shown, expected)) {
+        break;
+      }
+      if (Date.now() > deadline) {
+        throw new Error('the cells clicked in the frame are not those clicked on the page: ' +
+                        describeDifference(shown, expected, width));
+      }
+      await course.waitForTimeout(100);
+    }
+  },
+};
+
+await runTest(async (test) => {
+  const scenario = scenarios[test.options.scenario];
+  if (!scenario) {
+    throw new Error(`no scenario "${test.options.scenario}"`);
+  }
+  await scenario(test);
+});

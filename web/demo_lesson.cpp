@@ -1,0 +1,23 @@
+// A demo's lesson is its grid, start, goal and brush: put into the demo's own state once it
+// has started, so the desktop program is the same with or without a link.
+#include "program_lesson.h"
+
+#include "app_state.h"
+
+namespace web {
+
+explorer::Lesson programLesson() {
+    explorer::Lesson lesson;
+    lesson.setup = explorer::captureDemoSetup();
+    lesson.brush = appState.brush;
+    return lesson;
+}
+
+// The explorer's parts of a lesson (key, pace, step) have nothing to go to in a demo.
+bool openProgramLesson(const explorer::Lesson& lesson, std::string& /*error*/) {
+    explorer::installDemoSetup(lesson.setup);
+    appState.brush = lesson.brush;
+    return true;
+}
+
+}  // namespace web

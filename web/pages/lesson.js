@@ -1,0 +1,75 @@
+// The page's lesson: ?embed shows only the picture, for a course page's frame; Copy link puts
+// the page's address with the lesson in its fragment into #share-link and the clipboard, and a
+// fragment in the address is opened once the program has started. The program's own codec
+// reads and writes the lesson: this page only hands texts over.
+'use strict';
+
+(function () {
+  if (new URLSearchParams(location.search).has('embed')) {
+    document.documentElement.dataset.embed = '';
+  }
+  const copyButton = document.getElementById('copy-link');
+  if (copyButton === null) {
+    return;
+  }
+  const field = document.getElementById('share-link');
+  const message = document.getElementById('lesson-message');
+
+  function say(text) {
+    message.textContent = text;
+    message.hidden = text === '';
+  }
+
+  function lessonText() {
+    return Module.UTF8ToString(Module._web_lessonText());
+  }
+
+  // The fragment goes over in the program's memory, however long it is: the codec refuses
+  // what is too long for a lesson.
+  function openLesson(fragment) {
+    const size = Module.lengthBytesUTF8(fragment) + 1;
+    const text = Module._malloc(size);
+    if (text === 0) {
+      return 'it is too long to be read';
+    }
+    Module.stringToUTF8(fragment, text, size);
+    const opened = Module._web_openLesson(text);
+    Module._free(text);
+    return opened ? '' : lessonText();
+  }
+
+  // After main: the program has started and shows its first picture, which the lesson then
+  // replaces. A damaged link leaves the program as it started.
+  Module.postRun.push(function () {
+    const fragment = location.hash.replace(/^#/, '');
+    if (!Module.loopStarted || fragment === '') {
+      return;
+    }
+    const why = openLesson(fragment);
+    if (why !== '') {
+      say('The lesson in this link could not be opened: ' + why + '. The page has started ' +
+        'without it.');
+    }
+  });
+
+  copyButton.addEventListener('click', function () {
+    if (!Module.loopStarted) {
+      say('The program has not started yet.');
+      return;
+    }
+    if (!Module._web_copyLesson()) {
+      say('This picture cannot be put in a link: ' + lessonText() + '.');
+      return;
+    }
+    const address = new URL(location.href);
+    address.hash = lessonText();
+    field.value = address.href;
+    field.select();
+    say('');
+    const copied = navigator.clipboard ? navigator.clipboard.writeText(field.value)
+      : Promise.reject(new Error('this browser gives the page no clipboard'));
+    copied.catch(function (error) {
+      say('The link is in the field above; copy it from there (' + error.message + ').');
+    });
+  });
+})();
