@@ -1,4 +1,4 @@
-// Reading the arguments: options with a value each, in any order.
+// Reading the arguments: options with a value each, in any order, read through one table.
 #include "command_line.h"
 
 #include <cerrno>
@@ -23,59 +23,84 @@ bool parseStep(const std::string& text, std::int32_t& step) {
     return true;
 }
 
-}  // namespace
+// Takes the value of its option into options, or says in one line why the value is refused.
+using ApplyValue = bool (*)(const std::string& value, ExplorerOptions& options, std::string& error);
 
-const char* usageText() {
-    return "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]\n"
-           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
-           "                       [--png OUT.png [--step K]]\n"
-           "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
-           "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given).\n";
+// An option names a file, whose value is kept as given, or has a value that apply reads.
+struct ValueOption {
+    const char* name;
+    std::string ExplorerOptions::*path;
+    ApplyValue apply;
+};
+
+bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseSearchName(value, options.choice)) {
+        error = "unknown key '" + value + "'; choose " + joinedSearchNames(", ", " or ");
+        return false;
+    }
+    options.keyGiven = true;
+    return true;
 }
 
-bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
-                      std::string& error) {
+bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseStep(value, options.step)) {
+        error = "--step needs a whole number of records from 0, not '" + value + "'";
+        return false;
+    }
+    options.stepGiven = true;
+    return true;
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--grid", &ExplorerOptions::gridPath, nullptr},
+    {"--key", nullptr, applyKey},
+    {"--export", &ExplorerOptions::exportPath, nullptr},
+    {"--png", &ExplorerOptions::pngPath, nullptr},
+    {"--step", nullptr, applyStep},
+};
+
+const ValueOption* findValueOption(const std::string& name) {
+    for (const ValueOption& option : kValueOptions) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool isHelp(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// Every argument on its own; how they go together is checked afterwards.
+bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
+                   std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
+        const std::string argument = argv[i];
+        if (isHelp(argument)) {
             options.help = true;
             continue;
         }
-        const bool takesValue = option == "--grid" || option == "--key" || option == "--export" ||
-                                option == "--png" || option == "--step";
-        if (!takesValue) {
-            error = "unknown argument '" + option + "' (see --help)";
+        const ValueOption* option = findValueOption(argument);
+        if (option == nullptr) {
+            error = "unknown argument '" + argument + "' (see --help)";
             return false;
         }
         if (i + 1 >= argc) {
-            error = option + " needs a value (see --help)";
+            error = argument + " needs a value (see --help)";
             return false;
         }
         const std::string value = argv[++i];
-        if (option == "--grid") {
-            options.gridPath = value;
-        } else if (option == "--key") {
-            if (!parseSearchName(value, options.choice)) {
-                error = "unknown key '" + value + "'; choose direction, distance or astar";
-                return false;
-            }
-            options.keyGiven = true;
-        } else if (option == "--export") {
-            options.exportPath = value;
-        } else if (option == "--png") {
-            options.pngPath = value;
-        } else {
-            if (!parseStep(value, options.step)) {
-                error = "--step needs a whole number of records from 0, not '" + value + "'";
-                return false;
-            }
-            options.stepGiven = true;
+        if (option->path != nullptr) {
+            options.*option->path = value;
+        } else if (!option->apply(value, options, error)) {
+            return false;
         }
     }
-    if (options.help) {
-        return true;
-    }
+    return true;
+}
+
+bool checkCombination(const ExplorerOptions& options, std::string& error) {
     const bool headless = !options.exportPath.empty() || !options.pngPath.empty();
     if (headless && options.gridPath.empty()) {
         error = "--export and --png need a grid: --grid FILE";
@@ -86,6 +111,32 @@ bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& option
         return false;
     }
     return true;
+}
+
+std::string composeUsage() {
+    return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
+           "]\n"
+           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
+           "                       [--png OUT.png [--step K]]\n"
+           "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
+           "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
+           "JSON, --png the picture of step K (the last step when not given).\n";
+}
+
+}  // namespace
+
+const char* usageText() {
+    static const std::string text = composeUsage();
+    return text.c_str();
+}
+
+bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
+                      std::string& error) {
+    if (!readArguments(argc, argv, options, error)) {
+        return false;
+    }
+    // Help is answered whatever else the arguments ask.
+    return options.help || checkCombination(options, error);
 }
 
 }  // namespace explorer

@@ -18,6 +18,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace explorer {
 
@@ -29,14 +31,13 @@ constexpr int kDefaultPace = 3;  // 100 ms a step
 constexpr std::int32_t kPageSteps = 10;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 
-void runDirectionSign() {
-    runSearch(SearchChoice::DirectionSign);
-}
-void runDistance() {
-    runSearch(SearchChoice::Distance);
-}
-void runAStar() {
-    runSearch(SearchChoice::AStar);
+// The buttons' bitmaps are this wide; the row runs from the left edge without gaps.
+constexpr int kButtonWidth = 128;
+
+// A button's action takes no argument, so each key gets its own instance.
+template <int Index>
+void runKindAt() {
+    runSearch(kSearchKinds[Index].choice);
 }
 void openButton() {
     openGrid();
@@ -45,13 +46,18 @@ void saveButton() {
     saveGrid();
 }
 
-constexpr ButtonRow kButtons[] = {
-    {0, "Direction", runDirectionSign}, {128, "Distance", runDistance}, {256, "A*", runAStar},
-    {384, "Open", openButton},          {512, "Save", saveButton},
-};
+constexpr int kButtonCount = kSearchChoiceCount + 2;
+using ButtonList = std::array<ButtonRow, kButtonCount>;
 
-const WindowLayout kLayout{"Search Explorer", kWindowWidth, kWindowHeight, kButtons,
-                           sizeof kButtons / sizeof kButtons[0]};
+// One button per key, in the list's order, then Open and Save.
+template <int... Index>
+ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
+    return ButtonList{{
+        {Index * kButtonWidth, kSearchKinds[Index].button, runKindAt<Index>}...,
+        {kSearchChoiceCount * kButtonWidth, "Open", openButton},
+        {(kSearchChoiceCount + 1) * kButtonWidth, "Save", saveButton},
+    }};
+}
 
 std::int32_t stepCount() {
     return static_cast<std::int32_t>(explorerState.trace.steps.size());
@@ -204,7 +210,11 @@ void drawHoverFrame(Screen& screen) {
 }  // namespace
 
 const WindowLayout& explorerLayout() {
-    return kLayout;
+    static const ButtonList buttons =
+        buttonsFor(std::make_integer_sequence<int, kSearchChoiceCount>{});
+    static const WindowLayout layout{"Search Explorer", kWindowWidth, kWindowHeight, buttons.data(),
+                                     buttons.size()};
+    return layout;
 }
 
 void resetExplorerState(const std::string& gridPath) {

@@ -191,66 +191,95 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
     return true;
 }
 
-}  // namespace
-
-bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error) {
+// What the lines read so far have given.
+struct GridReading {
     GridSetup result;
     int rows = 0;
     bool startSeen = false;
     bool goalSeen = false;
+    // Where the start's column was written, for a start that turns out to be on a wall.
     int startLine = 0;
     int startColumn = 0;
+};
+
+bool isMarkerLine(const std::vector<Token>& words) {
+    return !words.empty() && (words[0].text == "start" || words[0].text == "goal");
+}
+
+std::string rowCountMessage(int rows) {
+    return "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight);
+}
+
+// One of the lines that must be rows: a marker here means rows are missing.
+bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
+    if (isMarkerLine(splitWords(line.text))) {
+        return refuse(error, line.number, 1, rowCountMessage(reading.rows));
+    }
+    if (!readRow(line, reading.rows, reading.result, error)) {
+        return false;
+    }
+    ++reading.rows;
+    return true;
+}
+
+// A line after the rows: the start, the goal, or a refusal that says what it looks like.
+bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error) {
+    const std::vector<Token> words = splitWords(line.text);
+    GridSetup& result = reading.result;
+    if (words[0].text == "start") {
+        if (!readMarker(line, words, reading.startSeen, result.startX, result.startY, error)) {
+            return false;
+        }
+        reading.startLine = line.number;
+        reading.startColumn = words[1].column;
+        return true;
+    }
+    if (words[0].text == "goal") {
+        return readMarker(line, words, reading.goalSeen, result.goalX, result.goalY, error);
+    }
+    if (isGridRow(line.text)) {
+        return refuse(error, line.number, 1,
+                      "the grid has more than " + std::to_string(kGridHeight) + " rows");
+    }
+    return refuse(error, line.number, words[0].column,
+                  "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+}
+
+// What only the whole text can show: rows missing at its end, a start on a wall.
+bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
+                    GridFileError& error) {
+    if (reading.rows < kGridHeight) {
+        const int line = lines.empty() ? 1 : lines.back().number + 1;
+        return refuse(error, line, 1, rowCountMessage(reading.rows));
+    }
+    const GridSetup& result = reading.result;
+    if (reading.startSeen && result.at(result.startX, result.startY).walkable != 1) {
+        return refuse(error, reading.startLine, reading.startColumn,
+                      "the start (" + std::to_string(result.startX) + ", " +
+                          std::to_string(result.startY) + ") is on a wall");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error) {
+    GridReading reading;
     const std::vector<Line> lines = splitLines(text);
     for (const Line& line : lines) {
         if (isBlank(line.text) || isComment(line.text)) {
             continue;
         }
-        if (rows < kGridHeight) {
-            const std::vector<Token> words = splitWords(line.text);
-            const bool marker =
-                !words.empty() && (words[0].text == "start" || words[0].text == "goal");
-            if (marker) {
-                return refuse(error, line.number, 1,
-                              "the grid has " + std::to_string(rows) + " rows, not " +
-                                  std::to_string(kGridHeight));
-            }
-            if (!readRow(line, rows, result, error)) {
-                return false;
-            }
-            ++rows;
-            continue;
-        }
-        const std::vector<Token> words = splitWords(line.text);
-        if (words[0].text == "start") {
-            if (!readMarker(line, words, startSeen, result.startX, result.startY, error)) {
-                return false;
-            }
-            startLine = line.number;
-            startColumn = words[1].column;
-        } else if (words[0].text == "goal") {
-            if (!readMarker(line, words, goalSeen, result.goalX, result.goalY, error)) {
-                return false;
-            }
-        } else if (isGridRow(line.text)) {
-            return refuse(error, line.number, 1,
-                          "the grid has more than " + std::to_string(kGridHeight) + " rows");
-        } else {
-            return refuse(error, line.number, words[0].column,
-                          "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+        const bool read = reading.rows < kGridHeight ? readGridLine(line, reading, error)
+                                                     : readMarkerLine(line, reading, error);
+        if (!read) {
+            return false;
         }
     }
-    if (rows < kGridHeight) {
-        const int line = lines.empty() ? 1 : lines.back().number + 1;
-        return refuse(
-            error, line, 1,
-            "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight));
+    if (!checkWholeGrid(reading, lines, error)) {
+        return false;
     }
-    if (startSeen && result.at(result.startX, result.startY).walkable != 1) {
-        return refuse(error, startLine, startColumn,
-                      "the start (" + std::to_string(result.startX) + ", " +
-                          std::to_string(result.startY) + ") is on a wall");
-    }
-    setup = result;
+    setup = reading.result;
     return true;
 }
 

@@ -51,6 +51,55 @@ void addStepLines(const PanelInput& input, const Trace& trace, const StepState& 
                      std::to_string(input.paceMs) + " ms a step"});
 }
 
+std::string terrainText(const CellTerrain& terrain) {
+    char text[64];
+    std::snprintf(text, sizeof text, "weight %s, %s", floatText(terrain.weight).c_str(),
+                  terrain.walkable == 1 ? "ground" : "wall");
+    return text;
+}
+
+bool onPath(const TraceSummary& summary, std::int32_t x, std::int32_t y) {
+    for (const CellPosition& cell : summary.path) {
+        if (cell.x == x && cell.y == y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the cell stands on the lists, and on the path once the log has run out.
+std::string marksText(const Trace& trace, const StepState& state, std::int32_t x, std::int32_t y,
+                      bool isStart) {
+    const CellAtStep& cell = state.at(x, y);
+    std::string marks = cell.open ? "open" : cell.closed ? "closed" : "not on the open list";
+    if (!cell.open && !cell.closed && !cell.reached && !isStart) {
+        marks = "not reached";
+    }
+    const bool atEnd = state.step == static_cast<std::int32_t>(trace.steps.size());
+    if (atEnd && onPath(trace.summary, x, y)) {
+        marks += ", on the path";
+    }
+    return marks;
+}
+
+std::string parentText(const CellAtStep& cell, bool isStart) {
+    if (cell.parentX != -1 && cell.parentY != -1) {
+        return "parent " + cellName(cell.parentX, cell.parentY);
+    }
+    return isStart ? "the start: no parent" : "no parent";
+}
+
+std::string figuresText(const CellAtStep& cell, bool isStart, std::int32_t step) {
+    if (cell.reached) {
+        return "g " + floatText(cell.g) + "   key " + floatText(cell.key);
+    }
+    if (isStart && step > 0) {
+        return "g 0   key: none, the start is the only entry";
+    }
+    return "g -   key -";
+}
+
+// The cell under the pointer: its terrain, and with a trace its marks and figures at the step.
 void addCellLines(const PanelInput& input, const StepState* state, std::vector<PanelLine>& lines) {
     const std::int32_t x = input.hoverX;
     const std::int32_t y = input.hoverY;
@@ -58,43 +107,16 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     if (input.setup == nullptr) {
         return;
     }
-    const CellTerrain& terrain = input.setup->at(x, y);
-    char weight[64];
-    std::snprintf(weight, sizeof weight, "weight %s, %s", floatText(terrain.weight).c_str(),
-                  terrain.walkable == 1 ? "ground" : "wall");
-    lines.push_back({weight});
+    const GridSetup& setup = *input.setup;
+    lines.push_back({terrainText(setup.at(x, y))});
     if (state == nullptr) {
         return;
     }
     const CellAtStep& cell = state->at(x, y);
-    const GridSetup& setup = *input.setup;
     const bool isStart = x == setup.startX && y == setup.startY;
-    std::string marks = cell.open ? "open" : cell.closed ? "closed" : "not on the open list";
-    if (!cell.open && !cell.closed && !cell.reached && !isStart) {
-        marks = "not reached";
-    }
-    const Trace& trace = *input.trace;
-    if (state->step == static_cast<std::int32_t>(trace.steps.size())) {
-        for (const CellPosition& onPath : trace.summary.path) {
-            if (onPath.x == x && onPath.y == y) {
-                marks += ", on the path";
-                break;
-            }
-        }
-    }
-    lines.push_back({marks});
-    if (cell.parentX != -1 && cell.parentY != -1) {
-        lines.push_back({"parent " + cellName(cell.parentX, cell.parentY)});
-    } else {
-        lines.push_back({isStart ? "the start: no parent" : "no parent"});
-    }
-    if (cell.reached) {
-        lines.push_back({"g " + floatText(cell.g) + "   key " + floatText(cell.key)});
-    } else if (isStart && state->step > 0) {
-        lines.push_back({"g 0   key: none, the start is the only entry"});
-    } else {
-        lines.push_back({"g -   key -"});
-    }
+    lines.push_back({marksText(*input.trace, *state, x, y, isStart)});
+    lines.push_back({parentText(cell, isStart)});
+    lines.push_back({figuresText(cell, isStart, state->step)});
     if (setup.hasGoal()) {
         const double h = euclideanDistance(x, y, setup.goalX, setup.goalY);
         lines.push_back({"h " + floatText(static_cast<float>(h)) + " (straight to the goal)"});

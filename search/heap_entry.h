@@ -27,5 +27,6 @@ struct HeapEntryOrder {
     static bool after(const HeapEntry& a, const HeapEntry& b) { return a.key > b.key; }
 };
 
-// HeapEntryOrder as a function, the comparator a heap holds by pointer.
+// HeapEntryOrder as a function, the comparator a heap holds by pointer. Kept as the system's
+// named comparator: the searches inline HeapEntryOrder, the heap's tests and bench use this.
 std::int32_t compareHeapEntries(HeapEntry a, HeapEntry b);

@@ -19,7 +19,8 @@ constexpr Colour kBadTerrainColour{255, 0, 255, 0};
 
 void fillTerrainPalette();
 
-// The colour a cell of this terrainCost is drawn in.
+// The colour a cell of this terrainCost is drawn in. drawMap maps the palette once a frame
+// instead; this is only for the frame bench, which draws the map cell by cell through SDL.
 Colour terrainColour(float terrainCost);
 
 // Fills every cell of terrainMap into videoSurface, row by row, then the goal in blue and the

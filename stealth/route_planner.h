@@ -27,6 +27,6 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
 // stays empty and nothing is planned.
 void buildRoute();
 
-// The open list kept by planRoute, or null before the first planning; for tests that check
-// its storage is reused.
+// The open list kept by planRoute, or null before the first planning. Only for the tests (its
+// storage is reused, its slots match a reference) and the planner bench (its grown size).
 const BinaryHeap<HeapEntry, HeapEntryOrder>* plannerHeapInUse();

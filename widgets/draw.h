@@ -13,6 +13,7 @@ struct SDL_Surface;
 // SDL_FillRect's status: 0 on success, -1 on failure (also for a null surface).
 int fillRect(SDL_Surface* surface, int x, int y, int w, int h, Colour colour);
 
+// One of the system's named primitives; nothing in the programs plots single pixels, its tests do.
 void plotPixel(SDL_Surface* surface, int x, int y, Colour colour);
 
 // A digital differential analyser along the longer axis, both end points included; the

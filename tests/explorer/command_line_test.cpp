@@ -37,13 +37,41 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
     EXPECT_TRUE(none.gridPath.empty());
 }
 
+// The names a user types, as the usage line gives them.
 TEST(CommandLine, EachKeyNameChoosesItsSearch) {
-    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+    const struct {
+        const char* name;
+        SearchChoice choice;
+    } keys[] = {
+        {"direction", SearchChoice::DirectionSign},
+        {"distance", SearchChoice::Distance},
+        {"astar", SearchChoice::AStar},
+    };
+    for (const auto& key : keys) {
         ExplorerOptions options;
         std::string error;
-        ASSERT_TRUE(parse({"--key", kind.name}, options, error)) << kind.name << ": " << error;
-        EXPECT_EQ(options.choice, kind.choice) << kind.name;
+        ASSERT_TRUE(parse({"--key", key.name}, options, error)) << key.name << ": " << error;
+        EXPECT_EQ(options.choice, key.choice) << key.name;
     }
+}
+
+// The usage and the refusal of an unknown key name every key of the list, in its order.
+TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_FALSE(parse({"--key", "nonsense"}, options, error));
+    const std::string usage = explorer::usageText();
+    std::size_t inUsage = 0;
+    std::size_t inError = 0;
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        inUsage = usage.find(kind.name, inUsage);
+        inError = error.find(kind.name, inError);
+        ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
+        ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
+    }
+    EXPECT_EQ(error, "unknown key 'nonsense'; choose direction, distance or astar");
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]");
 }
 
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {

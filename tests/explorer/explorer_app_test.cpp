@@ -238,6 +238,28 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
     EXPECT_EQ(steps(), 24);
 }
 
+// The row is built from the list of keys: a button per key in its order, then Open and Save,
+// side by side from the left edge, all inside the window and clear of the brush swatch.
+TEST_F(ExplorerApp, TheButtonRowHasAButtonPerKeyInTheListsOrderThenOpenAndSave) {
+    const WindowLayout& layout = explorer::explorerLayout();
+    ASSERT_EQ(layout.buttonCount, static_cast<std::size_t>(explorer::kSearchChoiceCount) + 2);
+    for (std::size_t i = 0; i < layout.buttonCount; ++i) {
+        EXPECT_EQ(layout.buttons[i].x, static_cast<int>(i) * 128) << "button " << i;
+    }
+    explorer::installDemoSetup(makeAsciiSetup(kWorkedGrid));
+    for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+        const explorer::SearchKind& kind = explorer::kSearchKinds[i];
+        EXPECT_STREQ(layout.buttons[i].label, kind.button);
+        input.click(layout.buttons[i].x + 10, kButtonRowY);
+        EXPECT_EQ(explorerState.choice, kind.choice) << kind.name;
+        EXPECT_TRUE(explorerState.hasTrace) << kind.name;
+    }
+    EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount].label, "Open");
+    EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount + 1].label, "Save");
+    EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, 750)
+        << "the row ends before the brush swatch";
+}
+
 TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {
     load(kWorkedGrid, SearchChoice::AStar);
     // Painting ground of the weight it has already changes nothing.

@@ -112,8 +112,9 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
         png_uint_32 width = 0;
         png_uint_32 height = 0;
         const std::vector<png_byte> png = decodePng("step.png", width, height);
-        ASSERT_EQ(width, static_cast<png_uint_32>(kGridWidth * kCellSize));
-        ASSERT_EQ(height, static_cast<png_uint_32>(kGridHeight * kCellSize));
+        // The 32 x 20 cells of 24 pixels.
+        ASSERT_EQ(width, 768u);
+        ASSERT_EQ(height, 480u);
 
         // The same step drawn in the window: without --step, the end with its path.
         ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));

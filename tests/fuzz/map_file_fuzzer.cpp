@@ -11,6 +11,7 @@
 #include "scratch_dir.h"
 #include "stealth_state.h"
 #include "surface_pixels.h"
+#include "terrain_colours.h"
 #include "terrain_map.h"
 
 #include <SDL.h>
@@ -180,7 +181,7 @@ void drawAndCheck(const FuzzQuery& query) {
     require(SDL_LockSurface(videoSurface) == 0, "cannot lock the surface");
     for (std::int32_t y = 0; y < kMapHeight; ++y) {
         for (std::int32_t x = 0; x < kMapWidth; ++x) {
-            Colour expected = terrainColour(terrainMap.at(x, y).terrainCost);
+            Colour expected = terrain_colours::expectedColour(terrainMap.at(x, y).terrainCost);
             if (x == agentX && y == agentY) {
                 expected = kRed;
             } else if (x == goalX && y == goalY) {

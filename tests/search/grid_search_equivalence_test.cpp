@@ -1,12 +1,13 @@
-// The demos' search against a plain reference of its loop (the bounds test at every neighbour,
-// the comparator through a function pointer) on many random and damaged grids, with each of
-// the keys: every byte of every cell and every record of the step log must be the same.
+// The demos' search against a plain reference of its loop, with an open list and moves of its
+// own (the heap's rules and the step factors written out in the tests' support), on many
+// random and damaged grids, with each of the keys: every byte of every cell and every record of
+// the step log must be the same. The keys are the search's input and are shared.
 #include "grid_search.h"
 
-#include "binary_heap.h"
 #include "grid.h"
-#include "heap_entry.h"
 #include "random_grid.h"
+#include "reference_moves.h"
+#include "reference_open_list.h"
 #include "search_keys.h"
 #include "step_log.h"
 
@@ -28,19 +29,31 @@ struct LoggedStep {
     }
 };
 
+// Every cell unmarked, unreached and unlinked; walls and terrain stay.
+void referenceReset(Grid& grid) {
+    for (std::int32_t i = 0; i < grid.width * grid.height; ++i) {
+        Cell& cell = grid.cells[i];
+        cell.closed = 0;
+        cell.open = 0;
+        cell.pathCost = 0.0f;
+        cell.parentX = -1;
+        cell.parentY = -1;
+    }
+}
+
 // The search as its steps read, logging into a vector of its own.
 void referenceSearch(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
                      std::int32_t goalY, SearchKeyFunction key, std::vector<LoggedStep>& log) {
-    BinaryHeap<HeapEntry> heap(1024, compareHeapEntries);
-    resetSearchState(grid);
-    heap.push(HeapEntry{startX, startY, 0.0f});
+    reference::OpenList open;
+    referenceReset(grid);
+    open.push({startX, startY, 0.0f});
     log.push_back({StepOpen, startX, startY, -1, -1});
-    while (heap.count != 0) {
-        const HeapEntry entry = heap.pop();
+    while (open.count() != 0) {
+        const reference::OpenEntry entry = open.pop();
         const std::int32_t x = entry.x;
         const std::int32_t y = entry.y;
         log.push_back({StepClose, x, y, -1, -1});
-        Cell& current = grid.at(x, y);
+        Cell& current = grid.cells[x + y * grid.width];
         if (current.closed != 0) {
             continue;
         }
@@ -48,25 +61,23 @@ void referenceSearch(Grid& grid, std::int32_t startX, std::int32_t startY, std::
         if (x == goalX && y == goalY) {
             break;
         }
-        for (std::int32_t d = 0; d < kDirectionCount; ++d) {
-            const std::int32_t nx = x + kNeighbourOffsets[d].dx;
-            const std::int32_t ny = y + kNeighbourOffsets[d].dy;
-            if (!grid.contains(nx, ny)) {
+        for (std::int32_t d = 0; d < reference::kMoveCount; ++d) {
+            const std::int32_t nx = x + reference::kMoves[d].dx;
+            const std::int32_t ny = y + reference::kMoves[d].dy;
+            if (nx < 0 || nx >= grid.width || ny < 0 || ny >= grid.height) {
                 continue;
             }
-            Cell& neighbour = grid.at(nx, ny);
+            Cell& neighbour = grid.cells[nx + ny * grid.width];
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
             }
-            const double newCost =
-                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
-                static_cast<double>(current.pathCost);
+            const double newCost = reference::routeCost(neighbour.terrainCost, d, current.pathCost);
             const bool firstReach = neighbour.parentX == -1;
             if (firstReach || newCost < static_cast<double>(neighbour.pathCost)) {
                 neighbour.parentX = x;
                 neighbour.parentY = y;
                 neighbour.pathCost = static_cast<float>(newCost);
-                heap.push(HeapEntry{nx, ny, key(x, y, goalX, goalY, d, neighbour.pathCost)});
+                open.push({nx, ny, key(x, y, goalX, goalY, d, neighbour.pathCost)});
                 if (firstReach) {
                     log.push_back({StepOpen, nx, ny, -1, -1});
                 }

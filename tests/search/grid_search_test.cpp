@@ -4,6 +4,7 @@
 #include "grid_search.h"
 
 #include "ascii_grid.h"
+#include "reference_moves.h"
 #include "search_log_support.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +185,7 @@ std::vector<bool> reachableFrom(const Grid& grid, std::int32_t startX, std::int3
     while (!pending.empty()) {
         const auto [x, y] = pending.back();
         pending.pop_back();
-        for (const NeighbourOffset& step : kNeighbourOffsets) {
+        for (const reference::Move& step : reference::kMoves) {
             const std::int32_t nx = x + step.dx;
             const std::int32_t ny = y + step.dy;
             const std::size_t index = static_cast<std::size_t>(nx + ny * grid.width);
@@ -288,17 +289,14 @@ TEST_F(SEARCH_SUITE, LogAndGridAgreeAndEveryLinkLeadsBackToTheStart) {
             // A linked cell's cost is one step from its parent's, rounded once.
             const Cell& from = grid.at(cell.parentX, cell.parentY);
             int direction = 0;
-            while (kNeighbourOffsets[direction].dx != x - cell.parentX ||
-                   kNeighbourOffsets[direction].dy != y - cell.parentY) {
+            while (reference::kMoves[direction].dx != x - cell.parentX ||
+                   reference::kMoves[direction].dy != y - cell.parentY) {
                 ++direction;
-                ASSERT_LT(direction, kDirectionCount)
+                ASSERT_LT(direction, reference::kMoveCount)
                     << cellText(x, y) << " links to a non-neighbour";
             }
-            const double step =
-                static_cast<double>(cell.terrainCost) * static_cast<double>(kStepCosts[direction]);
-            EXPECT_TRUE(sameFloat(static_cast<float>(step + static_cast<double>(from.pathCost)),
-                                  cell.pathCost))
-                << cellText(x, y);
+            const double cost = reference::routeCost(cell.terrainCost, direction, from.pathCost);
+            EXPECT_TRUE(sameFloat(static_cast<float>(cost), cell.pathCost)) << cellText(x, y);
         }
     }
     const auto path = pathFrom(grid, map.goalX, map.goalY);

@@ -1,27 +1,22 @@
 // The ordering heuristics against the worked key table and the direction-sign cases.
 #include "heuristics.h"
 
+#include "worked_key_table.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-struct KeyRow {
-    int d;
-    float directionSign;
-    float distanceKey;  // the straight-line key, rounded to 32 bits
-};
-
-// Current cell (5, 5), goal (8, 2).
+// The table's two heuristic columns; the distance is the double result rounded to a key.
 TEST(Heuristics, MatchTheWorkedKeyTableForEveryDirection) {
-    const std::vector<KeyRow> rows = {
-        {0, -1, 3.6055512f}, {1, -1, 3.6055512f}, {2, 1, 5.0f},       {3, 1, 5.0f},
-        {4, -2, 2.8284271f}, {5, 0, 4.472136f},   {6, 2, 5.6568542f}, {7, 0, 4.472136f},
-    };
-    for (const KeyRow& row : rows) {
-        EXPECT_EQ(directionSignHeuristic(5, 5, 8, 2, row.d), row.directionSign) << "d " << row.d;
-        EXPECT_EQ(static_cast<float>(euclideanHeuristic(5, 5, 8, 2, row.d)), row.distanceKey)
+    using namespace worked_keys;
+    for (const Row& row : kRows) {
+        EXPECT_EQ(directionSignHeuristic(kFromX, kFromY, kGoalX, kGoalY, row.d), row.directionSign)
+            << "d " << row.d;
+        EXPECT_EQ(static_cast<float>(euclideanHeuristic(kFromX, kFromY, kGoalX, kGoalY, row.d)),
+                  row.distance)
             << "d " << row.d;
     }
 }

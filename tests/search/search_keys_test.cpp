@@ -5,6 +5,7 @@
 
 #include "ascii_grid.h"
 #include "search_log_support.h"
+#include "worked_key_table.h"
 
 #include <gtest/gtest.h>
 
@@ -14,45 +15,20 @@ namespace {
 
 class SearchKeys : public SearchLogTest {};
 
-struct KeyCase {
-    const char* name;
-    SearchKeyFunction key;
-    float goalCost;
-};
-
-// The straight way to the goal crosses weight-9 ground; the cheap way dips into the row
-// below. Both greedy keys take the straight way; A* and the path cost alone find the cheap one
-// (1.414214 + 1 + 1 + 1.414214 with every sum stored as a float).
-struct KeyTableRow {
-    int d;
-    float newCost;
-    float directionSign;
-    float distance;
-    float astar;
-};
-
-// Current cell (5, 5) with pathCost 2.0, goal (8, 2), plain ground: the worked key table, a
-// column a key. Direction 6 tells the A* sum rounded once (9.0710688) from two floats added
-// (9.0710678). The greedy keys give the same whatever the cost.
+// The worked key table, a column a key. The greedy keys give the same whatever the cost.
 TEST_F(SearchKeys, GiveTheWorkedKeyTable) {
-    const std::vector<KeyTableRow> rows = {
-        {0, 3.0f, -1, 3.6055512f, 6.6055512f},
-        {1, 3.0f, -1, 3.6055512f, 6.6055512f},
-        {2, 3.0f, 1, 5.0f, 8.0f},
-        {3, 3.0f, 1, 5.0f, 8.0f},
-        {4, 3.4142141f, -2, 2.8284271f, 6.2426414f},
-        {5, 3.4142141f, 0, 4.472136f, 7.8863502f},
-        {6, 3.4142141f, 2, 5.6568542f, 9.0710688f},
-        {7, 3.4142141f, 0, 4.472136f, 7.8863502f},
-    };
-    for (const KeyTableRow& row : rows) {
+    using namespace worked_keys;
+    for (const Row& row : kRows) {
         for (const float cost : {row.newCost, 1000.0f}) {
-            EXPECT_TRUE(sameFloat(row.directionSign, directionSignKey(5, 5, 8, 2, row.d, cost)))
+            EXPECT_TRUE(sameFloat(row.directionSign,
+                                  directionSignKey(kFromX, kFromY, kGoalX, kGoalY, row.d, cost)))
                 << "direction sign, d " << row.d << ", cost " << cost;
-            EXPECT_TRUE(sameFloat(row.distance, distanceKey(5, 5, 8, 2, row.d, cost)))
+            EXPECT_TRUE(
+                sameFloat(row.distance, distanceKey(kFromX, kFromY, kGoalX, kGoalY, row.d, cost)))
                 << "distance, d " << row.d << ", cost " << cost;
         }
-        EXPECT_TRUE(sameFloat(row.astar, astarKey(5, 5, 8, 2, row.d, row.newCost)))
+        EXPECT_TRUE(
+            sameFloat(row.astar, astarKey(kFromX, kFromY, kGoalX, kGoalY, row.d, row.newCost)))
             << "A*, d " << row.d;
     }
 }
@@ -75,6 +51,15 @@ TEST_F(SearchKeys, NeighbourThatIsTheGoalHasNoDistanceLeft) {
     }
 }
 
+struct KeyCase {
+    const char* name;
+    SearchKeyFunction key;
+    float goalCost;
+};
+
+// The straight way to the goal crosses weight-9 ground; the cheap way dips into the row
+// below. Both greedy keys take the straight way; A* and the path cost alone find the cheap one
+// (1.414214 + 1 + 1 + 1.414214 with every sum stored as a float).
 TEST_F(SearchKeys, GreedyKeysTakeTheHeavyGroundAndCostKeysTheCheapestRoute) {
     const std::vector<KeyCase> cases = {
         {"direction sign", directionSignKey, 28.0f},

@@ -6,6 +6,7 @@
 #include "stealth_ascii_map.h"
 #include "stealth_pixels.h"
 #include "stealth_state.h"
+#include "terrain_colours.h"
 #include "terrain_map.h"
 
 #include <SDL.h>
@@ -17,12 +18,12 @@
 
 namespace {
 
-constexpr Colour kLevel4{11, 81, 19, 0};
-constexpr Colour kLevel8{33, 155, 44, 0};
-constexpr Colour kLevel12{114, 218, 124, 0};
-constexpr Colour kLevel16{119, 84, 59, 0};
-constexpr Colour kLevel20{128, 128, 128, 0};
-constexpr Colour kMagenta{255, 0, 255, 0};
+using terrain_colours::kLevel12;
+using terrain_colours::kLevel16;
+using terrain_colours::kLevel20;
+using terrain_colours::kLevel4;
+using terrain_colours::kLevel8;
+using terrain_colours::kNoLevel;
 
 class MapRenderer : public testing::Test {
 protected:
@@ -64,14 +65,14 @@ TEST_F(MapRenderer, EachCellIsDrawnInTheColourOfItsLevel) {
         {-3.99f, kBlack},
         {-0.0f, kBlack},
         // No palette entry: drawn in the out-of-range colour, never read outside the table.
-        {28.0f, kMagenta},
-        {-4.0f, kMagenta},
-        {nan, kMagenta},
-        {inf, kMagenta},
-        {-inf, kMagenta},
-        {1e30f, kMagenta},
-        {-1e30f, kMagenta},
-        {std::numeric_limits<float>::max(), kMagenta},
+        {28.0f, kNoLevel},
+        {-4.0f, kNoLevel},
+        {nan, kNoLevel},
+        {inf, kNoLevel},
+        {-inf, kNoLevel},
+        {1e30f, kNoLevel},
+        {-1e30f, kNoLevel},
+        {std::numeric_limits<float>::max(), kNoLevel},
     };
     int column = 0;
     for (const Case& c : cases) {
@@ -107,7 +108,7 @@ TEST_F(MapRenderer, TheCellsCoverTheWholeSurface) {
     drawMap();
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x) {
-            const Colour expected = terrainPalette[1 + ((x / 8) + (y / 8) * 100) % 5];
+            const Colour expected = terrain_colours::kByLevel[1 + ((x / 8) + (y / 8) * 100) % 5];
             ASSERT_EQ(colourAt(videoSurface, x, y), expected) << "pixel " << x << "," << y;
         }
     }

@@ -1,14 +1,15 @@
-// The planner against a plain reference of its loop (the bounds test at every neighbour, the
-// distance through euclideanHeuristic, the comparator through a function pointer) on many
-// random and damaged maps: every byte of every cell, the entries left on the open list and the
-// route must be the same.
+// The planner against a plain reference of its loop, with an open list, moves and distance of
+// its own (the heap's rules, the step factors and the distance written out in the tests'
+// support), on many random and damaged maps: every byte of every cell, the entries left on the
+// open list and the route must be the same.
 #include "route_planner.h"
 
 #include "binary_heap.h"
 #include "grid.h"
 #include "heap_entry.h"
-#include "heuristics.h"
 #include "random_grid.h"
+#include "reference_moves.h"
+#include "reference_open_list.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -24,18 +25,33 @@ namespace {
 
 using random_grid::Damage;
 
-// The planner as its steps read; its heap is left for the comparison of what stays on it.
-void referencePlan(Grid& grid, BinaryHeap<HeapEntry>& heap, std::int32_t startX,
-                   std::int32_t startY, std::int32_t goalX, std::int32_t goalY) {
-    heap.clear();
-    resetForPlanning(grid);
-    if (!grid.contains(startX, startY)) {
+// Every cell unexpanded, at no cost and unlinked; the open marks, walls and terrain stay.
+void referenceReset(Grid& grid) {
+    for (std::int32_t i = 0; i < grid.width * grid.height; ++i) {
+        Cell& cell = grid.cells[i];
+        cell.closed = 0;
+        cell.pathCost = 0.0f;
+        cell.parentX = -1;
+        cell.parentY = -1;
+    }
+}
+
+bool onGrid(const Grid& grid, std::int32_t x, std::int32_t y) {
+    return x >= 0 && x < grid.width && y >= 0 && y < grid.height;
+}
+
+// The planner as its steps read; its open list is left for the comparison of what stays on it.
+void referencePlan(Grid& grid, reference::OpenList& open, std::int32_t startX, std::int32_t startY,
+                   std::int32_t goalX, std::int32_t goalY) {
+    open.clear();
+    referenceReset(grid);
+    if (!onGrid(grid, startX, startY)) {
         return;
     }
-    heap.push(HeapEntry{startX, startY, 0.0f});
-    while (heap.count > 0) {
-        const HeapEntry entry = heap.pop();
-        Cell& current = grid.at(entry.x, entry.y);
+    open.push({startX, startY, 0.0f});
+    while (open.count() > 0) {
+        const reference::OpenEntry entry = open.pop();
+        Cell& current = grid.cells[entry.x + entry.y * grid.width];
         if (current.closed != 0) {
             continue;
         }
@@ -43,27 +59,24 @@ void referencePlan(Grid& grid, BinaryHeap<HeapEntry>& heap, std::int32_t startX,
         if (entry.x == goalX && entry.y == goalY) {
             return;
         }
-        for (std::int32_t d = 0; d < kDirectionCount; ++d) {
-            const std::int32_t nx = entry.x + kNeighbourOffsets[d].dx;
-            const std::int32_t ny = entry.y + kNeighbourOffsets[d].dy;
-            if (!grid.contains(nx, ny)) {
+        for (std::int32_t d = 0; d < reference::kMoveCount; ++d) {
+            const std::int32_t nx = entry.x + reference::kMoves[d].dx;
+            const std::int32_t ny = entry.y + reference::kMoves[d].dy;
+            if (!onGrid(grid, nx, ny)) {
                 continue;
             }
-            Cell& neighbour = grid.at(nx, ny);
+            Cell& neighbour = grid.cells[nx + ny * grid.width];
             if (neighbour.walkable != 1 || neighbour.closed != 0) {
                 continue;
             }
-            const double newCost =
-                static_cast<double>(neighbour.terrainCost) * static_cast<double>(kStepCosts[d]) +
-                static_cast<double>(current.pathCost);
+            const double newCost = reference::routeCost(neighbour.terrainCost, d, current.pathCost);
             if (neighbour.parentX == -1 || newCost < static_cast<double>(neighbour.pathCost)) {
                 neighbour.parentX = entry.x;
                 neighbour.parentY = entry.y;
                 neighbour.pathCost = static_cast<float>(newCost);
-                const float key =
-                    static_cast<float>(static_cast<double>(neighbour.pathCost) +
-                                       euclideanHeuristic(entry.x, entry.y, goalX, goalY, d));
-                heap.push(HeapEntry{nx, ny, key});
+                const float key = static_cast<float>(static_cast<double>(neighbour.pathCost) +
+                                                     reference::distance(nx, ny, goalX, goalY));
+                open.push({nx, ny, key});
             }
         }
     }
@@ -73,7 +86,7 @@ void referencePlan(Grid& grid, BinaryHeap<HeapEntry>& heap, std::int32_t startX,
 std::vector<std::pair<std::int32_t, std::int32_t>> referenceRoute(const Grid& grid, std::int32_t x,
                                                                   std::int32_t y) {
     std::vector<std::pair<std::int32_t, std::int32_t>> route;
-    while (x != -1 && y != -1 && grid.contains(x, y)) {
+    while (x != -1 && y != -1 && onGrid(grid, x, y)) {
         route.emplace_back(x, y);
         const Cell& cell = grid.at(x, y);
         x = cell.parentX;
@@ -95,13 +108,16 @@ std::vector<std::pair<std::int32_t, std::int32_t>> builtRoute() {
     return route;
 }
 
-bool sameOpenList(const BinaryHeap<HeapEntry>& expected,
+// Slot for slot, the key to the bit: the same entries in the same places.
+bool sameOpenList(const reference::OpenList& expected,
                   const BinaryHeap<HeapEntry, HeapEntryOrder>& actual) {
-    if (expected.count != actual.count) {
+    if (expected.count() != actual.count) {
         return false;
     }
-    for (std::int32_t slot = 1; slot <= expected.count; ++slot) {
-        if (std::memcmp(&expected.entries[slot], &actual.entries[slot], sizeof(HeapEntry)) != 0) {
+    for (std::int32_t slot = 1; slot <= expected.count(); ++slot) {
+        const reference::OpenEntry& e = expected.slot(slot);
+        const HeapEntry& a = actual.entries[slot];
+        if (e.x != a.x || e.y != a.y || std::memcmp(&e.key, &a.key, sizeof e.key) != 0) {
             return false;
         }
     }
@@ -119,7 +135,7 @@ std::int32_t pickCoordinate(std::mt19937& random, std::int32_t size) {
 
 TEST(RoutePlannerEquivalence, LeavesTheSameCellsAndOpenListAsTheReferenceOnRandomMaps) {
     std::mt19937 random(11u);
-    BinaryHeap<HeapEntry> referenceHeap(1024, compareHeapEntries);
+    reference::OpenList referenceOpenList;
     for (int round = 0; round < 3000; ++round) {
         const Damage damage = round % 3 == 0 ? Damage::Bytes : Damage::None;
         const std::int32_t width = 1 + static_cast<std::int32_t>(random() % 40);
@@ -132,18 +148,18 @@ TEST(RoutePlannerEquivalence, LeavesTheSameCellsAndOpenListAsTheReferenceOnRando
         const std::int32_t goalY = pickCoordinate(random, height);
 
         planRoute(*grid, startX, startY, goalX, goalY);
-        referencePlan(*expected, referenceHeap, startX, startY, goalX, goalY);
+        referencePlan(*expected, referenceOpenList, startX, startY, goalX, goalY);
         ASSERT_TRUE(random_grid::sameBytes(*grid, *expected))
             << "round " << round << ", " << width << " x " << height << ", start " << startX << ","
             << startY << ", goal " << goalX << "," << goalY << ": first differing cell "
             << random_grid::firstDifference(*grid, *expected);
-        ASSERT_TRUE(sameOpenList(referenceHeap, *plannerHeapInUse())) << "round " << round;
+        ASSERT_TRUE(sameOpenList(referenceOpenList, *plannerHeapInUse())) << "round " << round;
     }
 }
 
 TEST(RoutePlannerEquivalence, BuildsTheSameRouteAsTheReferenceOnTheStealthMap) {
     std::mt19937 random(12u);
-    BinaryHeap<HeapEntry> referenceHeap(1024, compareHeapEntries);
+    reference::OpenList referenceOpenList;
     for (int round = 0; round < 60; ++round) {
         const Damage damage = round % 3 == 0 ? Damage::Bytes : Damage::None;
         auto map = random_grid::makeGrid(random, terrainMap.width, terrainMap.height, damage);
@@ -156,12 +172,12 @@ TEST(RoutePlannerEquivalence, BuildsTheSameRouteAsTheReferenceOnTheStealthMap) {
 
         buildRoute();
         std::vector<std::pair<std::int32_t, std::int32_t>> expectedRoute;
-        if (map->contains(agentX, agentY)) {
-            referencePlan(*map, referenceHeap, agentX, agentY, goalX, goalY);
+        if (onGrid(*map, agentX, agentY)) {
+            referencePlan(*map, referenceOpenList, agentX, agentY, goalX, goalY);
             expectedRoute = referenceRoute(*map, goalX, goalY);
         }
         ASSERT_EQ(builtRoute(), expectedRoute) << "round " << round;
-        if (map->contains(agentX, agentY)) {
+        if (onGrid(*map, agentX, agentY)) {
             ASSERT_TRUE(random_grid::sameBytes(terrainMap, *map)) << "round " << round;
         }
     }

@@ -14,6 +14,7 @@
 #include "stealth_pixels.h"
 #include "stealth_state.h"
 #include "stepped_clock.h"
+#include "terrain_colours.h"
 #include "terrain_map.h"
 #include "test_frame_driver.h"
 #include "tick_source.h"
@@ -134,7 +135,7 @@ TEST_F(StealthGame, StartUpOpensTheWindowAndStartsFromTheInitialState) {
     int interval = -1;
     SDL_GetKeyRepeat(&delay, &interval);
     EXPECT_EQ(delay, 0) << "no key repeat";
-    EXPECT_EQ(terrainPalette[1], (Colour{11, 81, 19, 0}));
+    EXPECT_EQ(terrainPalette[1], terrain_colours::kLevel4);
     EXPECT_EQ(terrainPalette[6], kBlack);
     EXPECT_EQ(mapImage(), test_support::blankMapImage()) << "no map file: a blank map";
     EXPECT_EQ(CellPos(agentX, agentY), CellPos(-1, -1));
@@ -261,7 +262,7 @@ TEST_F(StealthGame, StrokeKeepsTheWallModeOfItsPress) {
     for (const CellPos& cell : {CellPos{6, 5}, CellPos{7, 6}}) {
         EXPECT_EQ(terrainMap.at(cell.first, cell.second).walkable, 0);
         EXPECT_EQ(terrainMap.at(cell.first, cell.second).terrainCost, 4.0f);
-        EXPECT_TRUE(stealthCellIs(videoSurface, cell.first, cell.second, (Colour{11, 81, 19, 0})));
+        EXPECT_TRUE(stealthCellIs(videoSurface, cell.first, cell.second, terrain_colours::kLevel4));
     }
     // The next press decides afresh: level 4 paints ground.
     press();

@@ -22,15 +22,7 @@ namespace {
 
 constexpr std::size_t kRecord = 24;
 
-// The 24 bytes of a blank record: ground of level 1.0, no marks, no parent, reserved 0.
-const std::vector<std::uint8_t> kBlankRecord = {
-    0x00, 0x00, 0x00, 0x00,  // closed, open, reserved
-    0x00, 0x00, 0x00, 0x00,  // pathCost 0.0
-    0xFF, 0xFF, 0xFF, 0xFF,  // parentX -1
-    0xFF, 0xFF, 0xFF, 0xFF,  // parentY -1
-    0x01, 0x00, 0x00, 0x00,  // walkable, reserved
-    0x00, 0x00, 0x80, 0x3F,  // terrainCost 1.0
-};
+using test_support::kBlankRecord;
 
 std::vector<std::uint8_t> randomBytes(std::size_t count, std::uint32_t seed) {
     std::mt19937 random(seed);

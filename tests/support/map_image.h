@@ -1,4 +1,5 @@
-// The stealth map as the bytes of its file: the image of a grid's cells, and that of a blank map.
+// The stealth map as the bytes of its file: the image of a grid's cells, and the bytes of a
+// blank record and a blank map, written out.
 #pragma once
 
 #include "grid.h"
@@ -23,11 +24,24 @@ inline std::vector<std::uint8_t> mapImageOf(const Grid& grid) {
     return std::vector<std::uint8_t>(first, first + std::min(cells * sizeof(Cell), kMapFileBytes));
 }
 
-// What a start without a map file works on and saves.
+// The 24 bytes of a blank record: ground of level 1.0, no marks, no parent, reserved 0.
+inline const std::vector<std::uint8_t> kBlankRecord = {
+    0x00, 0x00, 0x00, 0x00,  // closed, open, reserved
+    0x00, 0x00, 0x00, 0x00,  // pathCost 0.0
+    0xFF, 0xFF, 0xFF, 0xFF,  // parentX -1
+    0xFF, 0xFF, 0xFF, 0xFF,  // parentY -1
+    0x01, 0x00, 0x00, 0x00,  // walkable, reserved
+    0x00, 0x00, 0x80, 0x3F,  // terrainCost 1.0
+};
+
+// What a start without a map file works on and saves: a blank record for each of the
+// 100 x 75 cells.
 inline std::vector<std::uint8_t> blankMapImage() {
-    Grid blank(kMapWidth, kMapHeight);
-    blankCells(blank, 0);
-    return mapImageOf(blank);
+    std::vector<std::uint8_t> image;
+    for (int cell = 0; cell < 100 * 75; ++cell) {
+        image.insert(image.end(), kBlankRecord.begin(), kBlankRecord.end());
+    }
+    return image;
 }
 
 }  // namespace test_support

@@ -16,6 +16,7 @@
 
 namespace {
 
+using widget_test::mapped;
 using widget_test::SdlTest;
 using widget_test::SurfaceHolder;
 
@@ -195,8 +196,7 @@ TEST_F(DrawEquivalence, FillRectWritesWhatSdlFillRectWrites) {
             const int h = extent(ours.get()->h);
             const Colour colour = randomColour();
             SDL_Rect rect = narrowed(x, y, w, h);
-            const int expected =
-                SDL_FillRect(sdl.get(), &rect, widgets::mapColour(sdl.get(), colour));
+            const int expected = SDL_FillRect(sdl.get(), &rect, mapped(sdl.get(), colour));
             EXPECT_EQ(fillRect(ours.get(), x, y, w, h, colour), expected);
             ASSERT_EQ(sameBytes(sdl.get(), ours.get()), "")
                 << layout.name << ", round " << round << ": " << x << "," << y << " " << w << "x"
@@ -212,8 +212,7 @@ TEST_F(DrawEquivalence, WholeSurfaceFillWritesWhatSdlFillRectWithoutARectangleWr
             randomClip(ours.get());
             SurfaceHolder sdl(twin(ours.get()));
             const Colour colour = randomColour();
-            const int expected =
-                SDL_FillRect(sdl.get(), nullptr, widgets::mapColour(sdl.get(), colour));
+            const int expected = SDL_FillRect(sdl.get(), nullptr, mapped(sdl.get(), colour));
             EXPECT_EQ(widgets::fillSurface(ours.get(), colour), expected);
             ASSERT_EQ(sameBytes(sdl.get(), ours.get()), "") << layout.name << ", round " << round;
         }
@@ -227,7 +226,7 @@ TEST_F(DrawEquivalence, PixelsAndLinesWriteWhatOneSdlFillPerPixelWrites) {
             randomClip(ours.get());
             SurfaceHolder sdl(twin(ours.get()));
             const Colour colour = randomColour();
-            const Uint32 pixel = widgets::mapColour(sdl.get(), colour);
+            const Uint32 pixel = mapped(sdl.get(), colour);
             // Lines short enough to stay quick, starting anywhere the coordinates reach.
             const int x1 = coordinate(ours.get()->w);
             const int y1 = coordinate(ours.get()->h);
@@ -287,15 +286,14 @@ TEST_F(DrawEquivalence, AConvertedBitmapDrawsWhatTheOriginalDraws) {
                 SurfaceHolder original(randomSurface(from, 1 + below(24), 1 + below(24)));
                 // White keys the cell bitmaps; most rounds hold some white pixels.
                 if (round % 3 != 2) {
-                    SDL_FillRect(original.get(), nullptr,
-                                 widgets::mapColour(original.get(), kWhite));
+                    SDL_FillRect(original.get(), nullptr, mapped(original.get(), kWhite));
                     for (int i = 0; i < 40; ++i) {
                         SDL_Rect dot = narrowed(below(24), below(24), 1 + below(4), 1);
                         SDL_FillRect(original.get(), &dot,
                                      static_cast<Uint32>(random()) & 0x00FFFFFF);
                     }
                     SDL_SetColorKey(original.get(), SDL_SRCCOLORKEY,
-                                    widgets::mapColour(original.get(), kWhite));
+                                    mapped(original.get(), kWhite));
                 }
                 SurfaceHolder target(randomSurface(to, 40, 40));
                 SurfaceHolder copy(widgets::copyInFormatOf(original.get(), target.get()));
@@ -326,14 +324,14 @@ TEST_F(DrawEquivalence, AKeyedCellBitmapIsReplacedByACopyInTheVideoSurfacesForma
     SDL_Surface* video = SDL_SetVideoMode(64, 64, 0, SDL_ANYFORMAT);
     ASSERT_NE(video, nullptr) << SDL_GetError();
     SDL_Surface* bitmap = randomSurface(cellBitmap, 24, 24);
-    SDL_SetColorKey(bitmap, SDL_SRCCOLORKEY, widgets::mapColour(bitmap, kWhite));
+    SDL_SetColorKey(bitmap, SDL_SRCCOLORKEY, mapped(bitmap, kWhite));
     SDL_Surface* const original = bitmap;
     widgets::convertToFormatOf(bitmap, video);
     SurfaceHolder converted(bitmap);
     EXPECT_NE(bitmap, original);
     EXPECT_EQ(bitmap->format->BitsPerPixel, video->format->BitsPerPixel);
     EXPECT_NE(bitmap->flags & SDL_SRCCOLORKEY, 0u);
-    EXPECT_EQ(bitmap->format->colorkey, widgets::mapColour(bitmap, kWhite));
+    EXPECT_EQ(bitmap->format->colorkey, mapped(bitmap, kWhite));
 }
 
 }  // namespace
