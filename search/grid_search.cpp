@@ -1,96 +1,9 @@
-// The demos' best-first search over the grid, logging every open, close and parent step.
+// The demos' best-first search over the grid: the shared engine with the demos' move rules.
 #include "grid_search.h"
 
-#include "binary_heap.h"
-#include "grid.h"
-#include "heap_entry.h"
-#include "step_log.h"
-
-#include <cassert>
-
-namespace {
-
-constexpr std::int32_t kOpenListSize = 1024;
-
-// Open and close records carry no parent; -1 keeps their fields defined.
-void logStep(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
-             std::int32_t parentY = -1) {
-    stepLog.pushBack(StepRecord{kind, x, y, parentX, parentY});
-}
-
-}  // namespace
+#include "grid_search_engine.h"
 
 void searchGrid(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
                 std::int32_t goalY, SearchKeyFunction keyFunction) {
-    assert(grid.contains(startX, startY) && "the start must lie inside the grid");
-
-    BinaryHeap<HeapEntry, HeapEntryOrder> openList(kOpenListSize, HeapEntryOrder{});
-    resetSearchState(grid);
-
-    // The start is the only entry when it is taken, so its key never matters.
-    openList.push(HeapEntry{startX, startY, 0.0f});
-    logStep(StepOpen, startX, startY);
-
-    Cell* const cells = grid.cells;
-    const std::int32_t width = grid.width;
-    const NeighbourSteps steps(width);
-    while (openList.count != 0) {
-        const HeapEntry entry = openList.pop();
-        const std::int32_t x = entry.x;
-        const std::int32_t y = entry.y;
-        // Every entry taken is logged, stale ones too: the playback shows each pop.
-        logStep(StepClose, x, y);
-
-        const std::ptrdiff_t index =
-            static_cast<std::ptrdiff_t>(x) + static_cast<std::ptrdiff_t>(y) * width;
-        Cell& current = cells[index];
-        if (current.closed != 0) {
-            // An older entry of a cell that a cheaper route already pushed and expanded.
-            continue;
-        }
-        current.closed = 1;
-        // The goal is closed but not expanded; what is left on the open list is dropped.
-        if (x == goalX && y == goalY) {
-            break;
-        }
-
-        // Away from the edges every neighbour exists; only border cells test each one.
-        const bool inside = grid.containsNeighbours(x, y);
-        // Only neighbours are tested for walkable: a start painted as a wall is still expanded.
-        for (std::int32_t d = 0; d < kDirectionCount; ++d) {
-            const std::int32_t nx = x + kNeighbourOffsets[d].dx;
-            const std::int32_t ny = y + kNeighbourOffsets[d].dy;
-            if (!inside && !grid.contains(nx, ny)) {
-                continue;
-            }
-            Cell& neighbour = cells[index + steps.step[d]];
-            // Walkable means exactly 1; any other byte is a wall. The cells beside a diagonal
-            // step are never looked at, so a diagonal between two walls is taken.
-            if (neighbour.walkable != 1 || neighbour.closed != 0) {
-                continue;
-            }
-
-            const double newCost = costOfStep(current, neighbour, d);
-
-            if (neighbour.parentX == -1) {
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float key = keyFunction(x, y, goalX, goalY, d, neighbour.pathCost);
-                openList.push(HeapEntry{nx, ny, key});
-                logStep(StepOpen, nx, ny);
-                logStep(StepParent, nx, ny, x, y);
-            } else if (newCost < static_cast<double>(neighbour.pathCost)) {
-                // The stored cost may have been rounded up, so a later route of the same
-                // exact cost can win here and take over the link; that is intended.
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float key = keyFunction(x, y, goalX, goalY, d, neighbour.pathCost);
-                // No decrease-key: the older entry stays and comes out later as stale.
-                openList.push(HeapEntry{nx, ny, key});
-                logStep(StepParent, nx, ny, x, y);
-            }
-        }
-    }
+    search::searchGridWith(grid, startX, startY, goalX, goalY, keyFunction, search::MoveRules{});
 }
