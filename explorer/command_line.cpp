@@ -57,6 +57,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
+    {"--scen", &ExplorerOptions::scenarioPath, nullptr},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -102,6 +103,10 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
     const bool headless = !options.exportPath.empty() || !options.pngPath.empty();
+    if (!options.scenarioPath.empty() && headless) {
+        error = "--scen runs a scenario file on its own; give --export and --png without it";
+        return false;
+    }
     if (headless && options.gridPath.empty()) {
         error = "--export and --png need a grid: --grid FILE";
         return false;
@@ -118,9 +123,13 @@ std::string composeUsage() {
            "]\n"
            "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
            "                       [--png OUT.png [--step K]]\n"
+           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
            "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
            "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given).\n";
+           "JSON, --png the picture of step K (the last step when not given). --scen searches\n"
+           "every problem of a scenario file on its map (MAP, or the one each line names,\n"
+           "relative to the scenario file) and compares the lengths; exit status 0 when all\n"
+           "match, 1 when any does not, 2 when a file cannot be read.\n";
 }
 
 }  // namespace

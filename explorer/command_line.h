@@ -14,6 +14,7 @@ struct ExplorerOptions {
     bool keyGiven = false;
     std::string exportPath;  // --export: the JSON trace, without a window
     std::string pngPath;     // --png: the picture of a step, without a window
+    std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;

@@ -1,10 +1,12 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "scenario_run.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv) {
     const char* programName = program_invocation_short_name;
@@ -17,6 +19,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(explorer::usageText(), stdout);
         return EXIT_SUCCESS;
+    }
+    if (!options.scenarioPath.empty()) {
+        explorer::ScenarioRunOptions run;
+        run.scenarioPath = options.scenarioPath;
+        run.mapPath = options.gridPath;
+        run.choice = options.choice;
+        return explorer::runScenarioFile(run, std::cout, std::cerr);
     }
     if (!options.exportPath.empty() || !options.pngPath.empty()) {
         return explorer::runHeadless(programName, options);

@@ -1,6 +1,7 @@
 // Grid files through the system's file calls: regular files only, never blocking on a FIFO.
 #include "grid_file_io.h"
 
+#include "benchmark_map.h"
 #include "grid_file.h"
 
 #include "file_save.h"
@@ -14,15 +15,21 @@ namespace {
 
 // A grid file is about 700 bytes; comments may make it longer, but not this long.
 constexpr std::size_t kLargestGridFile = 1 << 20;
+// The largest map, 2048 rows of 2048 cells, each row ended by "\r\n", and its header.
+constexpr std::size_t kLargestMapFile =
+    static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + 256;
 
-bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
+}  // namespace
+
+bool readTextFile(const std::string& path, std::size_t largest, const char* what,
+                  std::string& text, std::string& reason) {
     const demo::OutsideFile file(path.c_str());
     if (!file.isOpen()) {
         reason = std::string("cannot open it: ") + file.reason();
         return false;
     }
-    if (file.size() > kLargestGridFile) {
-        reason = "it is far too large for a grid file";
+    if (file.size() > largest) {
+        reason = std::string("it is far too large for ") + what;
         return false;
     }
     // One byte more than the size, to see a file that grew since it was looked at.
@@ -42,7 +49,10 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& reas
     return true;
 }
 
-}  // namespace
+std::string placedMessage(const std::string& path, const GridFileError& error) {
+    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+           error.message;
+}
 
 std::string describeSaveFailure(const demo::SaveFailure& failure) {
     return std::string(failure.step) + " '" + failure.file +
@@ -53,14 +63,13 @@ std::string describeSaveFailure(const demo::SaveFailure& failure) {
 bool loadGridFile(const std::string& path, GridSetup& setup, std::string& message) {
     std::string text;
     std::string reason;
-    if (!readWholeFile(path, text, reason)) {
+    if (!readTextFile(path, kLargestGridFile, "a grid file", text, reason)) {
         message = path + ": " + reason;
         return false;
     }
     GridFileError error;
     if (!parseGridText(text, setup, error)) {
-        message = path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
-                  ": " + error.message;
+        message = placedMessage(path, error);
         return false;
     }
     return true;
@@ -76,6 +85,21 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& 
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
         message = path + ": cannot save it: " + describeSaveFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message) {
+    std::string text;
+    std::string reason;
+    if (!readTextFile(path, kLargestMapFile, "a map", text, reason)) {
+        message = path + ": " + reason;
+        return false;
+    }
+    GridFileError error;
+    if (!parseBenchmarkMap(text, map, error)) {
+        message = placedMessage(path, error);
         return false;
     }
     return true;

@@ -74,6 +74,17 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
               "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]");
 }
 
+TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--key", "distance", "--scen", "sets/a.scen", "--grid", "a.map"}, options,
+                      error))
+        << error;
+    EXPECT_EQ(options.scenarioPath, "sets/a.scen");
+    EXPECT_EQ(options.gridPath, "a.map");
+    EXPECT_EQ(options.choice, SearchChoice::Distance);
+}
+
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
     struct Case {
         std::vector<const char*> args;
@@ -88,6 +99,8 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", "3x"}, "not '3x'"},
         {{"--grid", "g.txt", "--png", "p.png", "--step", "99999999999"}, "not '99999999999'"},
         {{"--grid", "g.txt", "--step", "3"}, "give --png"},
+        {{"--scen", "a.scen", "--export", "t.json"}, "--scen runs a scenario file on its own"},
+        {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
