@@ -255,6 +255,11 @@ bool openGrid() {
         s.message = message;
         return false;
     }
+    if (!setup.isDemoSize()) {
+        s.message = s.gridPath + " is " + std::to_string(setup.width) + " x " +
+                    std::to_string(setup.height) + "; the window shows 32 x 20 grids";
+        return false;
+    }
     dropTrace();
     installDemoSetup(setup);
     s.savedSetup = setup;

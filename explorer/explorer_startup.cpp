@@ -8,6 +8,8 @@
 #include "explorer_app.h"
 #include "file_save.h"
 #include "grid_file_io.h"
+#include "grid_picture.h"
+#include "grid_view.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
 #include "panel_view.h"
@@ -52,6 +54,39 @@ std::string missingMarker(const std::string& path, const GridSetup& setup) {
     return path + ": the grid has no goal; add a line 'goal X Y'";
 }
 
+// A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
+// the demos' 24 pixels when that stays within 2048 pixels a side.
+bool writeLargePicture(const Trace& trace, std::int32_t step, const std::string& path,
+                       std::string& reason) {
+    const GridSetup& setup = trace.setup;
+    int pixels = 1;
+    for (const Zoom& zoom : kZooms) {
+        if (zoom.cells == 1 && static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
+            static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
+            pixels = zoom.pixels;
+        }
+    }
+    const int width = setup.width * pixels;
+    const int height = setup.height * pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000,
+                                                0x0000ff00, 0x000000ff, 0);
+    if (surface == nullptr) {
+        reason = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    GridView view(setup.width, setup.height, width, height);
+    const StepState state = stateAtStep(trace, step);
+    const bool atEnd = step >= static_cast<std::int32_t>(trace.steps.size());
+    GridPicture picture;
+    picture.setup = &setup;
+    picture.state = &state;
+    picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
+    drawGridPicture(surface, view, picture);
+    const bool written = writePng(surface, 0, 0, width, height, path, reason);
+    SDL_FreeSurface(surface);
+    return written;
+}
+
 int writePicture(const char* programName, const ExplorerOptions& options, const Trace& trace) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
     const std::int32_t step = options.stepGiven ? options.step : total;
@@ -65,11 +100,16 @@ int writePicture(const char* programName, const ExplorerOptions& options, const 
     if (!startWindow(programName, explorerLayout())) {
         return EXIT_FAILURE;
     }
-    installDemoSetup(trace.setup);
-    drawStepPicture(trace, step);
     std::string reason;
-    const bool written = writePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                                  kGridHeight * kCellSize, options.pngPath, reason);
+    bool written = false;
+    if (trace.setup.isDemoSize()) {
+        installDemoSetup(trace.setup);
+        drawStepPicture(trace, step);
+        written = writePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                           kGridHeight * kCellSize, options.pngPath, reason);
+    } else {
+        written = writeLargePicture(trace, step, options.pngPath, reason);
+    }
     shutdownDemo();
     if (!written) {
         return failWith(programName, "cannot write '" + options.pngPath + "': " + reason);
@@ -125,6 +165,11 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         std::string message;
         if (!loadGridFile(path, setup, message)) {
             return failWith(programName, message);
+        }
+        if (!setup.isDemoSize()) {
+            return failWith(programName, path + " is " + std::to_string(setup.width) + " x " +
+                                             std::to_string(setup.height) +
+                                             "; the window shows 32 x 20 grids");
         }
         loaded = true;
     }

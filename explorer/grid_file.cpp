@@ -1,6 +1,7 @@
 // Reading and writing the grid text, one line at a time, every refusal with its place.
 #include "grid_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -41,8 +42,9 @@ bool isCellCharacter(char c) {
     return c == '.' || c == kWall || (c >= '1' && c <= '9');
 }
 
+// A line of cell characters only: a row, of whatever length.
 bool isGridRow(const std::string& text) {
-    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
+    if (text.empty()) {
         return false;
     }
     for (char c : text) {
@@ -58,9 +60,13 @@ bool isBlank(const std::string& text) {
 }
 
 // A '#' line is a comment unless it is a whole row of cells: a first row of walls must still
-// read as a row.
-bool isComment(const std::string& text) {
-    return !text.empty() && text[0] == '#' && !isGridRow(text);
+// read as a row. Before the first row gives the width, a lone '#' is taken as a comment; after
+// it, a '#' line is a row only at the width of the rows.
+bool isComment(const std::string& text, std::int32_t width) {
+    if (text.empty() || text[0] != '#' || !isGridRow(text)) {
+        return !text.empty() && text[0] == '#';
+    }
+    return width == 0 ? text.size() < 2 : text.size() != static_cast<std::size_t>(width);
 }
 
 // A character as a message shows it: printable ones quoted, others as a byte value.
@@ -82,32 +88,38 @@ bool refuse(GridFileError& error, int line, int column, const std::string& messa
     return false;
 }
 
-bool readRow(const Line& line, int row, GridSetup& setup, GridFileError& error) {
+// The first row gives the width; every later row must have it.
+bool readRow(const Line& line, int row, std::int32_t width, std::vector<CellTerrain>& cells,
+             GridFileError& error) {
     const std::string& text = line.text;
-    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kGridWidth); ++i) {
+    const std::size_t checked = std::min<std::size_t>(text.size(), kLargestGridSide + 1);
+    for (std::size_t i = 0; i < checked; ++i) {
         if (!isCellCharacter(text[i])) {
             return refuse(error, line.number, static_cast<int>(i) + 1,
                           "unknown cell " + describeCharacter(text[i]) +
                               " (cells are '.', '1' to '9' or '#')");
         }
     }
-    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
-        const int column = text.size() < static_cast<std::size_t>(kGridWidth)
+    if (text.size() > static_cast<std::size_t>(kLargestGridSide)) {
+        return refuse(error, line.number, kLargestGridSide + 1,
+                      "row " + std::to_string(row + 1) + " has more than " +
+                          std::to_string(kLargestGridSide) + " cells");
+    }
+    if (row > 0 && text.size() != static_cast<std::size_t>(width)) {
+        const int column = text.size() < static_cast<std::size_t>(width)
                                ? static_cast<int>(text.size()) + 1
-                               : kGridWidth + 1;
+                               : width + 1;
         return refuse(error, line.number, column,
                       "row " + std::to_string(row + 1) + " has " + std::to_string(text.size()) +
-                          " cells, not " + std::to_string(kGridWidth));
+                          " cells, not " + std::to_string(width) + " as the first row");
     }
-    for (std::int32_t x = 0; x < kGridWidth; ++x) {
-        const char c = text[static_cast<std::size_t>(x)];
-        CellTerrain& cell = setup.at(x, row);
+    for (char c : text) {
         if (c == kWall) {
-            cell = CellTerrain{0, 10.0f};
+            cells.push_back(CellTerrain{0, 10.0f});
         } else if (c == '.') {
-            cell = CellTerrain{1, 1.0f};
+            cells.push_back(CellTerrain{1, 1.0f});
         } else {
-            cell = CellTerrain{1, static_cast<float>(c - '0')};
+            cells.push_back(CellTerrain{1, static_cast<float>(c - '0')});
         }
     }
     return true;
@@ -159,8 +171,9 @@ bool parseCoordinate(const std::string& text, long& value) {
     return true;
 }
 
-bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, std::int32_t& x,
-                std::int32_t& y, GridFileError& error) {
+bool readMarker(const Line& line, const std::vector<Token>& words, std::int32_t width,
+                std::int32_t height, bool& seen, std::int32_t& x, std::int32_t& y,
+                GridFileError& error) {
     const std::string& name = words[0].text;
     if (seen) {
         return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
@@ -172,7 +185,7 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
                       "expected '" + name + " X Y' with a column and a row");
     }
     long values[2] = {0, 0};
-    const long limits[2] = {kGridWidth, kGridHeight};
+    const long limits[2] = {width, height};
     for (int i = 0; i < 2; ++i) {
         const Token& word = words[static_cast<std::size_t>(i) + 1];
         if (!parseCoordinate(word.text, values[i])) {
@@ -194,7 +207,10 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
 // What the lines read so far have given.
 struct GridReading {
     GridSetup result;
+    std::vector<CellTerrain> cells;
+    std::int32_t width = 0;
     int rows = 0;
+    bool rowsEnded = false;  // a line after the rows has been read
     bool startSeen = false;
     bool goalSeen = false;
     // Where the start's column was written, for a start that turns out to be on a wall.
@@ -206,20 +222,29 @@ bool isMarkerLine(const std::vector<Token>& words) {
     return !words.empty() && (words[0].text == "start" || words[0].text == "goal");
 }
 
-std::string rowCountMessage(int rows) {
-    return "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight);
-}
-
-// One of the lines that must be rows: a marker here means rows are missing.
+// One of the rows, until a line that is not one ends them.
 bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
-    if (isMarkerLine(splitWords(line.text))) {
-        return refuse(error, line.number, 1, rowCountMessage(reading.rows));
+    if (reading.rows == kLargestGridSide) {
+        return refuse(error, line.number, 1,
+                      "the grid has more than " + std::to_string(kLargestGridSide) + " rows");
     }
-    if (!readRow(line, reading.rows, reading.result, error)) {
+    if (!readRow(line, reading.rows, reading.width, reading.cells, error)) {
         return false;
+    }
+    if (reading.rows == 0) {
+        reading.width = static_cast<std::int32_t>(line.text.size());
     }
     ++reading.rows;
     return true;
+}
+
+// The rows read so far become the grid, before the first line after them.
+void endRows(GridReading& reading) {
+    reading.rowsEnded = true;
+    GridSetup& result = reading.result;
+    result.width = reading.width;
+    result.height = reading.rows;
+    result.cells.swap(reading.cells);
 }
 
 // A line after the rows: the start, the goal, or a refusal that says what it looks like.
@@ -227,7 +252,8 @@ bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error
     const std::vector<Token> words = splitWords(line.text);
     GridSetup& result = reading.result;
     if (words[0].text == "start") {
-        if (!readMarker(line, words, reading.startSeen, result.startX, result.startY, error)) {
+        if (!readMarker(line, words, result.width, result.height, reading.startSeen,
+                        result.startX, result.startY, error)) {
             return false;
         }
         reading.startLine = line.number;
@@ -235,11 +261,11 @@ bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error
         return true;
     }
     if (words[0].text == "goal") {
-        return readMarker(line, words, reading.goalSeen, result.goalX, result.goalY, error);
+        return readMarker(line, words, result.width, result.height, reading.goalSeen,
+                          result.goalX, result.goalY, error);
     }
     if (isGridRow(line.text)) {
-        return refuse(error, line.number, 1,
-                      "the grid has more than " + std::to_string(kGridHeight) + " rows");
+        return refuse(error, line.number, 1, "a row after the start or goal: rows come first");
     }
     return refuse(error, line.number, words[0].column,
                   "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
@@ -248,9 +274,9 @@ bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error
 // What only the whole text can show: rows missing at its end, a start on a wall.
 bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
                     GridFileError& error) {
-    if (reading.rows < kGridHeight) {
+    if (reading.rows == 0) {
         const int line = lines.empty() ? 1 : lines.back().number + 1;
-        return refuse(error, line, 1, rowCountMessage(reading.rows));
+        return refuse(error, line, 1, "the file holds no rows of cells");
     }
     const GridSetup& result = reading.result;
     if (reading.startSeen && result.at(result.startX, result.startY).walkable != 1) {
@@ -267,14 +293,27 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
     GridReading reading;
     const std::vector<Line> lines = splitLines(text);
     for (const Line& line : lines) {
-        if (isBlank(line.text) || isComment(line.text)) {
+        if (isBlank(line.text) ||
+            isComment(line.text, reading.width)) {
             continue;
         }
-        const bool read = reading.rows < kGridHeight ? readGridLine(line, reading, error)
-                                                     : readMarkerLine(line, reading, error);
+        // The rows end at the first line of words: a marker, or a line that the marker reader
+        // then names. A line of one word is a row, whose damage the row reader names.
+        const std::vector<Token> words = splitWords(line.text);
+        if (!reading.rowsEnded && (isMarkerLine(words) || words.size() > 1)) {
+            if (reading.rows == 0) {
+                return refuse(error, line.number, 1, "the file holds no rows of cells before this");
+            }
+            endRows(reading);
+        }
+        const bool read = reading.rowsEnded ? readMarkerLine(line, reading, error)
+                                            : readGridLine(line, reading, error);
         if (!read) {
             return false;
         }
+    }
+    if (!reading.rowsEnded && reading.rows > 0) {
+        endRows(reading);
     }
     if (!checkWholeGrid(reading, lines, error)) {
         return false;
@@ -284,8 +323,8 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
 }
 
 bool fitsGridText(const GridSetup& setup, std::string& reason) {
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
             const CellTerrain& cell = setup.at(x, y);
             if (cell.walkable != 1) {
                 continue;
@@ -312,8 +351,9 @@ bool fitsGridText(const GridSetup& setup, std::string& reason) {
 
 std::string formatGridText(const GridSetup& setup) {
     std::string text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+    text.reserve(text.size() + setup.cellCount() + static_cast<std::size_t>(setup.height) + 32);
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
             const CellTerrain& cell = setup.at(x, y);
             if (cell.walkable != 1) {
                 text += kWall;

@@ -1,6 +1,7 @@
-// The text form of a grid setup: optional '#' comment lines, 20 rows of 32 cells ('.' or '1'
-// weight 1, '2' to '9' those weights, '#' a wall), then "start X Y" and "goal X Y", either of
-// which may be left out.
+// The text form of a grid setup: optional comment lines ("# ..."), rows of cells of equal
+// length, 1 to 2048 of them and 1 to 2048 cells long ('.' or '1' weight 1, '2' to '9' those
+// weights, '#' a wall; the demos' grid is 20 rows of 32), then "start X Y" and "goal X Y",
+// either of which may be left out. A '#' line of cell characters only is a row, not a comment.
 #pragma once
 
 #include "grid_setup.h"
@@ -17,8 +18,8 @@ struct GridFileError {
 };
 
 // Fills setup from text, or leaves it untouched and says where and why the text is refused:
-// wrong size, a character that is not a cell, a start on a wall, coordinates outside the grid,
-// a line that is none of these.
+// rows of unequal length or too many, a character that is not a cell, a start on a wall,
+// coordinates outside the grid, a line that is none of these.
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error);
 
 // False, with the reason, when a setup holds what the text cannot: walkable ground heavier

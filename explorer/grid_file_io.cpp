@@ -13,11 +13,11 @@ namespace explorer {
 
 namespace {
 
-// A grid file is about 700 bytes; comments may make it longer, but not this long.
-constexpr std::size_t kLargestGridFile = 1 << 20;
-// The largest map, 2048 rows of 2048 cells, each row ended by "\r\n", and its header.
+// The largest map or grid, 2048 rows of 2048 cells, each row ended by "\r\n", and room for
+// a header or comments.
 constexpr std::size_t kLargestMapFile =
-    static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + 256;
+    static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + (1 << 16);
+constexpr std::size_t kLargestGridFile = kLargestMapFile;
 
 }  // namespace
 

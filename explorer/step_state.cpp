@@ -18,10 +18,12 @@ std::int32_t heldStep(const Trace& trace, std::int32_t k) {
 StepState stateAtStep(const Trace& trace, std::int32_t k) {
     StepState state;
     state.step = heldStep(trace, k);
+    state.width = trace.setup.width;
+    state.cells.assign(trace.setup.cellCount(), CellAtStep{});
     for (std::int32_t i = 0; i < state.step; ++i) {
         const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
         const StepRecord& record = step.record;
-        CellAtStep& cell = state.cells[static_cast<std::size_t>(record.x + record.y * kGridWidth)];
+        CellAtStep& cell = state.cells[trace.setup.indexOf(record.x, record.y)];
         switch (record.kind) {
             case StepOpen:
                 if (!cell.open) {

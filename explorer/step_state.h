@@ -5,7 +5,7 @@
 #include "demo_grid.h"
 #include "trace.h"
 
-#include <array>
+#include <vector>
 #include <cstdint>
 
 namespace explorer {
@@ -22,13 +22,15 @@ struct CellAtStep {
 
 struct StepState {
     std::int32_t step = 0;  // records applied
-    std::array<CellAtStep, kGridWidth * kGridHeight> cells{};
+    std::int32_t width = 0;
+    std::vector<CellAtStep> cells;  // the trace's grid, row-major
     std::int32_t openCount = 0;
     std::int32_t closedCount = 0;
     std::int32_t staleCount = 0;
 
     const CellAtStep& at(std::int32_t x, std::int32_t y) const {
-        return cells[static_cast<std::size_t>(x + y * kGridWidth)];
+        return cells[static_cast<std::size_t>(x) +
+                     static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
     }
 };
 

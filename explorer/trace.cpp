@@ -6,18 +6,11 @@
 #include "grid_search.h"
 #include "step_log.h"
 
-#include <array>
 #include <cassert>
 
 namespace explorer {
 
 namespace {
-
-constexpr int kCellCount = kGridWidth * kGridHeight;
-
-int indexOf(std::int32_t x, std::int32_t y) {
-    return x + y * kGridWidth;
-}
 
 std::vector<StepRecord> runSearch(const GridSetup& setup, SearchKeyFunction key, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
@@ -34,14 +27,14 @@ std::vector<StepRecord> runSearch(const GridSetup& setup, SearchKeyFunction key,
 // The parent chain from the goal as the renderer follows it; bounded, since a chain that did
 // not end at the start would be a fault of the search, not a reason to loop.
 std::vector<CellPosition> pathFromGoal(const GridSetup& setup,
-                                       const std::array<CellPosition, kCellCount>& parents) {
+                                       const std::vector<CellPosition>& parents) {
     std::vector<CellPosition> path;
     CellPosition at{setup.goalX, setup.goalY};
     path.push_back(at);
     while (!(at.x == setup.startX && at.y == setup.startY) &&
-           static_cast<int>(path.size()) <= kCellCount) {
-        at = parents[static_cast<std::size_t>(indexOf(at.x, at.y))];
-        if (at.x < 0 || at.y < 0 || at.x >= kGridWidth || at.y >= kGridHeight) {
+           path.size() <= setup.cellCount()) {
+        at = parents[setup.indexOf(at.x, at.y)];
+        if (!setup.contains(at.x, at.y)) {
             break;
         }
         path.push_back(at);
@@ -63,7 +56,7 @@ int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x,
 Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
     assert(setup.hasStart() && setup.hasGoal());
     const SearchKeyFunction key = searchKind(choice).key;
-    Grid grid(kGridWidth, kGridHeight);
+    Grid grid(setup.width, setup.height);
     const std::vector<StepRecord> records = runSearch(setup, key, grid);
 
     Trace trace;
@@ -72,16 +65,15 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
     trace.steps.reserve(records.size());
 
     // The replay's own copy of what the search kept per cell.
-    std::array<float, kCellCount> g{};
-    std::array<bool, kCellCount> closed{};
-    std::array<CellPosition, kCellCount> parents;
-    parents.fill(CellPosition{-1, -1});
+    std::vector<float> g(setup.cellCount(), 0.0f);
+    std::vector<bool> closed(setup.cellCount(), false);
+    std::vector<CellPosition> parents(setup.cellCount(), CellPosition{-1, -1});
     TraceSummary& summary = trace.summary;
 
     for (const StepRecord& record : records) {
         TraceStep step;
         step.record = record;
-        const std::size_t cell = static_cast<std::size_t>(indexOf(record.x, record.y));
+        const std::size_t cell = setup.indexOf(record.x, record.y);
         if (record.kind == StepClose) {
             ++summary.pops;
             step.stale = closed[cell];
@@ -99,7 +91,7 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
             const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
             assert(d >= 0 && "the search links neighbours only");
             Cell from{};
-            from.pathCost = g[static_cast<std::size_t>(indexOf(record.parentX, record.parentY))];
+            from.pathCost = g[setup.indexOf(record.parentX, record.parentY)];
             Cell entered{};
             entered.terrainCost = setup.at(record.x, record.y).weight;
             // Stored as the search stores it, and keyed with the stored value.
@@ -112,7 +104,7 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
     }
 
     if (summary.reached) {
-        summary.pathCost = g[static_cast<std::size_t>(indexOf(setup.goalX, setup.goalY))];
+        summary.pathCost = g[setup.indexOf(setup.goalX, setup.goalY)];
         summary.path = pathFromGoal(setup, parents);
     }
     summary.optimalKnown = cheapestCost(setup, summary.optimalCost);
@@ -120,7 +112,7 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
 }
 
 bool cheapestCost(const GridSetup& setup, float& cost) {
-    Grid grid(kGridWidth, kGridHeight);
+    Grid grid(setup.width, setup.height);
     runSearch(setup, pathCostKey, grid);
     const Cell& goal = grid.at(setup.goalX, setup.goalY);
     if (goal.closed != 1) {

@@ -298,7 +298,7 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
 
     ASSERT_TRUE(test_support::writeFileText("grid.txt", "start 0 0\n"));
     input.type('o');
-    EXPECT_EQ(explorerState.message, "grid.txt:1:1: the grid has 0 rows, not 20");
+    EXPECT_EQ(explorerState.message, "grid.txt:1:1: the file holds no rows of cells before this");
     EXPECT_TRUE(explorer::captureDemoSetup() == before);
     std::remove("grid.txt");
 }
