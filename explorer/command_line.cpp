@@ -34,11 +34,39 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.choice)) {
+    if (!parseSearchName(value, options.settings.choice)) {
         error = "unknown key '" + value + "'; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
+    return true;
+}
+
+bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseDiagonalRule(value, options.settings.diagonals)) {
+        error = "unknown diagonal rule '" + value + "'; choose " +
+                joinedDiagonalRuleNames(", ", " or ");
+        return false;
+    }
+    options.diagonalsGiven = true;
+    return true;
+}
+
+bool applyHeuristic(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseHeuristic(value, options.settings.heuristic)) {
+        error = "unknown heuristic '" + value + "'; choose " + joinedHeuristicNames(", ", " or ");
+        return false;
+    }
+    options.heuristicGiven = true;
+    return true;
+}
+
+bool applyWeight(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseWeight(value, options.settings.weight)) {
+        error = "--weight needs 1 to 10 in steps of 0.5, not '" + value + "'";
+        return false;
+    }
+    options.weightGiven = true;
     return true;
 }
 
@@ -54,6 +82,9 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
+    {"--diagonals", nullptr, applyDiagonals},
+    {"--heuristic", nullptr, applyHeuristic},
+    {"--weight", nullptr, applyWeight},
     {"--export", &ExplorerOptions::exportPath, nullptr},
     {"--png", &ExplorerOptions::pngPath, nullptr},
     {"--step", nullptr, applyStep},
@@ -107,6 +138,11 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         error = "--scen runs a scenario file on its own; give --export and --png without it";
         return false;
     }
+    if (!options.scenarioPath.empty() && (options.diagonalsGiven || options.heuristicGiven)) {
+        error = "--scen searches with both-open diagonals and the octile distance, as the "
+                "scenario lengths assume; leave out --diagonals and --heuristic";
+        return false;
+    }
     if (headless && options.gridPath.empty()) {
         error = "--export and --png need a grid: --grid FILE";
         return false;
@@ -121,15 +157,25 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "]\n"
-           "       search_explorer --grid FILE [--key KEY] [--export OUT.json]\n"
+           "                       [--diagonals " +
+           joinedDiagonalRuleNames("|", "|") +
+           "]\n"
+           "                       [--heuristic " +
+           joinedHeuristicNames("|", "|") +
+           "]\n"
+           "                       [--weight W]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png [--step K]]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
            "Without --export or --png it opens a window; FILE is then the grid that Open reads\n"
            "and Save writes (grid.txt when not given). --export writes the search's trace as\n"
-           "JSON, --png the picture of step K (the last step when not given). --scen searches\n"
-           "every problem of a scenario file on its map (MAP, or the one each line names,\n"
-           "relative to the scenario file) and compares the lengths; exit status 0 when all\n"
-           "match, 1 when any does not, 2 when a file cannot be read.\n";
+           "JSON, --png the picture of step K (the last step when not given). W weighs the\n"
+           "distance of the weighted key: 1 to 10 in steps of 0.5 (2 when not given). A grid\n"
+           "file's own key, diagonals, heuristic and weight lines count unless these options\n"
+           "are given. --scen searches every problem of a scenario file on its map (MAP, or\n"
+           "the one each line names, relative to the scenario file) with both-open diagonals\n"
+           "and the octile distance, and compares the lengths; exit status 0 when all match,\n"
+           "1 when any does not, 2 when a file cannot be read.\n";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What search_explorer is asked to do by its arguments.
 #pragma once
 
-#include "search_choice.h"
+#include "search_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +10,13 @@ namespace explorer {
 
 struct ExplorerOptions {
     std::string gridPath;  // empty: no --grid
-    SearchChoice choice = SearchChoice::AStar;
+    // The key and the rules; each given flag says the command line chose it over a grid
+    // file's own line.
+    SearchSettings settings;
     bool keyGiven = false;
+    bool diagonalsGiven = false;
+    bool heuristicGiven = false;
+    bool weightGiven = false;
     std::string exportPath;  // --export: the JSON trace, without a window
     std::string pngPath;     // --png: the picture of a step, without a window
     std::string scenarioPath;  // --scen: every problem of a scenario file, without a window

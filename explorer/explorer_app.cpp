@@ -30,9 +30,14 @@ namespace {
 constexpr int kDefaultPace = 3;  // 100 ms a step
 constexpr std::int32_t kPageSteps = 10;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
+constexpr Colour kNextPopFrame{255, 150, 0, 0};
+constexpr Colour kCheapestPath{0, 150, 0, 0};
+constexpr int kCheapestRowOffsets[] = {3, 4};
 
-// The buttons' bitmaps are this wide; the row runs from the left edge without gaps.
+// The buttons' bitmaps are this wide; the row runs from the left edge without gaps but the
+// one that keeps the brush swatch (750 ... 799) clear.
 constexpr int kButtonWidth = 128;
+constexpr int kSwatchLeft = 750;
 
 // A button's action takes no argument, so each key gets its own instance.
 template <int Index>
@@ -49,13 +54,21 @@ void saveButton() {
 constexpr int kButtonCount = kSearchChoiceCount + 2;
 using ButtonList = std::array<ButtonRow, kButtonCount>;
 
+// The x of the slot-th button: side by side, and past the swatch once the next would reach it.
+constexpr int buttonX(int slot) {
+    const int perSide = kSwatchLeft / kButtonWidth;
+    return slot < perSide ? slot * kButtonWidth : kPanelX + (slot - perSide) * kButtonWidth;
+}
+static_assert(buttonX(kButtonCount - 1) + kButtonWidth <= kWindowWidth,
+              "the button row fits the window");
+
 // One button per key, in the list's order, then Open and Save.
 template <int... Index>
 ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
     return ButtonList{{
-        {Index * kButtonWidth, kSearchKinds[Index].button, runKindAt<Index>}...,
-        {kSearchChoiceCount * kButtonWidth, "Open", openButton},
-        {(kSearchChoiceCount + 1) * kButtonWidth, "Save", saveButton},
+        {buttonX(Index), kSearchKinds[Index].button, runKindAt<Index>}...,
+        {buttonX(kSearchChoiceCount), "Open", openButton},
+        {buttonX(kSearchChoiceCount + 1), "Save", saveButton},
     }};
 }
 
@@ -98,7 +111,22 @@ void changePace(int by) {
     s.redraw = true;
 }
 
-// The keys of stepping and playing; the demos' editing keys were handled before.
+template <typename Change>
+void changeRule(Change change) {
+    SearchSettings settings = explorerState.settings;
+    change(settings);
+    changeSettings(settings);
+}
+
+void goToFirstCostlyClose() {
+    const ExplorerState& s = explorerState;
+    if (s.hasTrace && s.trace.summary.firstCostlyClose >= 0) {
+        // The step after that record, so the panel's record line is the close itself.
+        goToStep(s.trace.summary.firstCostlyClose + 1);
+    }
+}
+
+// The keys of stepping, playing and choosing; the demos' editing keys were handled before.
 void onKey(const SDL_keysym& key) {
     ExplorerState& s = explorerState;
     switch (key.sym) {
@@ -125,10 +153,27 @@ void onKey(const SDL_keysym& key) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            runSearch(s.choice);
+            runSearch(s.settings.choice);
             break;
         case SDLK_k:
-            runSearch(nextSearchChoice(s.choice));
+            runSearch(nextSearchChoice(s.settings.choice));
+            break;
+        case SDLK_d:
+            changeRule([](SearchSettings& t) { t.diagonals = nextDiagonalRule(t.diagonals); });
+            break;
+        case SDLK_h:
+            changeRule([](SearchSettings& t) { t.heuristic = nextHeuristic(t.heuristic); });
+            break;
+        case SDLK_c:
+            goToFirstCostlyClose();
+            break;
+        case SDLK_p:
+            s.cheapestShown = !s.cheapestShown;
+            s.redraw = true;
+            break;
+        case SDLK_n:
+            s.nextPopShown = !s.nextPopShown;
+            s.redraw = true;
             break;
         case SDLK_o:
             openGrid();
@@ -142,6 +187,9 @@ void onKey(const SDL_keysym& key) {
                 changePace(1);
             } else if (key.unicode == '-' || key.sym == SDLK_KP_MINUS || key.sym == SDLK_DOWN) {
                 changePace(-1);
+            } else if (key.unicode == ']' || key.unicode == '[') {
+                const int by = key.unicode == ']' ? 1 : -1;
+                changeRule([by](SearchSettings& t) { t.weight = steppedWeight(t.weight, by); });
             }
             break;
     }
@@ -194,17 +242,50 @@ void followPointer() {
     }
 }
 
+void drawCellFrame(Screen& screen, std::int32_t x, std::int32_t y, Colour colour) {
+    const int left = x * kCellSize;
+    const int top = y * kCellSize;
+    screen.fillRect(left, top, kCellSize, 2, colour);
+    screen.fillRect(left, top + kCellSize - 2, kCellSize, 2, colour);
+    screen.fillRect(left, top, 2, kCellSize, colour);
+    screen.fillRect(left + kCellSize - 2, top, 2, kCellSize, colour);
+}
+
 void drawHoverFrame(Screen& screen) {
     const ExplorerState& s = explorerState;
-    if (s.hoverX < 0) {
+    if (s.hoverX >= 0) {
+        drawCellFrame(screen, s.hoverX, s.hoverY, kHoverFrame);
+    }
+}
+
+// The entry that comes out next, framed as the open list marks it.
+void drawNextPopFrame(Screen& screen) {
+    const ExplorerState& s = explorerState;
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    if (s.hasTrace && s.nextPopShown && nextPop(s.trace, s.step, x, y)) {
+        drawCellFrame(screen, x, y, kNextPopFrame);
+    }
+}
+
+int cellCentre(std::int32_t coordinate) {
+    return coordinate * kCellSize + kCellSize / 2;
+}
+
+// The cheapest path in a colour of its own, a little below the found path's red lines so both
+// show where they share cells.
+void drawCheapestPath(Screen& screen) {
+    const ExplorerState& s = explorerState;
+    if (!s.hasTrace || !s.cheapestShown) {
         return;
     }
-    const int left = s.hoverX * kCellSize;
-    const int top = s.hoverY * kCellSize;
-    screen.fillRect(left, top, kCellSize, 2, kHoverFrame);
-    screen.fillRect(left, top + kCellSize - 2, kCellSize, 2, kHoverFrame);
-    screen.fillRect(left, top, 2, kCellSize, kHoverFrame);
-    screen.fillRect(left + kCellSize - 2, top, 2, kCellSize, kHoverFrame);
+    const std::vector<CellPosition>& path = s.trace.summary.cheapestPath;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        for (int offset : kCheapestRowOffsets) {
+            screen.drawLine(cellCentre(path[i - 1].x), cellCentre(path[i - 1].y) + offset,
+                            cellCentre(path[i].x), cellCentre(path[i].y) + offset, kCheapestPath);
+        }
+    }
 }
 
 }  // namespace
@@ -224,9 +305,18 @@ void resetExplorerState(const std::string& gridPath) {
     explorerState.savedSetup = captureDemoSetup();
 }
 
+void changeSettings(const SearchSettings& settings) {
+    ExplorerState& s = explorerState;
+    s.settings = settings;
+    s.redraw = true;
+    if (s.hasTrace) {
+        runSearch(settings.choice);
+    }
+}
+
 void runSearch(SearchChoice choice) {
     ExplorerState& s = explorerState;
-    s.choice = choice;
+    s.settings.choice = choice;
     s.redraw = true;
     const GridSetup setup = captureDemoSetup();
     if (!setup.hasStart() || !setup.hasGoal()) {
@@ -234,11 +324,12 @@ void runSearch(SearchChoice choice) {
         s.message = "Place a start (s) and a goal (g) on the grid first";
         return;
     }
-    s.trace = buildTrace(setup, choice);
+    s.trace = buildTrace(setup, s.settings);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
+        SearchSettings other = s.settings;
+        other.choice = kSearchKinds[i].choice;
         s.comparison[static_cast<std::size_t>(i)] =
-            kSearchKinds[i].choice == choice ? s.trace.summary
-                                             : buildTrace(setup, kSearchKinds[i].choice).summary;
+            other.choice == choice ? s.trace.summary : buildTrace(setup, other).summary;
     }
     s.hasTrace = true;
     s.playing = false;
@@ -250,8 +341,9 @@ bool openGrid() {
     ExplorerState& s = explorerState;
     s.redraw = true;
     GridSetup setup;
+    GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(s.gridPath, setup, message)) {
+    if (!loadGridFile(s.gridPath, setup, choices, message)) {
         s.message = message;
         return false;
     }
@@ -263,6 +355,8 @@ bool openGrid() {
     dropTrace();
     installDemoSetup(setup);
     s.savedSetup = setup;
+    s.fileComments = choices.comments;
+    s.settings = chosenSettings(s.settings, choices);
     s.message = "Opened " + s.gridPath;
     return true;
 }
@@ -272,7 +366,10 @@ bool saveGrid() {
     s.redraw = true;
     const GridSetup setup = captureDemoSetup();
     std::string message;
-    if (!saveGridFile(s.gridPath, setup, message)) {
+    GridFileChoices choices;
+    choices.comments = s.fileComments;
+    choices.settings = s.settings;
+    if (!saveGridFile(s.gridPath, setup, choices, message)) {
         s.message = message;
         return false;
     }
@@ -311,11 +408,13 @@ void drawExplorer() {
         screen.drawAll();
         drawGrid();
     }
+    drawCheapestPath(screen);
+    drawNextPopFrame(screen);
     drawHoverFrame(screen);
 
     const GridSetup setup = captureDemoSetup();
     PanelInput input;
-    input.choice = s.choice;
+    input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
     input.step = s.step;
     input.playing = s.playing;
@@ -327,7 +426,7 @@ void drawExplorer() {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message;
-    drawPanel(screen, panelLines(input), panelHelpLines());
+    drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), panelHelpLines()});
 }
 
 bool explorerPass() {

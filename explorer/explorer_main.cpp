@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         explorer::ScenarioRunOptions run;
         run.scenarioPath = options.scenarioPath;
         run.mapPath = options.gridPath;
-        run.choice = options.choice;
+        run.settings = options.settings;
         return explorer::runScenarioFile(run, std::cout, std::cerr);
     }
     if (!options.exportPath.empty() || !options.pngPath.empty()) {

@@ -7,6 +7,7 @@
 #include "demo_view.h"
 #include "explorer_app.h"
 #include "file_save.h"
+#include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_view.h"
@@ -32,6 +33,16 @@ namespace explorer {
 namespace {
 
 constexpr const char* kDefaultGridFile = "grid.txt";
+
+// The command line's choices, and the file's lines where the command line gives none.
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
+    GridFileChoices fromFile = choices;
+    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
+    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
+    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
+    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
+    return chosenSettings(options.settings, fromFile);
+}
 
 int failWith(const char* programName, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
@@ -135,14 +146,15 @@ bool startExplorerWindow(const char* programName) {
 
 int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
+    GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, message)) {
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
         return failWith(programName, message);
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
         return failWith(programName, missingMarker(options.gridPath, setup));
     }
-    const Trace trace = buildTrace(setup, options.choice);
+    const Trace trace = buildTrace(setup, settingsFor(options, choices));
     if (!options.exportPath.empty()) {
         std::string reason;
         if (!writeText(options.exportPath, traceJson(trace), reason)) {
@@ -158,12 +170,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
 int runWindow(const char* programName, const ExplorerOptions& options) {
     const std::string path = options.gridPath.empty() ? kDefaultGridFile : options.gridPath;
     GridSetup setup;
+    GridFileChoices choices;
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
     if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
-        if (!loadGridFile(path, setup, message)) {
+        if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);
         }
         if (!setup.isDemoSize()) {
@@ -180,9 +193,10 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         installDemoSetup(setup);
     }
     resetExplorerState(path);
-    explorerState.choice = options.choice;
+    explorerState.settings = settingsFor(options, choices);
+    explorerState.fileComments = choices.comments;
     if (loaded && setup.hasStart() && setup.hasGoal()) {
-        runSearch(options.choice);
+        runSearch(explorerState.settings.choice);
     }
     return runMainLoop(explorerPass, nullptr);
 }

@@ -1,6 +1,9 @@
 // Reading and writing the grid text, one line at a time, every refusal with its place.
 #include "grid_file.h"
 
+#include "named_rows.h"
+#include "trace_json.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -207,22 +210,127 @@ bool readMarker(const Line& line, const std::vector<Token>& words, std::int32_t 
 // What the lines read so far have given.
 struct GridReading {
     GridSetup result;
+    GridFileChoices choices;
     std::vector<CellTerrain> cells;
     std::int32_t width = 0;
     int rows = 0;
     bool rowsEnded = false;  // a line after the rows has been read
     bool startSeen = false;
     bool goalSeen = false;
-    // Where the start's column was written, for a start that turns out to be on a wall.
+    // Where each marker's column was written, for a marker that turns out to be on a wall.
     int startLine = 0;
     int startColumn = 0;
+    int goalLine = 0;
+    int goalColumn = 0;
 };
 
-bool isMarkerLine(const std::vector<Token>& words) {
-    return !words.empty() && (words[0].text == "start" || words[0].text == "goal");
+bool readStartLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                   GridFileError& error) {
+    GridSetup& result = reading.result;
+    if (!readMarker(line, words, result.width, result.height, reading.startSeen, result.startX,
+                    result.startY, error)) {
+        return false;
+    }
+    reading.startLine = line.number;
+    reading.startColumn = words[1].column;
+    return true;
 }
 
-// One of the rows, until a line that is not one ends them.
+bool readGoalLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                  GridFileError& error) {
+    GridSetup& result = reading.result;
+    if (!readMarker(line, words, result.width, result.height, reading.goalSeen, result.goalX,
+                    result.goalY, error)) {
+        return false;
+    }
+    reading.goalLine = line.number;
+    reading.goalColumn = words[1].column;
+    return true;
+}
+
+// An optional line of one word after its name; parse reads the word into the choices.
+bool readChoice(const Line& line, const std::vector<Token>& words, bool& seen,
+                const std::string& choices, bool parsed, GridFileError& error) {
+    const std::string& name = words[0].text;
+    if (seen) {
+        return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
+    }
+    if (words.size() != 2) {
+        const int column =
+            words.size() > 2 ? words[2].column : static_cast<int>(line.text.size()) + 1;
+        return refuse(error, line.number, column,
+                      "expected '" + name + "' and one word: " + choices);
+    }
+    if (!parsed) {
+        return refuse(error, line.number, words[1].column,
+                      "unknown " + name + " '" + words[1].text + "'; choose " + choices);
+    }
+    seen = true;
+    return true;
+}
+
+bool readKeyLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                 GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseSearchName(words[1].text, c.settings.choice);
+    return readChoice(line, words, c.keyGiven, joinedSearchNames(", ", " or "), parsed, error);
+}
+
+bool readDiagonalsLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                       GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseDiagonalRule(words[1].text, c.settings.diagonals);
+    return readChoice(line, words, c.diagonalsGiven, joinedDiagonalRuleNames(", ", " or "), parsed,
+                      error);
+}
+
+bool readHeuristicLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                       GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseHeuristic(words[1].text, c.settings.heuristic);
+    return readChoice(line, words, c.heuristicGiven, joinedHeuristicNames(", ", " or "), parsed,
+                      error);
+}
+
+bool readWeightLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                    GridFileError& error) {
+    GridFileChoices& c = reading.choices;
+    const bool parsed = words.size() == 2 && parseWeight(words[1].text, c.settings.weight);
+    return readChoice(line, words, c.weightGiven, "1 to 10 in steps of 0.5", parsed, error);
+}
+
+// The lines that may follow the rows, each at most once: the markers and the optional choices.
+struct AfterGridLine {
+    const char* name;
+    const char* form;
+    bool (*read)(const Line& line, const std::vector<Token>& words, GridReading& reading,
+                 GridFileError& error);
+};
+
+constexpr AfterGridLine kAfterGridLines[] = {
+    {"start", "'start X Y'", readStartLine},
+    {"goal", "'goal X Y'", readGoalLine},
+    {"key", "'key K'", readKeyLine},
+    {"diagonals", "'diagonals D'", readDiagonalsLine},
+    {"heuristic", "'heuristic H'", readHeuristicLine},
+    {"weight", "'weight W'", readWeightLine},
+};
+
+const AfterGridLine* afterGridLine(const std::vector<Token>& words) {
+    return words.empty() ? nullptr : findNamedRow(kAfterGridLines, words[0].text);
+}
+
+std::string afterGridForms() {
+    std::string forms;
+    constexpr std::size_t count = sizeof kAfterGridLines / sizeof kAfterGridLines[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        forms += i == 0 ? "" : i + 1 == count ? " or " : ", ";
+        forms += kAfterGridLines[i].form;
+    }
+    return forms;
+}
+
+// One of the rows, until a line of words ends them.
 bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
     if (reading.rows == kLargestGridSide) {
         return refuse(error, line.number, 1,
@@ -247,31 +355,28 @@ void endRows(GridReading& reading) {
     result.cells.swap(reading.cells);
 }
 
-// A line after the rows: the start, the goal, or a refusal that says what it looks like.
-bool readMarkerLine(const Line& line, GridReading& reading, GridFileError& error) {
+// A line after the rows: a marker, a choice, or a refusal that says what it looks like.
+bool readAfterGridLine(const Line& line, GridReading& reading, GridFileError& error) {
     const std::vector<Token> words = splitWords(line.text);
-    GridSetup& result = reading.result;
-    if (words[0].text == "start") {
-        if (!readMarker(line, words, result.width, result.height, reading.startSeen,
-                        result.startX, result.startY, error)) {
-            return false;
-        }
-        reading.startLine = line.number;
-        reading.startColumn = words[1].column;
-        return true;
-    }
-    if (words[0].text == "goal") {
-        return readMarker(line, words, result.width, result.height, reading.goalSeen,
-                          result.goalX, result.goalY, error);
+    const AfterGridLine* kind = afterGridLine(words);
+    if (kind != nullptr) {
+        return kind->read(line, words, reading, error);
     }
     if (isGridRow(line.text)) {
         return refuse(error, line.number, 1, "a row after the start or goal: rows come first");
     }
     return refuse(error, line.number, words[0].column,
-                  "expected 'start X Y' or 'goal X Y', found '" + words[0].text + "'");
+                  "expected " + afterGridForms() + ", found '" + words[0].text + "'");
 }
 
-// What only the whole text can show: rows missing at its end, a start on a wall.
+bool refuseMarkerOnWall(GridFileError& error, int line, int column, const char* marker,
+                        std::int32_t x, std::int32_t y) {
+    return refuse(error, line, column,
+                  std::string("the ") + marker + " (" + std::to_string(x) + ", " +
+                      std::to_string(y) + ") is on a wall");
+}
+
+// What only the whole text can show: no rows at all, a start or a goal on a wall.
 bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
                     GridFileError& error) {
     if (reading.rows == 0) {
@@ -280,33 +385,76 @@ bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
     }
     const GridSetup& result = reading.result;
     if (reading.startSeen && result.at(result.startX, result.startY).walkable != 1) {
-        return refuse(error, reading.startLine, reading.startColumn,
-                      "the start (" + std::to_string(result.startX) + ", " +
-                          std::to_string(result.startY) + ") is on a wall");
+        return refuseMarkerOnWall(error, reading.startLine, reading.startColumn, "start",
+                                  result.startX, result.startY);
+    }
+    // A goal on a wall is never reached; the file says so rather than every search.
+    if (reading.goalSeen && result.at(result.goalX, result.goalY).walkable != 1) {
+        return refuseMarkerOnWall(error, reading.goalLine, reading.goalColumn, "goal", result.goalX,
+                                  result.goalY);
     }
     return true;
 }
 
+// A line after the grid for each choice that differs from what a file without it reads as.
+std::string choiceLines(const SearchSettings& settings) {
+    const SearchSettings plain;
+    std::string text;
+    if (settings.choice != plain.choice) {
+        text += std::string("key ") + searchKind(settings.choice).name + "\n";
+    }
+    if (settings.diagonals != plain.diagonals) {
+        text += std::string("diagonals ") + diagonalRuleRow(settings.diagonals).name + "\n";
+    }
+    if (settings.heuristic != plain.heuristic) {
+        text += std::string("heuristic ") + heuristicRow(settings.heuristic).name + "\n";
+    }
+    if (settings.weight != plain.weight) {
+        text += "weight " + floatText(settings.weight) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
+SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices& choices) {
+    SearchSettings settings = base;
+    const SearchSettings& given = choices.settings;
+    settings.choice = choices.keyGiven ? given.choice : settings.choice;
+    settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
+    settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
+    settings.weight = choices.weightGiven ? given.weight : settings.weight;
+    return settings;
+}
+
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error) {
+    GridFileChoices choices;
+    return parseGridText(text, setup, choices, error);
+}
+
+bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& choices,
+                   GridFileError& error) {
     GridReading reading;
     const std::vector<Line> lines = splitLines(text);
     for (const Line& line : lines) {
-        if (isBlank(line.text) ||
-            isComment(line.text, reading.width)) {
+        if (isBlank(line.text)) {
             continue;
         }
-        // The rows end at the first line of words: a marker, or a line that the marker reader
-        // then names. A line of one word is a row, whose damage the row reader names.
+        if (isComment(line.text, reading.width)) {
+            reading.choices.comments.push_back(line.text);
+            continue;
+        }
+        // The rows end at the first line of words: a marker, a choice, or a line that the
+        // reader after the rows then names. A line of one word is a row, whose damage the row
+        // reader names.
         const std::vector<Token> words = splitWords(line.text);
-        if (!reading.rowsEnded && (isMarkerLine(words) || words.size() > 1)) {
+        if (!reading.rowsEnded && (afterGridLine(words) != nullptr || words.size() > 1)) {
             if (reading.rows == 0) {
                 return refuse(error, line.number, 1, "the file holds no rows of cells before this");
             }
             endRows(reading);
         }
-        const bool read = reading.rowsEnded ? readMarkerLine(line, reading, error)
+        const bool read = reading.rowsEnded ? readAfterGridLine(line, reading, error)
                                             : readGridLine(line, reading, error);
         if (!read) {
             return false;
@@ -319,6 +467,7 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
         return false;
     }
     setup = reading.result;
+    choices = reading.choices;
     return true;
 }
 
@@ -341,17 +490,36 @@ bool fitsGridText(const GridSetup& setup, std::string& reason) {
             }
         }
     }
-    if (setup.hasStart() && setup.at(setup.startX, setup.startY).walkable != 1) {
-        reason = "the start (" + std::to_string(setup.startX) + ", " +
-                 std::to_string(setup.startY) + ") is on a wall; move it first";
-        return false;
+    const struct {
+        const char* name;
+        bool placed;
+        std::int32_t x;
+        std::int32_t y;
+    } markers[] = {{"start", setup.hasStart(), setup.startX, setup.startY},
+                   {"goal", setup.hasGoal(), setup.goalX, setup.goalY}};
+    for (const auto& marker : markers) {
+        if (marker.placed && setup.at(marker.x, marker.y).walkable != 1) {
+            reason = std::string("the ") + marker.name + " (" + std::to_string(marker.x) + ", " +
+                     std::to_string(marker.y) + ") is on a wall; move it first";
+            return false;
+        }
     }
     return true;
 }
 
 std::string formatGridText(const GridSetup& setup) {
-    std::string text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
-    text.reserve(text.size() + setup.cellCount() + static_cast<std::size_t>(setup.height) + 32);
+    return formatGridText(setup, GridFileChoices{});
+}
+
+std::string formatGridText(const GridSetup& setup, const GridFileChoices& choices) {
+    std::string text;
+    for (const std::string& comment : choices.comments) {
+        text += comment + "\n";
+    }
+    if (choices.comments.empty()) {
+        text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
+    }
+    text.reserve(text.size() + setup.cellCount() + static_cast<std::size_t>(setup.height) + 128);
     for (std::int32_t y = 0; y < setup.height; ++y) {
         for (std::int32_t x = 0; x < setup.width; ++x) {
             const CellTerrain& cell = setup.at(x, y);
@@ -371,7 +539,7 @@ std::string formatGridText(const GridSetup& setup) {
     if (setup.hasGoal()) {
         text += "goal " + std::to_string(setup.goalX) + " " + std::to_string(setup.goalY) + "\n";
     }
-    return text;
+    return text + choiceLines(choices.settings);
 }
 
 }  // namespace explorer

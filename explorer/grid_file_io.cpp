@@ -61,6 +61,12 @@ std::string describeSaveFailure(const demo::SaveFailure& failure) {
 }
 
 bool loadGridFile(const std::string& path, GridSetup& setup, std::string& message) {
+    GridFileChoices choices;
+    return loadGridFile(path, setup, choices, message);
+}
+
+bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& choices,
+                  std::string& message) {
     std::string text;
     std::string reason;
     if (!readTextFile(path, kLargestGridFile, "a grid file", text, reason)) {
@@ -68,7 +74,7 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
         return false;
     }
     GridFileError error;
-    if (!parseGridText(text, setup, error)) {
+    if (!parseGridText(text, setup, choices, error)) {
         message = placedMessage(path, error);
         return false;
     }
@@ -76,12 +82,17 @@ bool loadGridFile(const std::string& path, GridSetup& setup, std::string& messag
 }
 
 bool saveGridFile(const std::string& path, const GridSetup& setup, std::string& message) {
+    return saveGridFile(path, setup, GridFileChoices{}, message);
+}
+
+bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFileChoices& choices,
+                  std::string& message) {
     std::string reason;
     if (!fitsGridText(setup, reason)) {
         message = "not saved: " + reason;
         return false;
     }
-    const std::string text = formatGridText(setup);
+    const std::string text = formatGridText(setup, choices);
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
         message = path + ": cannot save it: " + describeSaveFailure(failure);

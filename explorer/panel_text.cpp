@@ -2,7 +2,6 @@
 // each key's path is from the cheapest.
 #include "panel_text.h"
 
-#include "heuristics.h"
 #include "step_state.h"
 #include "trace_json.h"
 
@@ -118,9 +117,47 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     lines.push_back({parentText(cell, isStart)});
     lines.push_back({figuresText(cell, isStart, state->step)});
     if (setup.hasGoal()) {
-        const double h = euclideanDistance(x, y, setup.goalX, setup.goalY);
-        lines.push_back({"h " + floatText(static_cast<float>(h)) + " (straight to the goal)"});
+        const HeuristicRow& heuristic = heuristicRow(input.settings.heuristic);
+        const double h = heuristic.distance(x, y, setup.goalX, setup.goalY);
+        lines.push_back({"h " + floatText(static_cast<float>(h)) + " (" + heuristic.toGoal + ")"});
     }
+}
+
+// A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
+// is given make paths of equal cost read equal; the floats the search stored need not.
+std::string readableCost(double cost) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.6f", cost);
+    std::string text = buffer;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string comparisonText(const SearchKind& kind, const TraceSummary& summary, bool shown) {
+    std::string text = std::string(shown ? "> " : "   ") + kind.title + ": ";
+    if (!summary.reached) {
+        return text + "goal not reached";
+    }
+    return text + "cost " + readableCost(summary.exactPathCost) + ", ratio " +
+           ratioText(summary.exactPathCost, summary.exactOptimalCost);
+}
+
+// Where a path that is not the cheapest went wrong, and the keys that show it.
+void addCostlyCloseLines(const Trace& trace, std::vector<PanelLine>& lines) {
+    const std::int32_t index = trace.summary.firstCostlyClose;
+    if (index < 0) {
+        return;
+    }
+    const StepRecord& record = trace.steps[static_cast<std::size_t>(index)].record;
+    lines.push_back({"Went wrong at record " + std::to_string(index + 1) + ": it closed " +
+                         cellName(record.x, record.y) + " above its cheapest cost",
+                     PanelTone::Alert});
+    lines.push_back({"c: go to that record, p: show the cheapest path", PanelTone::Quiet});
 }
 
 void addResultLines(const PanelInput& input, const Trace& trace, std::vector<PanelLine>& lines) {
@@ -130,30 +167,38 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
         lines.push_back({"The goal was not reached", PanelTone::Alert});
     } else {
         lines.push_back({"Path " + std::to_string(summary.path.size()) + " cells, cost " +
-                         floatText(summary.pathCost)});
+                         readableCost(summary.exactPathCost)});
     }
     if (!summary.optimalKnown) {
         lines.push_back({"No route to the goal exists"});
         return;
     }
     lines.push_back(
-        {"Cheapest possible " + floatText(summary.optimalCost) +
-         (summary.reached ? ", ratio " + ratioText(summary.pathCost, summary.optimalCost) : "")});
+        {"Cheapest possible " + readableCost(summary.exactOptimalCost) +
+         (summary.reached ? ", ratio " + ratioText(summary.exactPathCost, summary.exactOptimalCost)
+                          : "")});
+    addCostlyCloseLines(trace, lines);
     if (input.comparison == nullptr) {
         return;
     }
     for (int i = 0; i < kSearchChoiceCount; ++i) {
-        const TraceSummary& other = (*input.comparison)[static_cast<std::size_t>(i)];
         const SearchKind& kind = kSearchKinds[i];
-        std::string text =
-            std::string(kind.choice == trace.choice ? "> " : "   ") + kind.title + ": ";
-        if (other.reached) {
-            text += "cost " + floatText(other.pathCost) + ", ratio " +
-                    ratioText(other.pathCost, other.optimalCost);
-        } else {
-            text += "goal not reached";
-        }
-        lines.push_back({text});
+        lines.push_back({comparisonText(kind, (*input.comparison)[static_cast<std::size_t>(i)],
+                                        kind.choice == trace.settings.choice)});
+    }
+}
+
+// The choices besides the key, and what they promise about the path.
+void addSettingsLines(const SearchSettings& settings, std::vector<PanelLine>& lines) {
+    std::string text = std::string("Moves: ") + diagonalRuleRow(settings.diagonals).label + "; h " +
+                       heuristicRow(settings.heuristic).name;
+    if (settings.choice == SearchChoice::Weighted) {
+        text += "; W " + floatText(settings.weight);
+    }
+    lines.push_back({text, PanelTone::Quiet});
+    const std::string warning = cheapestWarning(settings);
+    if (!warning.empty()) {
+        lines.push_back({warning, PanelTone::Alert});
     }
 }
 
@@ -174,7 +219,9 @@ std::string describeTraceStep(const TraceStep& step) {
 
 std::vector<PanelLine> panelLines(const PanelInput& input) {
     std::vector<PanelLine> lines;
-    lines.push_back({"Key: " + std::string(searchKind(input.choice).label), PanelTone::Heading});
+    lines.push_back(
+        {"Key: " + std::string(searchKind(input.settings.choice).label), PanelTone::Heading});
+    addSettingsLines(input.settings, lines);
     lines.push_back(
         {"Grid: " + input.fileName + (input.unsaved ? " (not saved)" : ""), PanelTone::Quiet});
     lines.push_back({""});
@@ -218,7 +265,9 @@ std::vector<PanelLine> panelHelpLines() {
     return {
         {"Left/Right one record, PgUp/PgDn ten, Home/End", PanelTone::Quiet},
         {"Space play/pause, +/- pace, Enter run again", PanelTone::Quiet},
-        {"k next key, o open, w save, Esc quit", PanelTone::Quiet},
+        {"k next key, d diagonals, h heuristic, [ ] weight", PanelTone::Quiet},
+        {"c where it went wrong, p cheapest path, n next pop", PanelTone::Quiet},
+        {"o open, w save, Esc quit", PanelTone::Quiet},
         {"Mouse paints, 0-9 brush, s start, g goal", PanelTone::Quiet},
     };
 }

@@ -2,7 +2,7 @@
 // it says can be checked without a window.
 #pragma once
 
-#include "search_choice.h"
+#include "search_settings.h"
 #include "trace.h"
 
 #include <array>
@@ -17,11 +17,13 @@ enum class PanelTone { Heading, Plain, Quiet, Alert };
 struct PanelLine {
     std::string text;
     PanelTone tone = PanelTone::Plain;
+    bool marked = false;  // drawn on a highlight: the next pop, the algorithm's current line
+    int indent = 0;       // levels the line stands in from the column's edge
 };
 
 // Everything the panel reports on. trace is null when no search has run on the grid as it is.
 struct PanelInput {
-    SearchChoice choice = SearchChoice::AStar;
+    SearchSettings settings;
     const Trace* trace = nullptr;
     std::int32_t step = 0;
     bool playing = false;
@@ -29,7 +31,7 @@ struct PanelInput {
     // The cell under the pointer, or -1 when it is off the grid.
     std::int32_t hoverX = -1;
     std::int32_t hoverY = -1;
-    // The goal's figures under each of the three keys on the same grid, in kSearchKinds order.
+    // The goal's figures under each key on the same grid and rules, in kSearchKinds order.
     const std::array<TraceSummary, kSearchChoiceCount>* comparison = nullptr;
     const GridSetup* setup = nullptr;  // the grid as it is now
     std::string fileName;
@@ -37,7 +39,21 @@ struct PanelInput {
     std::string message;
 };
 
+// The first column: the key and rules, the step, the cell under the pointer, the result.
 std::vector<PanelLine> panelLines(const PanelInput& input);
+
+// The second column: the open list at the step and the algorithm with its current line.
+std::vector<PanelLine> sidePanelLines(const PanelInput& input);
+
+// The entry the search takes next at step k, on the grid as a frame; false at the end of the
+// log or with an empty open list.
+bool nextPop(const Trace& trace, std::int32_t step, std::int32_t& x, std::int32_t& y);
+
+struct PanelColumns {
+    std::vector<PanelLine> first;
+    std::vector<PanelLine> second;
+    std::vector<PanelLine> help;
+};
 
 // "Open (3,0)", "Close (1,1), stale", "Parent (3,1) <- (3,0), g 1, key 4".
 std::string describeTraceStep(const TraceStep& step);

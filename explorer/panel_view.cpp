@@ -15,8 +15,11 @@ namespace explorer {
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kPanelWidth = kWindowWidth - kPanelX - kMargin;
+constexpr int kPanelWidth = kPanelColumnWidth - kMargin;
 constexpr Colour kPanelBackground{255, 255, 255, 0};
+// Behind a marked line: the next pop on the open list, the algorithm's current line.
+constexpr Colour kMarkedBackground{255, 232, 150, 0};
+constexpr int kIndentWidth = 14;
 
 Colour toneColour(PanelTone tone) {
     switch (tone) {
@@ -64,17 +67,22 @@ std::vector<std::string> wrapped(TTF_Font* font, const std::string& text) {
     return pieces;
 }
 
-// Draws one line at y and gives the y of the next.
-int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int y) {
+// Draws one line at (x, y) and gives the y of the next.
+int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, int y) {
     const int skip = TTF_FontLineSkip(font);
+    const int x = left + line.indent * kIndentWidth;
+    const Colour background = line.marked ? kMarkedBackground : kPanelBackground;
     for (const std::string& piece : wrapped(font, line.text)) {
+        if (line.marked) {
+            screen.fillRect(left - 2, y, kPanelWidth, skip, background);
+        }
         if (!piece.empty()) {
             const Colour colour = toneColour(line.tone);
             const SDL_Color fore{colour.r, colour.g, colour.b, 0};
-            const SDL_Color back{kPanelBackground.r, kPanelBackground.g, kPanelBackground.b, 0};
+            const SDL_Color back{background.r, background.g, background.b, 0};
             SDL_Surface* text = TTF_RenderText_Shaded(font, piece.c_str(), fore, back);
             if (text != nullptr) {
-                screen.blit(text, kPanelX, y);
+                screen.blit(text, x, y);
                 SDL_FreeSurface(text);
             }
         }
@@ -83,22 +91,26 @@ int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int y) {
     return y;
 }
 
+int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& lines, int x, int y) {
+    for (const PanelLine& line : lines) {
+        y = drawLine(screen, font, line, x, y);
+    }
+    return y;
+}
+
 }  // namespace
 
-void drawPanel(Screen& screen, const std::vector<PanelLine>& lines,
-               const std::vector<PanelLine>& help) {
+void drawPanel(Screen& screen, const PanelColumns& columns) {
     TTF_Font* font = screen.fonts[kPanelFontSlot];
     if (font == nullptr) {
         return;
     }
-    int y = kMargin;
-    for (const PanelLine& line : lines) {
-        y = drawLine(screen, font, line, y);
-    }
-    int footY = kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
-    for (const PanelLine& line : help) {
-        footY = drawLine(screen, font, line, footY);
-    }
+    drawLines(screen, font, columns.first, kPanelX, kMargin);
+    const int secondX = kPanelX + kPanelColumnWidth;
+    drawLines(screen, font, columns.second, secondX, kMargin);
+    const int footY =
+        kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(columns.help.size());
+    drawLines(screen, font, columns.help, secondX, footY);
 }
 
 }  // namespace explorer

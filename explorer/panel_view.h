@@ -13,9 +13,9 @@ namespace explorer {
 constexpr int kPanelFontSlot = 1;
 constexpr int kPanelFontPoints = 14;
 
-// lines from the top of the panel, help from its foot; a line too wide for the panel is wrapped
-// at its spaces. Draws nothing without the panel's font.
-void drawPanel(Screen& screen, const std::vector<PanelLine>& lines,
-               const std::vector<PanelLine>& help);
+// The first column's lines from its top, the second's from its top and the help at its foot;
+// a line too wide for its column is wrapped at its spaces. Draws nothing without the panel's
+// font.
+void drawPanel(Screen& screen, const PanelColumns& columns);
 
 }  // namespace explorer

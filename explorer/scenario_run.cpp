@@ -29,26 +29,6 @@ struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
 };
 
-// The chosen key with the octile distance in place of the straight line.
-struct ScenarioKey {
-    SearchChoice choice;
-    float operator()(std::int32_t x, std::int32_t y, std::int32_t goalX, std::int32_t goalY,
-                     std::int32_t d, float newCost) const {
-        switch (choice) {
-            case SearchChoice::DirectionSign:
-                return directionSignKey(x, y, goalX, goalY, d, newCost);
-            case SearchChoice::Distance:
-                return static_cast<float>(search::octileDistance(
-                    x + kNeighbourOffsets[d].dx, y + kNeighbourOffsets[d].dy, goalX, goalY));
-            default:
-                return static_cast<float>(
-                    static_cast<double>(newCost) +
-                    search::octileDistance(x + kNeighbourOffsets[d].dx,
-                                           y + kNeighbourOffsets[d].dy, goalX, goalY));
-        }
-    }
-};
-
 struct LoadedMap {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -129,11 +109,11 @@ struct ProblemResult {
     std::int64_t expanded = 0;
 };
 
-ProblemResult searchProblem(const ScenarioProblem& problem, SearchChoice choice, Grid& grid) {
-    const search::MoveRules rules{search::DiagonalRule::BothOpen, false};
+ProblemResult searchProblem(const ScenarioProblem& problem, const SearchSettings& settings,
+                            Grid& grid) {
     DiscardSteps discard;
     search::searchGridLogged(grid, problem.startX, problem.startY, problem.goalX, problem.goalY,
-                             ScenarioKey{choice}, rules, discard);
+                             SettingsKey(settings), moveRulesOf(settings), discard);
     ProblemResult result;
     const Cell& goal = grid.at(problem.goalX, problem.goalY);
     result.reached = goal.closed == 1;
@@ -153,6 +133,13 @@ ProblemResult searchProblem(const ScenarioProblem& problem, SearchChoice choice,
 double steadyMilliseconds() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+SearchSettings scenarioSettings(const SearchSettings& base) {
+    SearchSettings settings = base;
+    settings.diagonals = search::DiagonalRule::BothOpen;
+    settings.heuristic = HeuristicChoice::Octile;
+    return settings;
 }
 
 bool lengthsAgree(double expected, double found) {
@@ -188,6 +175,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
         }
     }
 
+    const SearchSettings settings = scenarioSettings(options.settings);
     std::size_t matching = 0;
     for (const ScenarioProblem& problem : problems) {
         LoadedMap& map = maps[mapPathOf(options, problem)];
@@ -201,7 +189,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
             continue;
         }
         const double before = clock();
-        const ProblemResult result = searchProblem(problem, options.choice, *map.grid);
+        const ProblemResult result = searchProblem(problem, settings, *map.grid);
         const double took = clock() - before;
         const bool agrees = result.reached && lengthsAgree(problem.optimalLength, result.length);
         matching += agrees ? 1 : 0;

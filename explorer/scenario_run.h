@@ -2,7 +2,7 @@
 // window, its length checked against the one the file gives.
 #pragma once
 
-#include "search_choice.h"
+#include "search_settings.h"
 
 #include <iosfwd>
 #include <string>
@@ -14,8 +14,13 @@ struct ScenarioRunOptions {
     // Every problem on this map when given; else each on the map its line names, relative to
     // the scenario file's folder.
     std::string mapPath;
-    SearchChoice choice = SearchChoice::AStar;
+    // The key and its weight; the moves and the distance are the benchmarks' own, whatever
+    // the settings say: both-open diagonals and the octile distance.
+    SearchSettings settings;
 };
+
+// The settings a scenario is searched with: the key and weight of base, the benchmarks' moves.
+SearchSettings scenarioSettings(const SearchSettings& base);
 
 // Milliseconds from any fixed point: the time a problem took is the difference of two readings.
 using MillisecondClock = double (*)();

@@ -1,9 +1,11 @@
-// The trace: the search's own log, replayed with costOfStep and the key to recover every g and
-// key, which the log itself does not hold.
+// The trace: the search's own log, replayed with the engine's cost and the chosen key to
+// recover every g and key, which the log itself does not hold; and the cheapest routes of the
+// same grid and rules, to say where a search went wrong.
 #include "trace.h"
 
 #include "grid.h"
-#include "grid_search.h"
+#include "grid_search_engine.h"
+#include "search_keys.h"
 #include "step_log.h"
 
 #include <cassert>
@@ -12,10 +14,34 @@ namespace explorer {
 
 namespace {
 
-std::vector<StepRecord> runSearch(const GridSetup& setup, SearchKeyFunction key, Grid& grid) {
+// Exact costs of different routes differ by far more than this; equal ones by rounding only.
+constexpr double kSameCost = 1e-7;
+
+
+// A route's weights added up apart for straight and diagonal moves: sums of whole weights,
+// exact in double, so two routes of the same moves and weights give the same total.
+struct RouteSums {
+    double straight = 0.0;
+    double diagonal = 0.0;
+
+    double total() const {
+        return straight + diagonal * static_cast<double>(kStepCosts[kDirectionCount - 1]);
+    }
+    RouteSums plus(float weight, int d) const {
+        RouteSums sums = *this;
+        (d >= search::kFirstDiagonal ? sums.diagonal : sums.straight) +=
+            static_cast<double>(weight);
+        return sums;
+    }
+};
+
+template <typename Key>
+std::vector<StepRecord> runSearch(const GridSetup& setup, const Key& key,
+                                  const search::MoveRules& rules, std::int32_t goalX,
+                                  std::int32_t goalY, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
     copyTerrain(setup, grid);
-    searchGrid(grid, setup.startX, setup.startY, setup.goalX, setup.goalY, key);
+    search::searchGridWith(grid, setup.startX, setup.startY, goalX, goalY, key, rules);
     std::vector<StepRecord> records;
     records.reserve(static_cast<std::size_t>(stepLog.count));
     while (stepLog.count != 0) {
@@ -42,6 +68,139 @@ std::vector<CellPosition> pathFromGoal(const GridSetup& setup,
     return path;
 }
 
+// The cost the weights give a path from the goal back to the start, stored as the searches
+// store it: one rounding a move, from the start on.
+float storedCostOf(const GridSetup& setup, const std::vector<CellPosition>& path) {
+    Cell from{};
+    from.pathCost = 0.0f;
+    for (std::size_t i = path.size(); i-- > 1;) {
+        const CellPosition& a = path[i];
+        const CellPosition& b = path[i - 1];
+        Cell entered{};
+        entered.terrainCost = setup.at(b.x, b.y).weight;
+        from.pathCost =
+            static_cast<float>(costOfStep(from, entered, directionBetween(a.x, a.y, b.x, b.y)));
+    }
+    return from.pathCost;
+}
+
+// Every cell's cheapest route under the rules, from a path-cost search that closes everything
+// reachable (its goal lies off the grid, so nothing stops it early).
+struct CheapestRoutes {
+    explicit CheapestRoutes(std::size_t cells)
+        : closed(cells, false), cost(cells, 0.0f), sums(cells), parents(cells, CellPosition{-1, -1}) {}
+    std::vector<bool> closed;
+    std::vector<float> cost;
+    std::vector<RouteSums> sums;
+    std::vector<CellPosition> parents;
+};
+
+CheapestRoutes cheapestRoutes(const GridSetup& setup, search::DiagonalRule diagonals) {
+    search::MoveRules rules;
+    rules.diagonals = diagonals;
+    Grid grid(setup.width, setup.height);
+    const std::vector<StepRecord> records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
+    CheapestRoutes routes(setup.cellCount());
+    // A link is set from a closed cell, whose route is final, so its sums are too.
+    for (const StepRecord& record : records) {
+        if (record.kind == StepParent) {
+            const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
+            routes.sums[setup.indexOf(record.x, record.y)] =
+                routes.sums[setup.indexOf(record.parentX, record.parentY)].plus(
+                    setup.at(record.x, record.y).weight, d);
+            routes.parents[setup.indexOf(record.x, record.y)] =
+                CellPosition{record.parentX, record.parentY};
+        }
+    }
+    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
+        routes.closed[i] = grid.cells[i].closed == 1;
+        routes.cost[i] = grid.cells[i].pathCost;
+    }
+    return routes;
+}
+
+// The replay's own copy of what the search kept per cell.
+struct ReplayCells {
+    explicit ReplayCells(std::size_t cells)
+        : g(cells, 0.0f),
+          closed(cells, false),
+          sums(cells),
+          parents(cells, CellPosition{-1, -1}),
+          closedAt(cells, -1) {}
+    std::vector<float> g;
+    std::vector<bool> closed;
+    std::vector<RouteSums> sums;
+    std::vector<CellPosition> parents;
+    // When each cell was closed, as an index into the records.
+    std::vector<std::int32_t> closedAt;
+};
+
+void replayClose(const GridSetup& setup, const StepRecord& record, std::int32_t index,
+                 ReplayCells& cells, TraceStep& step, TraceSummary& summary) {
+    const std::size_t cell = setup.indexOf(record.x, record.y);
+    ++summary.pops;
+    step.stale = cells.closed[cell];
+    if (step.stale) {
+        ++summary.stale;
+        return;
+    }
+    cells.closed[cell] = true;
+    cells.closedAt[cell] = index;
+    if (record.x == setup.goalX && record.y == setup.goalY) {
+        summary.reached = true;
+    } else {
+        ++summary.expanded;
+    }
+}
+
+void replayParent(const GridSetup& setup, const StepRecord& record, const SettingsKey& key,
+                  const search::MoveRules& rules, ReplayCells& cells, TraceStep& step) {
+    const std::size_t cell = setup.indexOf(record.x, record.y);
+    const std::size_t parent = setup.indexOf(record.parentX, record.parentY);
+    const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
+    assert(d >= 0 && "the search links neighbours only");
+    Cell from{};
+    from.pathCost = cells.g[parent];
+    Cell entered{};
+    entered.terrainCost = setup.at(record.x, record.y).weight;
+    // Stored as the search stores it, and keyed with the stored value.
+    step.g = static_cast<float>(search::costOfMove(rules, from, entered, d));
+    step.key = key(record.parentX, record.parentY, setup.goalX, setup.goalY, d, step.g);
+    cells.g[cell] = step.g;
+    cells.sums[cell] = cells.sums[parent].plus(entered.terrainCost, d);
+    cells.parents[cell] = CellPosition{record.parentX, record.parentY};
+}
+
+// Where the search first closed a cell of its path above the cell's cheapest cost. Closed
+// cells keep their route, so the path's cells show the cost each was closed at.
+std::int32_t firstCostlyClose(const GridSetup& setup, const TraceSummary& summary,
+                              const ReplayCells& cells, const CheapestRoutes& cheapest) {
+    std::int32_t first = -1;
+    for (const CellPosition& at : summary.path) {
+        const std::size_t cell = setup.indexOf(at.x, at.y);
+        const bool costly = cells.sums[cell].total() > cheapest.sums[cell].total() + kSameCost;
+        if (costly && (first < 0 || cells.closedAt[cell] < first)) {
+            first = cells.closedAt[cell];
+        }
+    }
+    return first;
+}
+
+void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
+                       const ReplayCells& cells, TraceSummary& summary) {
+    const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
+    summary.optimalKnown = cheapest.closed[goal];
+    if (!summary.optimalKnown) {
+        return;
+    }
+    summary.optimalCost = cheapest.cost[goal];
+    summary.exactOptimalCost = cheapest.sums[goal].total();
+    summary.cheapestPath = pathFromGoal(setup, cheapest.parents);
+    if (summary.reached) {
+        summary.firstCostlyClose = firstCostlyClose(setup, summary, cells, cheapest);
+    }
+}
+
 }  // namespace
 
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y) {
@@ -54,72 +213,46 @@ int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x,
 }
 
 Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
+    SearchSettings settings;
+    settings.choice = choice;
+    return buildTrace(setup, settings);
+}
+
+Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     assert(setup.hasStart() && setup.hasGoal());
-    const SearchKeyFunction key = searchKind(choice).key;
+    const SettingsKey key(settings);
+    const search::MoveRules rules = moveRulesOf(settings);
     Grid grid(setup.width, setup.height);
-    const std::vector<StepRecord> records = runSearch(setup, key, grid);
+    const std::vector<StepRecord> records =
+        runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
 
     Trace trace;
-    trace.choice = choice;
+    trace.settings = settings;
     trace.setup = setup;
     trace.steps.reserve(records.size());
-
-    // The replay's own copy of what the search kept per cell.
-    std::vector<float> g(setup.cellCount(), 0.0f);
-    std::vector<bool> closed(setup.cellCount(), false);
-    std::vector<CellPosition> parents(setup.cellCount(), CellPosition{-1, -1});
+    ReplayCells cells(setup.cellCount());
     TraceSummary& summary = trace.summary;
 
     for (const StepRecord& record : records) {
         TraceStep step;
         step.record = record;
-        const std::size_t cell = setup.indexOf(record.x, record.y);
         if (record.kind == StepClose) {
-            ++summary.pops;
-            step.stale = closed[cell];
-            if (step.stale) {
-                ++summary.stale;
-            } else {
-                closed[cell] = true;
-                if (record.x == setup.goalX && record.y == setup.goalY) {
-                    summary.reached = true;
-                } else {
-                    ++summary.expanded;
-                }
-            }
+            replayClose(setup, record, static_cast<std::int32_t>(trace.steps.size()), cells, step,
+                        summary);
         } else if (record.kind == StepParent) {
-            const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
-            assert(d >= 0 && "the search links neighbours only");
-            Cell from{};
-            from.pathCost = g[setup.indexOf(record.parentX, record.parentY)];
-            Cell entered{};
-            entered.terrainCost = setup.at(record.x, record.y).weight;
-            // Stored as the search stores it, and keyed with the stored value.
-            step.g = static_cast<float>(costOfStep(from, entered, d));
-            step.key = key(record.parentX, record.parentY, setup.goalX, setup.goalY, d, step.g);
-            g[cell] = step.g;
-            parents[cell] = CellPosition{record.parentX, record.parentY};
+            replayParent(setup, record, key, rules, cells, step);
         }
         trace.steps.push_back(step);
     }
 
     if (summary.reached) {
-        summary.pathCost = g[setup.indexOf(setup.goalX, setup.goalY)];
-        summary.path = pathFromGoal(setup, parents);
+        summary.path = pathFromGoal(setup, cells.parents);
+        summary.pathCost = rules.countMoves ? storedCostOf(setup, summary.path)
+                                            : cells.g[setup.indexOf(setup.goalX, setup.goalY)];
+        summary.exactPathCost = cells.sums[setup.indexOf(setup.goalX, setup.goalY)].total();
     }
-    summary.optimalKnown = cheapestCost(setup, summary.optimalCost);
+    summariseCheapest(setup, cheapestRoutes(setup, settings.diagonals), cells, summary);
     return trace;
-}
-
-bool cheapestCost(const GridSetup& setup, float& cost) {
-    Grid grid(setup.width, setup.height);
-    runSearch(setup, pathCostKey, grid);
-    const Cell& goal = grid.at(setup.goalX, setup.goalY);
-    if (goal.closed != 1) {
-        return false;
-    }
-    cost = goal.pathCost;
-    return true;
 }
 
 }  // namespace explorer

@@ -1,9 +1,9 @@
 // A search's whole step log with the figures the search used at every step: built by running
-// the demos' search and replaying its log with the shared cost and key functions.
+// the shared search engine and replaying its log with the shared cost and key functions.
 #pragma once
 
 #include "grid_setup.h"
-#include "search_choice.h"
+#include "search_settings.h"
 #include "step_record.h"
 
 #include <cstdint>
@@ -27,18 +27,28 @@ struct CellPosition {
 };
 
 struct TraceSummary {
-    std::int32_t pops = 0;           // close steps, stale ones included
-    std::int32_t stale = 0;          // close steps of cells already closed
-    std::int32_t expanded = 0;       // cells whose neighbours were looked at: not the goal
-    bool reached = false;            // the goal was taken from the open list
-    float pathCost = 0.0f;           // the goal's stored cost, when reached
+    std::int32_t pops = 0;      // close steps, stale ones included
+    std::int32_t stale = 0;     // close steps of cells already closed
+    std::int32_t expanded = 0;  // cells whose neighbours were looked at: not the goal
+    bool reached = false;       // the goal was taken from the open list
+    // The path's cost with the weights, when reached, as the searches store it: the goal's
+    // stored cost (breadth-first, which stores moves, gets what the weights give its path).
+    float pathCost = 0.0f;
+    // The same cost added up from the path's moves without rounding on the way: paths of equal
+    // cost have equal exact costs, whatever order their floats were rounded in.
+    double exactPathCost = 0.0;
     std::vector<CellPosition> path;  // goal back to start, as the demos draw it
     bool optimalKnown = false;       // the goal can be reached at all
     float optimalCost = 0.0f;        // the cheapest cost on the same moves and weights
+    double exactOptimalCost = 0.0;
+    std::vector<CellPosition> cheapestPath;  // goal back to start, of optimalCost
+    // The first record that closed a cell of the path at a cost above that cell's cheapest,
+    // as an index into the steps, or -1 when the path is the cheapest.
+    std::int32_t firstCostlyClose = -1;
 };
 
 struct Trace {
-    SearchChoice choice = SearchChoice::AStar;
+    SearchSettings settings;
     GridSetup setup;
     std::vector<TraceStep> steps;
     TraceSummary summary;
@@ -46,11 +56,9 @@ struct Trace {
 
 // Runs the chosen search on the setup, which must have a start and a goal. stepLog must be
 // empty; it is empty again afterwards.
+Trace buildTrace(const GridSetup& setup, const SearchSettings& settings);
+// The same with the demos' rules: diagonals always, the straight-line distance.
 Trace buildTrace(const GridSetup& setup, SearchChoice choice);
-
-// The goal's cost under the path-cost key, which closes it at the cheapest cost the moves
-// allow; false when the goal cannot be reached.
-bool cheapestCost(const GridSetup& setup, float& cost);
 
 // The direction d with kNeighbourOffsets[d] leading from the parent to the cell, or -1.
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y);

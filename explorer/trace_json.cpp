@@ -62,9 +62,15 @@ std::string floatText(float value) {
 std::string traceJson(const Trace& trace) {
     const GridSetup& setup = trace.setup;
     const TraceSummary& summary = trace.summary;
+    const SearchSettings& settings = trace.settings;
     std::string text = "{\"key\": \"";
-    text += searchKind(trace.choice).name;
-    text += "\", \"start\": " + pointText(setup.startX, setup.startY) +
+    text += searchKind(settings.choice).name;
+    text += "\", \"diagonals\": \"";
+    text += diagonalRuleRow(settings.diagonals).name;
+    text += "\", \"heuristic\": \"";
+    text += heuristicRow(settings.heuristic).name;
+    text += "\", \"weight\": " + floatText(settings.weight);
+    text += ", \"start\": " + pointText(setup.startX, setup.startY) +
             ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
         text += i == 0 ? "\n  " : ",\n  ";
@@ -81,6 +87,8 @@ std::string traceJson(const Trace& trace) {
     }
     text += "], \"optimalCost\": ";
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
+    text += ", \"firstCostlyClose\": ";
+    text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
     text += "}}\n";
     return text;
 }

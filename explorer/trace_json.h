@@ -1,4 +1,4 @@
-// The trace as JSON for lessons and notes: the key, start, goal, every step and a summary.
+// The trace as JSON for lessons and notes: the key and rules, start, goal, steps and summary.
 #pragma once
 
 #include "trace.h"
@@ -11,8 +11,8 @@ namespace explorer {
 // exponent only for the very small and the very large.
 std::string floatText(float value);
 
-// {"key": ..., "start": [x, y], "goal": [x, y], "steps": [...], "summary": {...}}, one step a
-// line.
+// {"key": ..., "diagonals": ..., "heuristic": ..., "weight": ..., "start": [x, y],
+// "goal": [x, y], "steps": [...], "summary": {...}}, one step a line.
 std::string traceJson(const Trace& trace);
 
 }  // namespace explorer

@@ -13,8 +13,8 @@ import e2e_support as support
 import grid_picture as gp
 
 CAPTION = "Search Explorer"
-WINDOW = (1200, 600)
-SCREEN = "1280x800x24"
+WINDOW = (1600, 600)
+SCREEN = "1700x800x24"
 ROOM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "room.txt")
 BUTTONS = {"direction": (64, 568), "distance": (192, 568), "astar": (320, 568)}
 # A place on the panel, away from the grid, where the pointer frames no cell.

@@ -25,7 +25,7 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
                       options, error))
         << error;
     EXPECT_EQ(options.gridPath, "g.txt");
-    EXPECT_EQ(options.choice, SearchChoice::DirectionSign);
+    EXPECT_EQ(options.settings.choice, SearchChoice::DirectionSign);
     EXPECT_EQ(options.exportPath, "t.json");
     EXPECT_EQ(options.pngPath, "p.png");
     EXPECT_TRUE(options.stepGiven);
@@ -33,11 +33,43 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
 
     ExplorerOptions none;
     ASSERT_TRUE(parse({}, none, error));
-    EXPECT_EQ(none.choice, SearchChoice::AStar) << "A* unless a key is given";
+    EXPECT_EQ(none.settings.choice, SearchChoice::AStar) << "A* unless a key is given";
     EXPECT_TRUE(none.gridPath.empty());
 }
 
-// The names a user types, as the usage line gives them.
+TEST(CommandLine, TheRulesTheHeuristicAndTheWeightAreReadByTheirNames) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--diagonals", "both-open", "--heuristic", "octile", "--weight", "2.5",
+                       "--key", "weighted"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_EQ(options.settings.heuristic, explorer::HeuristicChoice::Octile);
+    EXPECT_EQ(options.settings.weight, 2.5f);
+    EXPECT_EQ(options.settings.choice, SearchChoice::Weighted);
+    EXPECT_TRUE(options.diagonalsGiven && options.heuristicGiven && options.weightGiven);
+    for (const explorer::DiagonalRuleRow& row : explorer::kDiagonalRules) {
+        ExplorerOptions one;
+        ASSERT_TRUE(parse({"--diagonals", row.name}, one, error)) << row.name;
+        EXPECT_EQ(one.settings.diagonals, row.rule) << row.name;
+    }
+    for (const explorer::HeuristicRow& row : explorer::kHeuristics) {
+        ExplorerOptions one;
+        ASSERT_TRUE(parse({"--heuristic", row.name}, one, error)) << row.name;
+        EXPECT_EQ(one.settings.heuristic, row.heuristic) << row.name;
+    }
+    for (const char* weight : {"1", "1.5", "10", "10.0", "7.5"}) {
+        ExplorerOptions one;
+        EXPECT_TRUE(parse({"--weight", weight}, one, error)) << weight;
+    }
+    ExplorerOptions none;
+    ASSERT_TRUE(parse({}, none, error));
+    EXPECT_EQ(none.settings.diagonals, search::DiagonalRule::Always);
+    EXPECT_EQ(none.settings.heuristic, explorer::HeuristicChoice::Euclidean);
+    EXPECT_EQ(none.settings.weight, 2.0f);
+}
+
 TEST(CommandLine, EachKeyNameChoosesItsSearch) {
     const struct {
         const char* name;
@@ -46,12 +78,15 @@ TEST(CommandLine, EachKeyNameChoosesItsSearch) {
         {"direction", SearchChoice::DirectionSign},
         {"distance", SearchChoice::Distance},
         {"astar", SearchChoice::AStar},
+        {"dijkstra", SearchChoice::Dijkstra},
+        {"breadth", SearchChoice::Breadth},
+        {"weighted", SearchChoice::Weighted},
     };
     for (const auto& key : keys) {
         ExplorerOptions options;
         std::string error;
         ASSERT_TRUE(parse({"--key", key.name}, options, error)) << key.name << ": " << error;
-        EXPECT_EQ(options.choice, key.choice) << key.name;
+        EXPECT_EQ(options.settings.choice, key.choice) << key.name;
     }
 }
 
@@ -69,9 +104,12 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
         ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
         ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
     }
-    EXPECT_EQ(error, "unknown key 'nonsense'; choose direction, distance or astar");
+    EXPECT_EQ(error,
+              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth or "
+              "weighted");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
-              "Usage: search_explorer [--grid FILE] [--key direction|distance|astar]");
+              "Usage: search_explorer [--grid FILE] "
+              "[--key direction|distance|astar|dijkstra|breadth|weighted]");
 }
 
 TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
@@ -82,7 +120,7 @@ TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
         << error;
     EXPECT_EQ(options.scenarioPath, "sets/a.scen");
     EXPECT_EQ(options.gridPath, "a.map");
-    EXPECT_EQ(options.choice, SearchChoice::Distance);
+    EXPECT_EQ(options.settings.choice, SearchChoice::Distance);
 }
 
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
@@ -91,7 +129,16 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         const char* words;
     };
     const std::vector<Case> cases = {
-        {{"--key", "dijkstra"}, "unknown key 'dijkstra'"},
+        {{"--key", "greedy"}, "unknown key 'greedy'"},
+        {{"--diagonals", "sometimes"},
+         "unknown diagonal rule 'sometimes'; choose always, one-open, both-open or never"},
+        {{"--heuristic", "taxicab"}, "choose euclidean, octile, chebyshev, manhattan or zero"},
+        {{"--weight", "2.25"}, "--weight needs 1 to 10 in steps of 0.5, not '2.25'"},
+        {{"--weight", "0.5"}, "not '0.5'"},
+        {{"--weight", "10.5"}, "not '10.5'"},
+        {{"--weight", "2e0"}, "not '2e0'"},
+        {{"--weight", "-2"}, "not '-2'"},
+        {{"--weight", ""}, "not ''"},
         {{"--grid"}, "--grid needs a value"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"--export", "t.json"}, "need a grid"},
@@ -101,6 +148,8 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--step", "3"}, "give --png"},
         {{"--scen", "a.scen", "--export", "t.json"}, "--scen runs a scenario file on its own"},
         {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
+        {{"--scen", "a.scen", "--diagonals", "always"}, "leave out --diagonals and --heuristic"},
+        {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;

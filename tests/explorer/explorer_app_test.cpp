@@ -9,6 +9,7 @@
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
+#include "demo_keys.h"
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "file_bytes.h"
@@ -124,7 +125,7 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
 }
 
 TEST_F(ExplorerApp, EveryStepShowsWhatTheDemosPlaybackShowsAfterThatManyRecords) {
-    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+    for (const explorer_test::DemoKey& kind : explorer_test::kDemoKeys) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
         const std::vector<std::vector<Uint8>> demo = demoPlaybackPictures(setup, kind.key);
         load(kWorkedGrid, kind.choice);
@@ -228,36 +229,102 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
           Press{270, SearchChoice::AStar, 20}}) {
         input.click(press.x, kButtonRowY);
         EXPECT_TRUE(explorerState.hasTrace);
-        EXPECT_EQ(explorerState.choice, press.choice);
+        EXPECT_EQ(explorerState.settings.choice, press.choice);
         EXPECT_EQ(steps(), press.records);
         EXPECT_EQ(explorerState.step, press.records);
     }
-    // k runs the next key, round to the first.
-    input.type('k');
-    EXPECT_EQ(explorerState.choice, SearchChoice::DirectionSign);
-    EXPECT_EQ(steps(), 24);
+    // k runs the next key in the list's order, round to the first.
+    for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+        input.type('k');
+    }
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::AStar);
+    EXPECT_EQ(steps(), 20);
 }
 
 // The row is built from the list of keys: a button per key in its order, then Open and Save,
-// side by side from the left edge, all inside the window and clear of the brush swatch.
+// side by side from the left edge, past the brush swatch, all inside the window.
 TEST_F(ExplorerApp, TheButtonRowHasAButtonPerKeyInTheListsOrderThenOpenAndSave) {
     const WindowLayout& layout = explorer::explorerLayout();
     ASSERT_EQ(layout.buttonCount, static_cast<std::size_t>(explorer::kSearchChoiceCount) + 2);
+    const int xs[] = {0, 128, 256, 384, 512, 808, 936, 1064};
+    ASSERT_EQ(layout.buttonCount, sizeof xs / sizeof xs[0]);
     for (std::size_t i = 0; i < layout.buttonCount; ++i) {
-        EXPECT_EQ(layout.buttons[i].x, static_cast<int>(i) * 128) << "button " << i;
+        EXPECT_EQ(layout.buttons[i].x, xs[i]) << "button " << i;
+        const bool clearOfSwatch = layout.buttons[i].x + 128 <= 750 || layout.buttons[i].x >= 800;
+        EXPECT_TRUE(clearOfSwatch) << "button " << i << " covers the brush swatch";
     }
     explorer::installDemoSetup(makeAsciiSetup(kWorkedGrid));
     for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
         const explorer::SearchKind& kind = explorer::kSearchKinds[i];
         EXPECT_STREQ(layout.buttons[i].label, kind.button);
         input.click(layout.buttons[i].x + 10, kButtonRowY);
-        EXPECT_EQ(explorerState.choice, kind.choice) << kind.name;
+        EXPECT_EQ(explorerState.settings.choice, kind.choice) << kind.name;
         EXPECT_TRUE(explorerState.hasTrace) << kind.name;
     }
     EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount].label, "Open");
     EXPECT_STREQ(layout.buttons[explorer::kSearchChoiceCount + 1].label, "Save");
-    EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, 750)
-        << "the row ends before the brush swatch";
+    EXPECT_LE(layout.buttons[layout.buttonCount - 1].x + 128, layout.width);
+}
+
+// d, h, [ and ] change the rule, the distance and the weight and run the key in use again under
+// them; the grid file's choices are what Save writes.
+TEST_F(ExplorerApp, TheRuleDistanceAndWeightKeysRunTheSearchAgainUnderThem) {
+    explorer::installDemoSetup(makeAsciiSetup({"S.#.", "#..G"}));
+    explorer::runSearch(SearchChoice::Weighted);
+    const std::size_t always = explorerState.trace.steps.size();
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::OneOpen);
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::OneOpen);
+    input.type('d');
+    EXPECT_EQ(explorerState.trace.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_NE(explorerState.trace.steps.size(), always) << "no corner may be cut now";
+    input.type('d');
+    input.type('d');
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::Always) << "round again";
+
+    input.type('h');
+    EXPECT_EQ(explorerState.trace.settings.heuristic, explorer::HeuristicChoice::Octile);
+    input.type(']');
+    EXPECT_EQ(explorerState.trace.settings.weight, 2.5f);
+    for (int i = 0; i < 30; ++i) {
+        input.type('[');
+    }
+    EXPECT_EQ(explorerState.trace.settings.weight, 1.0f) << "held to 1";
+    EXPECT_EQ(explorerState.trace.settings.choice, SearchChoice::Weighted);
+
+    input.type('w');
+    const std::vector<std::uint8_t> bytes = test_support::readFileBytes("grid.txt");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("key weighted\nheuristic octile\nweight 1\n"), std::string::npos) << text;
+    std::remove("grid.txt");
+}
+
+// On a path dearer than the cheapest, c goes to the record after which it went wrong and p
+// draws the cheapest path in its own colour; n frames the next pop.
+TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheCheapest) {
+    load({"S999G", "....."}, SearchChoice::Distance);
+    const explorer::TraceSummary& summary = explorerState.trace.summary;
+    ASSERT_GE(summary.firstCostlyClose, 0);
+    const std::vector<Uint8> plain = gridPixels();
+    input.type('c');
+    EXPECT_EQ(explorerState.step, summary.firstCostlyClose + 1);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(explorerState.cheapestShown);
+    // The cheapest path runs along the lower row; its line lies 3 pixels under the centres.
+    const int y = centre(1) + 3;
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(2), y), (Colour{0, 150, 0, 0}));
+    key(SDLK_END);
+    input.type('p');
+    input.idlePasses(1);
+    EXPECT_TRUE(gridPixels() == plain) << "p again takes the cheapest path away";
+
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    input.type('n');
+    input.idlePasses(1);
+    EXPECT_EQ(colourAt(demoScreen->surface, 0, 0), (Colour{255, 150, 0, 0}))
+        << "the start, the one entry, framed as the next pop";
 }
 
 TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {

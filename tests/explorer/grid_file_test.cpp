@@ -148,6 +148,18 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
         {"extra word", gridText({}, "goal 1 2 3\n"), 21, 10, "expected 'goal X Y'"},
         {"second start", gridText({}, "start 1 1\nstart 2 2\n"), 22, 1, "a second 'start'"},
         {"unknown line", gridText({}, "finish 1 1\n"), 21, 1, "found 'finish'"},
+        {"goal on a wall", gridText({wallStart}, "start 3 3\ngoal 0 0\n"), 22, 6,
+         "the goal (0, 0) is on a wall"},
+        {"unknown key", gridText({}, "key greedy\n"), 21, 5,
+         "unknown key 'greedy'; choose direction, distance, astar, dijkstra, breadth or weighted"},
+        {"unknown rule", gridText({}, "diagonals sometimes\n"), 21, 11,
+         "choose always, one-open, both-open or never"},
+        {"unknown distance", gridText({}, "heuristic taxicab\n"), 21, 11, "unknown heuristic"},
+        {"weight off the steps", gridText({}, "weight 2.25\n"), 21, 8, "1 to 10 in steps of 0.5"},
+        {"weight too high", gridText({}, "weight 11\n"), 21, 8, "unknown weight '11'"},
+        {"choice without a word", gridText({}, "key\n"), 21, 4, "expected 'key' and one word"},
+        {"choice with two words", gridText({}, "key astar now\n"), 21, 11, "and one word"},
+        {"second choice", gridText({}, "weight 2\nweight 3\n"), 22, 1, "a second 'weight'"},
     };
     for (const BadFile& bad : cases) {
         GridSetup setup = makeAsciiSetup({"S.G"});
@@ -160,6 +172,59 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
             << bad.what << ": " << error.message;
         EXPECT_TRUE(setup == before) << bad.what;
     }
+}
+
+// The optional lines set the choices they name and leave the others at their defaults; the
+// file's own comments are kept, and a save writes them back with the choices that differ from
+// the defaults.
+TEST(GridFile, ChoicesAndCommentsReadAndWriteBack) {
+    const std::string text = "# my room\n# for the lesson\n" +
+                             gridText({},
+                                      "start 1 1\ngoal 5 5\n# after\nkey weighted\n"
+                                      "diagonals both-open\nweight 2.5\nheuristic octile\n");
+    GridSetup setup;
+    explorer::GridFileChoices choices;
+    GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(text, setup, choices, error)) << error.message;
+    EXPECT_EQ(choices.comments,
+              (std::vector<std::string>{"# my room", "# for the lesson", "# after"}));
+    EXPECT_EQ(choices.settings.choice, explorer::SearchChoice::Weighted);
+    EXPECT_EQ(choices.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_EQ(choices.settings.heuristic, explorer::HeuristicChoice::Octile);
+    EXPECT_EQ(choices.settings.weight, 2.5f);
+    EXPECT_TRUE(choices.keyGiven && choices.diagonalsGiven && choices.heuristicGiven &&
+                choices.weightGiven);
+
+    const std::string saved = explorer::formatGridText(setup, choices);
+    EXPECT_EQ(saved.substr(0, saved.find(std::string(kGridWidth, '.'))),
+              "# my room\n# for the lesson\n# after\n");
+    EXPECT_NE(saved.find("goal 5 5\nkey weighted\ndiagonals both-open\nheuristic octile\n"
+                         "weight 2.5\n"),
+              std::string::npos)
+        << saved;
+    GridSetup back;
+    explorer::GridFileChoices backChoices;
+    ASSERT_TRUE(explorer::parseGridText(saved, back, backChoices, error)) << error.message;
+    EXPECT_TRUE(back == setup);
+    EXPECT_TRUE(backChoices.settings == choices.settings);
+    EXPECT_EQ(backChoices.comments, choices.comments);
+
+    // A file without them reads as the defaults, and the defaults write no line.
+    explorer::GridFileChoices plain;
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, "start 1 1\n"), setup, plain, error));
+    EXPECT_TRUE(plain.settings == explorer::SearchSettings{});
+    EXPECT_FALSE(plain.keyGiven || plain.diagonalsGiven || plain.heuristicGiven ||
+                 plain.weightGiven);
+    EXPECT_EQ(explorer::formatGridText(setup, plain), explorer::formatGridText(setup));
+    // Only the lines a file gives replace what was chosen before.
+    explorer::SearchSettings before;
+    before.choice = explorer::SearchChoice::Breadth;
+    before.weight = 4.0f;
+    explorer::GridFileChoices some;
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, "weight 3\n"), setup, some, error));
+    const explorer::SearchSettings after = explorer::chosenSettings(before, some);
+    EXPECT_EQ(after.choice, explorer::SearchChoice::Breadth);
+    EXPECT_EQ(after.weight, 3.0f);
 }
 
 TEST(GridFile, TextOfASetupReadsBackTheSame) {
@@ -198,6 +263,12 @@ TEST(GridFile, SetupsTheTextCannotHoldAreNamed) {
     std::string reason;
     EXPECT_FALSE(explorer::fitsGridText(wallStart, reason));
     EXPECT_NE(reason.find("on a wall"), std::string::npos) << reason;
+    GridSetup wallGoal;
+    wallGoal.goalX = 5;
+    wallGoal.goalY = 1;
+    wallGoal.at(5, 1) = explorer::CellTerrain{0, 10.0f};
+    EXPECT_FALSE(explorer::fitsGridText(wallGoal, reason));
+    EXPECT_EQ(reason, "the goal (5, 1) is on a wall; move it first");
     // A wall of any weight is written as a wall.
     GridSetup lightWall;
     lightWall.at(0, 0) = explorer::CellTerrain{0, 4.0f};

@@ -1,5 +1,6 @@
 // search_explorer without a window: the trace and the picture it writes for a lesson, and the
 // one line it writes when it cannot.
+#include "command_line.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
 #include "trace_json.h"
@@ -49,7 +50,7 @@ protected:
     static ExplorerOptions options(SearchChoice choice) {
         ExplorerOptions o;
         o.gridPath = "room.txt";
-        o.choice = choice;
+        o.settings.choice = choice;
         return o;
     }
 
@@ -76,6 +77,44 @@ TEST_F(Headless, ExportWritesTheTraceOfTheChosenKey) {
         EXPECT_EQ(json, explorer::traceJson(
                             explorer::buildTrace(makeAsciiSetup(kWorkedGrid), kind.choice)))
             << kind.name;
+    }
+}
+
+// A grid file's choice lines choose the search unless the command line names its own, and the
+// export names the rules it ran under.
+TEST_F(Headless, TheFilesChoicesCountUnlessTheCommandLineGivesItsOwn) {
+    ASSERT_TRUE(test_support::writeFileText("room.txt",
+                                            explorer::formatGridText(makeAsciiSetup(kWorkedGrid)) +
+                                                "key breadth\ndiagonals never\nweight 3\n"));
+    struct Case {
+        std::vector<const char*> args;
+        const char* head;
+    };
+    const Case cases[] = {
+        {{},
+         "{\"key\": \"breadth\", \"diagonals\": \"never\", \"heuristic\": \"euclidean\", "
+         "\"weight\": 3,"},
+        {{"--key", "weighted", "--heuristic", "chebyshev"},
+         "{\"key\": \"weighted\", \"diagonals\": \"never\", \"heuristic\": \"chebyshev\", "
+         "\"weight\": 3,"},
+        {{"--diagonals", "both-open", "--weight", "1.5"},
+         "{\"key\": \"breadth\", \"diagonals\": \"both-open\", \"heuristic\": \"euclidean\", "
+         "\"weight\": 1.5,"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"search_explorer", "--grid", "room.txt", "--export",
+                                         "trace.json"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ExplorerOptions o;
+        std::string error;
+        ASSERT_TRUE(
+            explorer::parseCommandLine(static_cast<int>(argv.size()), argv.data(), o, error))
+            << error;
+        std::string errors;
+        ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+        const std::vector<std::uint8_t> bytes = test_support::readFileBytes("trace.json");
+        const std::string json(bytes.begin(), bytes.end());
+        EXPECT_EQ(json.substr(0, std::string(c.head).size()), c.head) << json.substr(0, 120);
     }
 }
 

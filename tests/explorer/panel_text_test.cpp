@@ -2,11 +2,14 @@
 #include "panel_text.h"
 
 #include "ascii_setup.h"
+#include "random_setup.h"
 #include "step_log.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,9 +70,12 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
          1,
          {"Step 24 of 24", "Record 24: Close (0,1)", "End of the log",
           "Open 2   closed 6   stale entries taken 1", "closed, on the path", "Result",
-          "Path 4 cells, cost 3.4142141", "Cheapest possible 3.4142141, ratio 1.000",
-          "> direction sign: cost 3.4142141, ratio 1.000",
-          "   distance: cost 3.4142141, ratio 1.000", "   A*: cost 3.4142141, ratio 1.000"}},
+          "Path 4 cells, cost 3.414214", "Cheapest possible 3.414214, ratio 1.000",
+          "> direction sign: cost 3.414214, ratio 1.000", "   distance: cost 3.414214, ratio 1.000",
+          "   A*: cost 3.414214, ratio 1.000", "   Dijkstra: cost 3.414214, ratio 1.000",
+          "   breadth-first: cost 4.242642, ratio 1.243",
+          "   weighted A*: cost 3.414214, ratio 1.000",
+          "May not be the cheapest: a greedy key ignores the cost so far"}},
     };
     for (const PanelCase& c : cases) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
@@ -80,7 +86,7 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
                 explorer::buildTrace(setup, explorer::kSearchKinds[i].choice).summary;
         }
         PanelInput input;
-        input.choice = c.choice;
+        input.settings.choice = c.choice;
         input.trace = &trace;
         input.step = c.step;
         input.hoverX = c.hoverX;
@@ -122,6 +128,56 @@ TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
             << text;
     }
     EXPECT_EQ(text.find("Step "), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// Paths of equal cost read equal in the Result lines, though the floats the searches stored for
+// them were rounded in different orders and differ in their last digits.
+TEST(PanelText, PathsOfEqualCostReadEqualWhateverTheirStoredFloats) {
+    std::mt19937 random(20261224);
+    int floatsDiffered = 0;
+    for (int round = 0; round < 20; ++round) {
+        // Plain ground between walls, where routes of equal cost abound.
+        const explorer::GridSetup setup = test_support::randomSetup(random, 20, 1);
+        const explorer::Trace trace = explorer::buildTrace(setup, SearchChoice::AStar);
+        if (!trace.summary.reached) {
+            continue;
+        }
+        std::array<explorer::TraceSummary, explorer::kSearchChoiceCount> comparison{};
+        for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+            comparison[static_cast<std::size_t>(i)] =
+                explorer::buildTrace(setup, explorer::kSearchKinds[i].choice).summary;
+        }
+        PanelInput input;
+        input.trace = &trace;
+        input.step = static_cast<std::int32_t>(trace.steps.size());
+        input.setup = &setup;
+        input.comparison = &comparison;
+        const std::string text = joined(explorer::panelLines(input));
+        // Each key's row reads "<title>: cost X, ratio R".
+        std::vector<std::string> costs;
+        for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+            const std::size_t at = text.find(std::string(kind.title) + ": cost ");
+            ASSERT_NE(at, std::string::npos) << kind.title << " in\n" << text;
+            const std::size_t begin = at + std::string(kind.title).size() + 7;
+            costs.push_back(text.substr(begin, text.find(',', begin) - begin));
+        }
+        for (std::size_t i = 0; i < costs.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const explorer::TraceSummary& a = comparison[i];
+                const explorer::TraceSummary& b = comparison[j];
+                if (std::fabs(a.exactPathCost - b.exactPathCost) > 1e-7) {
+                    continue;
+                }
+                floatsDiffered += a.pathCost != b.pathCost ? 1 : 0;
+                EXPECT_EQ(costs[i], costs[j]) << "round " << round << " keys " << i << ", " << j;
+            }
+        }
+    }
+    EXPECT_GT(floatsDiffered, 0) << "no grid of the run had equal paths of differing floats";
 }
 
 }  // namespace

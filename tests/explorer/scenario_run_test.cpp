@@ -49,7 +49,7 @@ ScenarioRunOptions optionsFor(const std::string& scenarioPath,
                               SearchChoice choice = SearchChoice::AStar) {
     ScenarioRunOptions options;
     options.scenarioPath = scenarioPath;
-    options.choice = choice;
+    options.settings.choice = choice;
     return options;
 }
 
@@ -94,8 +94,8 @@ TEST(ScenarioRun, NoKeyCutsACorner) {
     ASSERT_TRUE(test_support::writeFileText("small.map", kSmallMap));
     ASSERT_TRUE(test_support::writeFileText("small.map.scen",
                                             "version 1\n" + scenarioLine("0\t1\t1\t0\t1.41421356")));
-    for (const SearchChoice choice :
-         {SearchChoice::AStar, SearchChoice::Distance, SearchChoice::DirectionSign}) {
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        const SearchChoice choice = kind.choice;
         const RunOutput result = run(optionsFor("small.map.scen", choice));
         EXPECT_EQ(result.status, 1) << result.out;
         ASSERT_EQ(result.lines.size(), 2u) << result.out;
@@ -208,13 +208,15 @@ TEST(ScenarioRun, UnreadableFilesAreRefusedWithTheirPlaceAndStatusTwo) {
 // The lengths in docs/maps come from scripts/make-benchmark-maps, an independent Dijkstra;
 // every key that is sure of the cheapest path must find each of them.
 TEST(ScenarioRun, EveryShippedScenarioMatchesTheIndependentLengths) {
-    for (const char* name : {"rooms", "maze", "field"}) {
-        SCOPED_TRACE(name);
-        const RunOutput result =
-            run(optionsFor(std::string(PATHDEMO_MAPS_DIR) + "/" + name + ".map.scen"));
-        EXPECT_EQ(result.status, 0) << result.out << result.err;
-        ASSERT_FALSE(result.lines.empty());
-        EXPECT_EQ(result.lines.back(), "50 of 50 scenarios match");
+    for (const SearchChoice choice : {SearchChoice::AStar, SearchChoice::Dijkstra}) {
+        for (const char* name : {"rooms", "maze", "field"}) {
+            SCOPED_TRACE(name);
+            const RunOutput result =
+                run(optionsFor(std::string(PATHDEMO_MAPS_DIR) + "/" + name + ".map.scen", choice));
+            EXPECT_EQ(result.status, 0) << result.out << result.err;
+            ASSERT_FALSE(result.lines.empty());
+            EXPECT_EQ(result.lines.back(), "50 of 50 scenarios match");
+        }
     }
 }
 

@@ -48,7 +48,8 @@ TEST(TraceJson, TheWorkedAStarExampleReadsAsItsStepsAndSummary) {
     const explorer::Trace trace =
         explorer::buildTrace(makeAsciiSetup({"...S", "G..."}), explorer::SearchChoice::AStar);
     const std::string expected =
-        "{\"key\": \"astar\", \"start\": [3, 0], \"goal\": [0, 1],\n"
+        "{\"key\": \"astar\", \"diagonals\": \"always\", \"heuristic\": \"euclidean\", "
+        "\"weight\": 2, \"start\": [3, 0], \"goal\": [0, 1],\n"
         "\"steps\": [\n"
         "  {\"kind\": \"open\", \"x\": 3, \"y\": 0},\n"
         "  {\"kind\": \"close\", \"x\": 3, \"y\": 0, \"stale\": false},\n"
@@ -78,7 +79,7 @@ TEST(TraceJson, TheWorkedAStarExampleReadsAsItsStepsAndSummary) {
         "],\n"
         "\"summary\": {\"expanded\": 4, \"pops\": 5, \"stale\": 0, \"reached\": true, "
         "\"pathCost\": 3.4142141, \"path\": [[0, 1], [1, 0], [2, 0], [3, 0]], "
-        "\"optimalCost\": 3.4142141}}\n";
+        "\"optimalCost\": 3.4142141, \"firstCostlyClose\": null}}\n";
     EXPECT_EQ(explorer::traceJson(trace), expected);
     EXPECT_EQ(stepLog.count, 0);
 }
@@ -88,7 +89,7 @@ TEST(TraceJson, AnUnreachedGoalHasNoCostNoPathAndNoCheapestCost) {
         explorer::buildTrace(makeAsciiSetup({"S#G"}), explorer::SearchChoice::Distance);
     const std::string json = explorer::traceJson(trace);
     EXPECT_NE(json.find("\"reached\": false, \"pathCost\": null, \"path\": [], "
-                        "\"optimalCost\": null}}"),
+                        "\"optimalCost\": null, \"firstCostlyClose\": null}}"),
               std::string::npos)
         << json;
 }

@@ -3,6 +3,7 @@
 #include "trace.h"
 
 #include "ascii_setup.h"
+#include "demo_keys.h"
 #include "grid.h"
 #include "grid_search.h"
 #include "search_log_support.h"
@@ -229,7 +230,7 @@ TEST_F(ExplorerTrace, OnRandomGridsEveryGAndKeyIsWhatTheSearchStoredAndPushed) {
     std::mt19937 random(20261221);
     for (int round = 0; round < 60; ++round) {
         const GridSetup setup = randomSetup(random);
-        for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        for (const explorer_test::DemoKey& kind : explorer_test::kDemoKeys) {
             const Trace trace = explorer::buildTrace(setup, kind.choice);
 
             // The search once more, keeping its grid and recording its keys.

@@ -116,7 +116,7 @@ TEST_F(TextComposer, ThePanelsLinesAtEveryStepOfEachKeyAndTheLabels) {
         const explorer::Trace trace = explorer::buildTrace(setup, kind.choice);
         for (std::int32_t step = 0; step <= static_cast<std::int32_t>(trace.steps.size()); ++step) {
             explorer::PanelInput input;
-            input.choice = kind.choice;
+            input.settings.choice = kind.choice;
             input.trace = &trace;
             input.step = step;
             input.hoverX = step % 4;

@@ -1,0 +1,78 @@
+// Replaying the open list: a push for the start and for every parent record, a pop for every
+// close record, into the same heap the search uses.
+#include "open_list.h"
+
+#include "binary_heap.h"
+#include "demo_grid.h"
+
+#include <algorithm>
+#include <array>
+
+namespace explorer {
+
+namespace {
+
+// The order of HeapEntryOrder on the key alone, for an entry that carries its figures too;
+// the heap sees only these results, so its slots are the search's.
+struct OpenEntryOrder {
+    std::int32_t operator()(const OpenEntry& a, const OpenEntry& b) const {
+        if (before(a, b)) {
+            return 1;
+        }
+        if (after(a, b)) {
+            return -1;
+        }
+        return 0;
+    }
+    static bool before(const OpenEntry& a, const OpenEntry& b) { return a.key < b.key; }
+    static bool after(const OpenEntry& a, const OpenEntry& b) { return a.key > b.key; }
+};
+
+constexpr std::int32_t kOpenListSize = 1024;
+
+std::size_t cellOf(std::int32_t x, std::int32_t y) {
+    return static_cast<std::size_t>(x + y * kGridWidth);
+}
+
+}  // namespace
+
+std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k) {
+    const std::int32_t end =
+        std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(trace.steps.size()));
+    BinaryHeap<OpenEntry, OpenEntryOrder> heap(kOpenListSize, OpenEntryOrder{});
+    std::array<bool, kGridWidth * kGridHeight> closed{};
+    for (std::int32_t i = 0; i < end; ++i) {
+        const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
+        const StepRecord& r = step.record;
+        if (i == 0) {
+            OpenEntry start;
+            start.x = r.x;
+            start.y = r.y;
+            start.start = true;
+            heap.push(start);
+        } else if (r.kind == StepParent) {
+            OpenEntry entry;
+            entry.x = r.x;
+            entry.y = r.y;
+            entry.key = step.key;
+            entry.g = step.g;
+            heap.push(entry);
+        } else if (r.kind == StepClose) {
+            heap.pop();
+            closed[cellOf(r.x, r.y)] = true;
+        }
+    }
+    std::vector<OpenEntry> entries;
+    entries.reserve(static_cast<std::size_t>(heap.count));
+    while (heap.count != 0) {
+        OpenEntry entry = heap.pop();
+        const std::size_t cell = cellOf(entry.x, entry.y);
+        entry.stale = closed[cell];
+        // Once this one is out, the cell is closed for every later entry of it.
+        closed[cell] = true;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+}  // namespace explorer

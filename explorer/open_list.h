@@ -1,0 +1,26 @@
+// The open list as the search held it after the first k records, in the order its heap would
+// pop the entries: the heap itself replayed, with its own comparisons and tie rule.
+#pragma once
+
+#include "trace.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace explorer {
+
+struct OpenEntry {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    float key = 0.0f;
+    float g = 0.0f;      // the cost it was pushed with
+    bool start = false;  // the start's entry, whose key plays no part
+    // It will be skipped when it comes out: its cell is closed already, or an entry of the
+    // same cell comes out before it.
+    bool stale = false;
+};
+
+// k is held to 0 ... the number of records.
+std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k);
+
+}  // namespace explorer

@@ -1,0 +1,146 @@
+// The panel's second column: the open list at the step, in the order it will come out, and the
+// search's pseudocode with the line the current record came from.
+#include "open_list.h"
+#include "panel_text.h"
+#include "trace_json.h"
+
+#include <cstddef>
+
+namespace explorer {
+
+namespace {
+
+// As many entries as the column holds above the algorithm and the help.
+constexpr std::size_t kOpenEntriesShown = 12;
+
+enum AlgorithmLine : int {
+    PushStart,
+    WhileOpen,
+    PopSmallest,
+    SkipStale,
+    CloseCell,
+    StopAtGoal,
+    EachNeighbour,
+    SkipBlocked,
+    NewCost,
+    PushNew,
+    LinkNew,
+    PushCheaper,
+    LinkCheaper,
+    NoLine,
+};
+
+struct AlgorithmText {
+    int indent;
+    const char* text;
+};
+
+constexpr AlgorithmText kAlgorithm[] = {
+    {0, "push the start"},
+    {0, "while the open list is not empty:"},
+    {1, "pop the entry of the smallest key"},
+    {1, "if its cell is closed: skip it (stale)"},
+    {1, "close the cell"},
+    {1, "if it is the goal: stop"},
+    {1, "for each neighbour the moves allow:"},
+    {2, "skip walls and closed cells"},
+    {2, "g' = g + weight x step (breadth: g + 1)"},
+    {2, "if never reached: push it (open)"},
+    {3, "its parent = this cell, its g = g'"},
+    {2, "else if g' < its g: push it again"},
+    {3, "the parent switches to this cell, g = g'"},
+};
+
+std::string cellName(std::int32_t x, std::int32_t y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+// The line record i of the trace came from.
+int lineOfRecord(const Trace& trace, std::size_t i) {
+    const TraceStep& step = trace.steps[i];
+    const StepRecord& r = step.record;
+    switch (r.kind) {
+        case StepOpen:
+            return i == 0 ? PushStart : PushNew;
+        case StepClose:
+            if (step.stale) {
+                return SkipStale;
+            }
+            return r.x == trace.setup.goalX && r.y == trace.setup.goalY ? StopAtGoal : CloseCell;
+        default:
+            return i > 0 && trace.steps[i - 1].record.kind == StepOpen ? LinkNew : LinkCheaper;
+    }
+}
+
+std::string entryText(const OpenEntry& entry, const Trace& trace) {
+    if (entry.start) {
+        return cellName(entry.x, entry.y) + " the start, no key";
+    }
+    const GridSetup& setup = trace.setup;
+    const double h =
+        heuristicRow(trace.settings.heuristic).distance(entry.x, entry.y, setup.goalX, setup.goalY);
+    return cellName(entry.x, entry.y) + " key " + floatText(entry.key) + " g " +
+           floatText(entry.g) + " h " + floatText(static_cast<float>(h)) +
+           (entry.stale ? ", stale" : "");
+}
+
+void addOpenListLines(const Trace& trace, std::int32_t step, std::vector<PanelLine>& lines) {
+    const std::vector<OpenEntry> entries = openListAtStep(trace, step);
+    const bool ended = step >= static_cast<std::int32_t>(trace.steps.size());
+    std::string heading = "Open list: " + std::to_string(entries.size()) + " entries";
+    if (ended && trace.summary.reached && !entries.empty()) {
+        heading += ", dropped at the goal";
+    } else if (!entries.empty()) {
+        heading += ", next pop first";
+    }
+    lines.push_back({heading, PanelTone::Heading});
+    for (std::size_t i = 0; i < entries.size() && i < kOpenEntriesShown; ++i) {
+        const bool next = i == 0 && !ended;
+        lines.push_back({entryText(entries[i], trace),
+                         entries[i].stale ? PanelTone::Quiet : PanelTone::Plain, next});
+    }
+    if (entries.size() > kOpenEntriesShown) {
+        lines.push_back({"and " + std::to_string(entries.size() - kOpenEntriesShown) + " more",
+                         PanelTone::Quiet});
+    }
+}
+
+void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelLine>& lines) {
+    lines.push_back({"The search, at the last record", PanelTone::Heading});
+    const int current = trace != nullptr && step > 0
+                            ? lineOfRecord(*trace, static_cast<std::size_t>(step - 1))
+                            : NoLine;
+    for (int i = 0; i < NoLine; ++i) {
+        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
+    }
+}
+
+}  // namespace
+
+std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
+    std::vector<PanelLine> lines;
+    if (input.trace != nullptr) {
+        addOpenListLines(*input.trace, input.step, lines);
+    } else {
+        lines.push_back({"Open list: no search yet", PanelTone::Heading});
+    }
+    lines.push_back({""});
+    addAlgorithmLines(input.trace, input.step, lines);
+    return lines;
+}
+
+// The next pop, for the frame the grid draws around it; false at the end or without one.
+bool nextPop(const Trace& trace, std::int32_t step, std::int32_t& x, std::int32_t& y) {
+    if (step >= static_cast<std::int32_t>(trace.steps.size())) {
+        return false;
+    }
+    const std::vector<OpenEntry> entries = openListAtStep(trace, step);
+    if (entries.empty()) {
+        return false;
+    }
+    x = entries[0].x;
+    y = entries[0].y;
+    return true;
+}
+
+}  // namespace explorer

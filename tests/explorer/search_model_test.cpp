@@ -1,0 +1,466 @@
+// Every key, move rule and distance of the explorer against a model of its own, written from
+// the rules and not from the product's code: its own heap, neighbour order, step factors, side
+// cells and keys. On many random grids the traces agree record by record with the same g and
+// key, and the promises hold: Dijkstra finds the cheapest cost, A* with a distance that never
+// overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
+// and no path step breaks its diagonal rule.
+#include "trace.h"
+
+#include "random_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <queue>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::GridSetup;
+using explorer::HeuristicChoice;
+using explorer::SearchChoice;
+using explorer::SearchSettings;
+using search::DiagonalRule;
+
+constexpr int kW = 32;
+constexpr int kH = 20;
+constexpr int kCells = kW * kH;
+
+// The neighbour order of the searches: above, right, below, left, then the diagonals from
+// above right round to above left.
+constexpr int kDx[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+constexpr int kDy[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+// The decimal 1.414214 as a 32-bit float, as the demos' factor is.
+const double kDiagonal = static_cast<double>(1.414214f);
+
+struct ModelEntry {
+    int x;
+    int y;
+    float key;
+};
+
+// The one-based heap: a rise only past strictly greater keys, a fall into the smaller child
+// (the left one on a tie) only while strictly greater, over the slots before the last.
+class ModelHeap {
+public:
+    bool empty() const { return slots.size() == 1; }
+    void push(ModelEntry entry) {
+        slots.push_back(entry);
+        std::size_t i = slots.size() - 1;
+        while (i > 1 && entry.key < slots[i / 2].key) {
+            slots[i] = slots[i / 2];
+            i /= 2;
+        }
+        slots[i] = entry;
+    }
+    ModelEntry pop() {
+        const ModelEntry top = slots[1];
+        const std::size_t count = slots.size() - 1;
+        const ModelEntry moving = slots[count];
+        std::size_t i = 1;
+        std::size_t j = 2;
+        while (j < count) {
+            if (j + 1 < count && slots[j].key > slots[j + 1].key) {
+                ++j;
+            }
+            if (!(moving.key > slots[j].key)) {
+                break;
+            }
+            slots[i] = slots[j];
+            i = j;
+            j = 2 * i;
+        }
+        slots[i] = moving;
+        slots.pop_back();
+        return top;
+    }
+
+private:
+    std::vector<ModelEntry> slots = std::vector<ModelEntry>(1);
+};
+
+double modelDistance(HeuristicChoice heuristic, int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x1 - x2);
+    const int dy = std::abs(y1 - y2);
+    switch (heuristic) {
+        case HeuristicChoice::Euclidean:
+            return std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
+        case HeuristicChoice::Octile:
+            return static_cast<double>(std::max(dx, dy) - std::min(dx, dy)) +
+                   static_cast<double>(std::min(dx, dy)) * kDiagonal;
+        case HeuristicChoice::Chebyshev:
+            return static_cast<double>(std::max(dx, dy));
+        case HeuristicChoice::Manhattan:
+            return static_cast<double>(dx + dy);
+        default:
+            return 0.0;
+    }
+}
+
+float axisSign(int from, int step, int goal) {
+    const int before = std::abs(goal - from);
+    const int after = std::abs(goal - from - step);
+    return before > after ? -1.0f : before < after ? 1.0f : 0.0f;
+}
+
+float modelKey(const SearchSettings& s, int x, int y, int gx, int gy, int d, float g) {
+    const int nx = x + kDx[d];
+    const int ny = y + kDy[d];
+    const double h = modelDistance(s.heuristic, nx, ny, gx, gy);
+    switch (s.choice) {
+        case SearchChoice::DirectionSign:
+            return axisSign(x, kDx[d], gx) + axisSign(y, kDy[d], gy);
+        case SearchChoice::Distance:
+            return static_cast<float>(h);
+        case SearchChoice::AStar:
+            return static_cast<float>(static_cast<double>(g) + h);
+        case SearchChoice::Weighted:
+            return static_cast<float>(static_cast<double>(g) + static_cast<double>(s.weight) * h);
+        default:
+            return g;  // Dijkstra, and breadth-first whose g counts moves
+    }
+}
+
+bool passable(const GridSetup& setup, int x, int y) {
+    return x >= 0 && y >= 0 && x < kW && y < kH && setup.at(x, y).walkable == 1;
+}
+
+// Whether the rule lets a move go from (x, y) to the neighbour in direction d, which is inside
+// the grid and passable.
+bool ruleAllows(DiagonalRule rule, const GridSetup& setup, int x, int y, int d) {
+    if (d < 4) {
+        return true;
+    }
+    const bool first = passable(setup, x + kDx[d], y);
+    const bool second = passable(setup, x, y + kDy[d]);
+    switch (rule) {
+        case DiagonalRule::Always:
+            return true;
+        case DiagonalRule::OneOpen:
+            return first || second;
+        case DiagonalRule::BothOpen:
+            return first && second;
+        default:
+            return false;
+    }
+}
+
+struct ModelRecord {
+    StepKind kind;
+    int x;
+    int y;
+    int px;
+    int py;
+    float g;
+    float key;
+};
+
+struct ModelRun {
+    std::vector<ModelRecord> records;
+    std::array<float, kCells> g{};
+    std::array<int, kCells> parent{};
+    std::array<bool, kCells> closed{};
+};
+
+ModelRun modelSearch(const GridSetup& setup, const SearchSettings& s, int goalX, int goalY) {
+    ModelRun run;
+    run.parent.fill(-1);
+    const bool countMoves = s.choice == SearchChoice::Breadth;
+    ModelHeap heap;
+    heap.push({setup.startX, setup.startY, 0.0f});
+    run.records.push_back({StepOpen, setup.startX, setup.startY, -1, -1, 0.0f, 0.0f});
+    while (!heap.empty()) {
+        const ModelEntry e = heap.pop();
+        run.records.push_back({StepClose, e.x, e.y, -1, -1, 0.0f, 0.0f});
+        const int at = e.x + e.y * kW;
+        if (run.closed[static_cast<std::size_t>(at)]) {
+            continue;
+        }
+        run.closed[static_cast<std::size_t>(at)] = true;
+        if (e.x == goalX && e.y == goalY) {
+            break;
+        }
+        for (int d = 0; d < 8; ++d) {
+            const int nx = e.x + kDx[d];
+            const int ny = e.y + kDy[d];
+            const auto n = static_cast<std::size_t>(nx + ny * kW);
+            if (!passable(setup, nx, ny) || run.closed[n] ||
+                !ruleAllows(s.diagonals, setup, e.x, e.y, d)) {
+                continue;
+            }
+            const double step = countMoves ? 1.0
+                                           : static_cast<double>(setup.at(nx, ny).weight) *
+                                                 (d < 4 ? 1.0 : kDiagonal);
+            const double cost = step + static_cast<double>(run.g[static_cast<std::size_t>(at)]);
+            const bool first = run.parent[n] == -1;
+            if (!first && !(cost < static_cast<double>(run.g[n]))) {
+                continue;
+            }
+            run.parent[n] = at;
+            run.g[n] = static_cast<float>(cost);
+            const float key = modelKey(s, e.x, e.y, goalX, goalY, d, run.g[n]);
+            heap.push({nx, ny, key});
+            if (first) {
+                run.records.push_back({StepOpen, nx, ny, -1, -1, 0.0f, 0.0f});
+            }
+            run.records.push_back({StepParent, nx, ny, e.x, e.y, run.g[n], key});
+        }
+    }
+    return run;
+}
+
+// Calls move(d, n, weight) for each move from the cell at the rule allows: its direction, the
+// neighbour's index and the weight entered.
+template <typename Move>
+void forEachMove(const GridSetup& setup, DiagonalRule rule, int at, Move move) {
+    const int x = at % kW;
+    const int y = at / kW;
+    for (int d = 0; d < 8; ++d) {
+        const int nx = x + kDx[d];
+        const int ny = y + kDy[d];
+        if (passable(setup, nx, ny) && ruleAllows(rule, setup, x, y, d)) {
+            move(d, static_cast<std::size_t>(nx + ny * kW), setup.at(nx, ny).weight);
+        }
+    }
+}
+
+// The exact cheapest cost from the start to every cell, in double, by a queue of its own.
+std::array<double, kCells> modelCheapest(const GridSetup& setup, DiagonalRule rule) {
+    std::array<double, kCells> best;
+    best.fill(INFINITY);
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
+    const int start = setup.startX + setup.startY * kW;
+    best[static_cast<std::size_t>(start)] = 0.0;
+    queue.push({0.0, start});
+    while (!queue.empty()) {
+        const auto [cost, at] = queue.top();
+        queue.pop();
+        if (cost > best[static_cast<std::size_t>(at)]) {
+            continue;
+        }
+        forEachMove(setup, rule, at, [&](int d, std::size_t n, float weight) {
+            const double next = cost + static_cast<double>(weight) * (d < 4 ? 1.0 : kDiagonal);
+            if (next < best[n]) {
+                best[n] = next;
+                queue.push({next, static_cast<int>(n)});
+            }
+        });
+    }
+    return best;
+}
+
+// The fewest moves from the start to the goal under the rule, or -1.
+int modelFewestMoves(const GridSetup& setup, DiagonalRule rule) {
+    std::array<int, kCells> moves;
+    moves.fill(-1);
+    std::queue<int> queue;
+    const int start = setup.startX + setup.startY * kW;
+    moves[static_cast<std::size_t>(start)] = 0;
+    queue.push(start);
+    while (!queue.empty()) {
+        const int at = queue.front();
+        queue.pop();
+        forEachMove(setup, rule, at, [&](int /*d*/, std::size_t n, float /*weight*/) {
+            if (moves[n] < 0) {
+                moves[n] = moves[static_cast<std::size_t>(at)] + 1;
+                queue.push(static_cast<int>(n));
+            }
+        });
+    }
+    return moves[static_cast<std::size_t>(setup.goalX + setup.goalY * kW)];
+}
+
+double exactCostOf(const GridSetup& setup, const std::vector<explorer::CellPosition>& path) {
+    double cost = 0.0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const bool diagonal = path[i].x != path[i - 1].x && path[i].y != path[i - 1].y;
+        // The path runs from the goal back: the weight is that of the cell entered.
+        cost += static_cast<double>(setup.at(path[i - 1].x, path[i - 1].y).weight) *
+                (diagonal ? kDiagonal : 1.0);
+    }
+    return cost;
+}
+
+constexpr DiagonalRule kRules[] = {DiagonalRule::Always, DiagonalRule::OneOpen,
+                                   DiagonalRule::BothOpen, DiagonalRule::Never};
+constexpr HeuristicChoice kDistances[] = {HeuristicChoice::Euclidean, HeuristicChoice::Octile,
+                                          HeuristicChoice::Chebyshev, HeuristicChoice::Manhattan,
+                                          HeuristicChoice::Zero};
+constexpr SearchChoice kKeys[] = {SearchChoice::DirectionSign, SearchChoice::Distance,
+                                  SearchChoice::AStar,         SearchChoice::Dijkstra,
+                                  SearchChoice::Breadth,       SearchChoice::Weighted};
+constexpr float kWeights[] = {1.0f, 1.5f, 2.0f, 3.5f, 10.0f};
+
+// Whether h can count more than the cheapest cost still to go: manhattan counts a diagonal
+// move as two.
+bool overestimates(HeuristicChoice heuristic, DiagonalRule rule) {
+    return heuristic == HeuristicChoice::Manhattan && rule != DiagonalRule::Never;
+}
+
+std::string describe(const SearchSettings& s, int round) {
+    return "round " + std::to_string(round) + " key " + std::to_string(static_cast<int>(s.choice)) +
+           " rule " + std::to_string(static_cast<int>(s.diagonals)) + " h " +
+           std::to_string(static_cast<int>(s.heuristic)) + " W " + std::to_string(s.weight);
+}
+
+// Equal in the exact costs, up to the float roundings the searches' own costs went through.
+bool sameCost(double a, double b) {
+    return std::fabs(a - b) <= 1e-5 * std::max(1.0, b);
+}
+
+void expectSameTrace(const explorer::Trace& trace, const ModelRun& model,
+                     const std::string& where) {
+    ASSERT_EQ(trace.steps.size(), model.records.size()) << where;
+    for (std::size_t i = 0; i < model.records.size(); ++i) {
+        const ModelRecord& want = model.records[i];
+        const explorer::TraceStep& got = trace.steps[i];
+        ASSERT_EQ(got.record.kind, want.kind) << where << " record " << i;
+        ASSERT_EQ(got.record.x, want.x) << where << " record " << i;
+        ASSERT_EQ(got.record.y, want.y) << where << " record " << i;
+        if (want.kind == StepParent) {
+            ASSERT_EQ(got.record.parentX, want.px) << where << " record " << i;
+            ASSERT_EQ(got.record.parentY, want.py) << where << " record " << i;
+            ASSERT_EQ(got.g, want.g) << where << " record " << i;
+            ASSERT_EQ(got.key, want.key) << where << " record " << i;
+        }
+    }
+}
+
+void expectPromisesHold(const GridSetup& setup, const explorer::Trace& trace,
+                        const std::array<double, kCells>& cheapest, int fewestMoves,
+                        const std::string& where) {
+    const SearchSettings& s = trace.settings;
+    const explorer::TraceSummary& summary = trace.summary;
+    const double optimum = cheapest[static_cast<std::size_t>(setup.goalX + setup.goalY * kW)];
+    ASSERT_EQ(summary.optimalKnown, std::isfinite(optimum)) << where;
+    ASSERT_EQ(summary.reached, std::isfinite(optimum)) << where;
+    if (!summary.reached) {
+        EXPECT_EQ(summary.firstCostlyClose, -1) << where;
+        return;
+    }
+    EXPECT_TRUE(sameCost(summary.exactOptimalCost, optimum)) << where;
+    EXPECT_TRUE(sameCost(exactCostOf(setup, summary.path), summary.exactPathCost)) << where;
+    EXPECT_TRUE(sameCost(exactCostOf(setup, summary.cheapestPath), optimum)) << where;
+    // Every step of both paths is a move the rule allows.
+    for (const std::vector<explorer::CellPosition>* path : {&summary.path, &summary.cheapestPath}) {
+        for (std::size_t i = 1; i < path->size(); ++i) {
+            const explorer::CellPosition from = (*path)[i];
+            const explorer::CellPosition to = (*path)[i - 1];
+            int d = 0;
+            while (d < 8 && !(from.x + kDx[d] == to.x && from.y + kDy[d] == to.y)) {
+                ++d;
+            }
+            ASSERT_LT(d, 8) << where << " a path step that is no move";
+            EXPECT_TRUE(ruleAllows(s.diagonals, setup, from.x, from.y, d))
+                << where << " a path step breaks the diagonal rule";
+        }
+    }
+    const bool admissible = !overestimates(s.heuristic, s.diagonals);
+    switch (s.choice) {
+        case SearchChoice::Dijkstra:
+            EXPECT_EQ(summary.pathCost, summary.optimalCost) << where;
+            EXPECT_TRUE(sameCost(summary.exactPathCost, optimum)) << where;
+            break;
+        case SearchChoice::AStar:
+            if (admissible) {
+                EXPECT_TRUE(sameCost(summary.exactPathCost, optimum)) << where;
+            }
+            break;
+        case SearchChoice::Weighted:
+            if (admissible) {
+                EXPECT_LE(summary.exactPathCost,
+                          static_cast<double>(s.weight) * optimum * (1 + 1e-5) + 1e-9)
+                    << where;
+            }
+            break;
+        case SearchChoice::Breadth:
+            EXPECT_EQ(static_cast<int>(summary.path.size()) - 1, fewestMoves) << where;
+            break;
+        default:
+            break;
+    }
+    // A path above the cheapest names where it went wrong; the cheapest one names nothing.
+    const bool costly = summary.exactPathCost > summary.exactOptimalCost + 1e-7;
+    EXPECT_EQ(summary.firstCostlyClose >= 0, costly) << where;
+    if (summary.firstCostlyClose >= 0) {
+        const StepRecord& r =
+            trace.steps[static_cast<std::size_t>(summary.firstCostlyClose)].record;
+        EXPECT_EQ(r.kind, StepClose) << where;
+        EXPECT_NE(
+            std::find(summary.path.begin(), summary.path.end(), explorer::CellPosition{r.x, r.y}),
+            summary.path.end())
+            << where << " the costly close is not of a path cell";
+    }
+}
+
+TEST(SearchModel, EveryKeyRuleAndDistanceGivesTheModelsTraceAndKeepsItsPromise) {
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 12; ++round) {
+        const GridSetup setup =
+            test_support::randomSetup(random, static_cast<int>(random() % 35), 1 + round % 9);
+        for (DiagonalRule rule : kRules) {
+            const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+            const int fewestMoves = modelFewestMoves(setup, rule);
+            for (HeuristicChoice heuristic : kDistances) {
+                for (SearchChoice key : kKeys) {
+                    // The keys that read no distance run once a rule, with a distance that
+                    // changes from round to round.
+                    const bool readsDistance = key == SearchChoice::Distance ||
+                                               key == SearchChoice::AStar ||
+                                               key == SearchChoice::Weighted;
+                    if (!readsDistance && static_cast<int>(heuristic) != round % 5) {
+                        continue;
+                    }
+                    SearchSettings s;
+                    s.choice = key;
+                    s.diagonals = rule;
+                    s.heuristic = heuristic;
+                    s.weight = kWeights[(round + static_cast<int>(heuristic)) % 5];
+                    const std::string where = describe(s, round);
+                    const explorer::Trace trace = explorer::buildTrace(setup, s);
+                    expectSameTrace(trace, modelSearch(setup, s, setup.goalX, setup.goalY), where);
+                    expectPromisesHold(setup, trace, cheapest, fewestMoves, where);
+                    if (HasFatalFailure()) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Open ground so that diagonals matter: the rules give different moves, manhattan with
+// diagonals overestimates, and each search still matches the model.
+TEST(SearchModel, OnOpenGroundTheRulesChangeTheMovesAndTheModelStillAgrees) {
+    GridSetup setup;
+    setup.startX = 2;
+    setup.startY = 3;
+    setup.goalX = 27;
+    setup.goalY = 16;
+    for (int y = 5; y < 15; ++y) {
+        setup.at(12, y) = explorer::CellTerrain{0, 10.0f};
+        setup.at(13, y + 1) = explorer::CellTerrain{0, 10.0f};
+    }
+    for (DiagonalRule rule : kRules) {
+        for (SearchChoice key : kKeys) {
+            SearchSettings s;
+            s.choice = key;
+            s.diagonals = rule;
+            s.heuristic = HeuristicChoice::Manhattan;
+            const std::string where = describe(s, -1);
+            const explorer::Trace trace = explorer::buildTrace(setup, s);
+            expectSameTrace(trace, modelSearch(setup, s, setup.goalX, setup.goalY), where);
+            expectPromisesHold(setup, trace, modelCheapest(setup, rule),
+                               modelFewestMoves(setup, rule), where);
+        }
+    }
+}
+
+}  // namespace

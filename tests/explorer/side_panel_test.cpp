@@ -1,0 +1,186 @@
+// The panel's second column and the honest line: the open list in the order its entries come
+// out, exact at every step forward or back, the algorithm's line of each record, and what each
+// choice of key, rule and distance promises about the path.
+#include "open_list.h"
+#include "panel_text.h"
+#include "search_settings.h"
+
+#include "ascii_setup.h"
+#include "random_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::OpenEntry;
+using explorer::SearchChoice;
+using explorer::SearchSettings;
+using explorer::Trace;
+
+const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
+
+// The worked A* example: before its 19th record the open list holds (1,1), (0,1) and (2,1) at
+// 3.4142141 and (0,0) and (3,1) at 4; the heap's tie rule takes (1,1) first, then the goal.
+TEST(OpenList, BeforeTheLastPopsOfTheWorkedAStarExampleTheHeapsTieRuleShows) {
+    const Trace trace = explorer::buildTrace(makeAsciiSetup(kWorkedGrid), SearchChoice::AStar);
+    const std::vector<OpenEntry> entries = explorer::openListAtStep(trace, 18);
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0].x, 1);
+    EXPECT_EQ(entries[0].y, 1);
+    EXPECT_EQ(entries[1].x, 0);
+    EXPECT_EQ(entries[1].y, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entries[static_cast<std::size_t>(i)].key, 3.4142141f) << i;
+    }
+    EXPECT_EQ(entries[3].key, 4.0f);
+    EXPECT_EQ(entries[4].key, 4.0f);
+    EXPECT_TRUE(explorer::openListAtStep(trace, 0).empty());
+    const std::vector<OpenEntry> first = explorer::openListAtStep(trace, 1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(first[0].start);
+}
+
+// At every pop of a search, the list's first entry is the cell the search took, and it is
+// marked stale exactly when the search skipped it; the list is worked out afresh at each step,
+// so stepping back gives the same list as stepping forward.
+TEST(OpenList, AtEveryPopTheFirstEntryIsTheCellTakenAndStaleAsTheSearchFoundIt) {
+    std::mt19937 random(20261223);
+    for (int round = 0; round < 8; ++round) {
+        const explorer::GridSetup setup = test_support::randomSetup(random, 16, 9);
+        for (const SearchChoice choice :
+             {SearchChoice::DirectionSign, SearchChoice::Weighted, SearchChoice::Breadth}) {
+            SearchSettings settings;
+            settings.choice = choice;
+            settings.diagonals = static_cast<search::DiagonalRule>(round % 4);
+            const Trace trace = explorer::buildTrace(setup, settings);
+            for (std::size_t k = 0; k < trace.steps.size(); ++k) {
+                const StepRecord& r = trace.steps[k].record;
+                if (r.kind != StepClose) {
+                    continue;
+                }
+                const std::vector<OpenEntry> entries =
+                    explorer::openListAtStep(trace, static_cast<std::int32_t>(k));
+                ASSERT_FALSE(entries.empty()) << "round " << round << " record " << k;
+                EXPECT_EQ(entries[0].x, r.x) << "round " << round << " record " << k;
+                EXPECT_EQ(entries[0].y, r.y) << "round " << round << " record " << k;
+                EXPECT_EQ(entries[0].stale, trace.steps[k].stale)
+                    << "round " << round << " record " << k;
+            }
+        }
+    }
+}
+
+// The line that each kind of record came from is the one marked.
+TEST(SidePanel, TheAlgorithmMarksTheLineTheLastRecordCameFrom) {
+    const Trace trace =
+        explorer::buildTrace(makeAsciiSetup(kWorkedGrid), SearchChoice::DirectionSign);
+    struct Case {
+        std::int32_t step;
+        const char* line;
+    };
+    // Records of the worked direction-sign example: the start's open, its close, a first
+    // reach's open and parent, a cheaper route's lone parent, a stale close, the goal's close.
+    const Case cases[] = {
+        {1, "push the start"},
+        {2, "close the cell"},
+        {3, "if never reached: push it (open)"},
+        {4, "its parent = this cell, its g = g'"},
+        {16, "the parent switches to this cell, g = g'"},
+        {23, "if its cell is closed: skip it (stale)"},
+        {24, "if it is the goal: stop"},
+    };
+    for (const Case& c : cases) {
+        explorer::PanelInput input;
+        input.trace = &trace;
+        input.step = c.step;
+        std::vector<std::string> marked;
+        for (const explorer::PanelLine& line : explorer::sidePanelLines(input)) {
+            if (line.marked) {
+                marked.push_back(line.text);
+            }
+        }
+        // The next pop's line is marked too before the end; the algorithm's line is the last.
+        ASSERT_FALSE(marked.empty()) << "step " << c.step;
+        EXPECT_EQ(marked.back(), c.line) << "step " << c.step;
+    }
+    explorer::PanelInput atStart;
+    atStart.trace = &trace;
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(atStart);
+    for (const explorer::PanelLine& line : lines) {
+        EXPECT_FALSE(line.marked) << line.text << ": nothing is marked before the first record";
+    }
+}
+
+// The open list names each entry's figures, the next pop first and marked; past the rows that
+// fit it counts the rest.
+TEST(SidePanel, TheOpenListShowsItsEntriesFiguresAndCountsWhatDoesNotFit) {
+    explorer::GridSetup open;
+    open.startX = 10;
+    open.startY = 10;
+    open.goalX = 30;
+    open.goalY = 2;
+    const Trace trace = explorer::buildTrace(open, SearchChoice::Dijkstra);
+    explorer::PanelInput input;
+    input.trace = &trace;
+    input.step = 60;
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
+    const std::size_t count = explorer::openListAtStep(trace, 60).size();
+    ASSERT_GT(count, 12u);
+    EXPECT_EQ(lines[0].text, "Open list: " + std::to_string(count) + " entries, next pop first");
+    EXPECT_TRUE(lines[1].marked);
+    EXPECT_NE(lines[1].text.find(" key "), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[1].text.find(" g "), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[1].text.find(" h "), std::string::npos) << lines[1].text;
+    EXPECT_EQ(lines[13].text, "and " + std::to_string(count - 12) + " more");
+}
+
+TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
+    struct Case {
+        SearchChoice choice;
+        search::DiagonalRule rule;
+        explorer::HeuristicChoice heuristic;
+        float weight;
+        const char* words;  // empty: no line
+    };
+    using H = explorer::HeuristicChoice;
+    using R = search::DiagonalRule;
+    const Case cases[] = {
+        {SearchChoice::AStar, R::Always, H::Euclidean, 2.0f, ""},
+        {SearchChoice::AStar, R::BothOpen, H::Octile, 2.0f, ""},
+        {SearchChoice::AStar, R::Never, H::Manhattan, 2.0f, ""},
+        {SearchChoice::AStar, R::Always, H::Manhattan, 2.0f,
+         "manhattan can count more than the cost still to go when diagonal steps are allowed"},
+        {SearchChoice::AStar, R::OneOpen, H::Manhattan, 1.0f, "manhattan can count more"},
+        {SearchChoice::Dijkstra, R::Always, H::Manhattan, 2.0f, ""},
+        {SearchChoice::Weighted, R::Always, H::Euclidean, 1.0f, ""},
+        {SearchChoice::Weighted, R::Always, H::Euclidean, 2.5f,
+         "h times 2.5 can overestimate (the cost is at most 2.5 x the cheapest)"},
+        {SearchChoice::Weighted, R::Always, H::Manhattan, 1.0f, "manhattan can count more"},
+        {SearchChoice::Breadth, R::Never, H::Zero, 2.0f, "fewest moves, not the lowest cost"},
+        {SearchChoice::DirectionSign, R::Always, H::Euclidean, 2.0f, "greedy key"},
+        {SearchChoice::Distance, R::Never, H::Zero, 2.0f, "greedy key"},
+    };
+    for (const Case& c : cases) {
+        SearchSettings settings;
+        settings.choice = c.choice;
+        settings.diagonals = c.rule;
+        settings.heuristic = c.heuristic;
+        settings.weight = c.weight;
+        const std::string line = explorer::cheapestWarning(settings);
+        const std::string where = std::string(explorer::searchKind(c.choice).name) + " " +
+                                  explorer::diagonalRuleRow(c.rule).name + " " +
+                                  explorer::heuristicRow(c.heuristic).name;
+        if (std::string(c.words).empty()) {
+            EXPECT_EQ(line, "") << where;
+        } else {
+            EXPECT_NE(line.find(c.words), std::string::npos) << where << ": " << line;
+            EXPECT_EQ(line.rfind("May not be the cheapest: ", 0), 0u) << where << ": " << line;
+        }
+    }
+}
+
+}  // namespace
