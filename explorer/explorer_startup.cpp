@@ -58,11 +58,14 @@ bool writeText(const std::string& path, const std::string& text, std::string& re
     return true;
 }
 
-std::string missingMarker(const std::string& path, const GridSetup& setup) {
-    if (!setup.hasStart()) {
-        return path + ": the grid has no start; add a line 'start X Y'";
+std::string missingMarker(const std::string& path, const GridSetup& setup,
+                          GridFileFormat format) {
+    const char* which = !setup.hasStart() ? "start" : "goal";
+    if (format != GridFileFormat::Text) {
+        return path + ": the map has no " + which +
+               "; place both in the window (s and g), or run a scenario file with --scen";
     }
-    return path + ": the grid has no goal; add a line 'goal X Y'";
+    return path + ": the grid has no " + which + "; add a line '" + which + " X Y'";
 }
 
 // A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
@@ -152,7 +155,7 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return failWith(programName, message);
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
-        return failWith(programName, missingMarker(options.gridPath, setup));
+        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
     }
     const Trace trace = buildTrace(setup, settingsFor(options, choices));
     if (!options.exportPath.empty()) {
@@ -179,20 +182,16 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);
         }
-        if (!setup.isDemoSize()) {
-            return failWith(programName, path + " is " + std::to_string(setup.width) + " x " +
-                                             std::to_string(setup.height) +
-                                             "; the window shows 32 x 20 grids");
-        }
         loaded = true;
     }
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    if (loaded) {
-        installDemoSetup(setup);
-    }
     resetExplorerState(path);
+    if (loaded) {
+        installSetup(setup);
+        explorerState.sourceFormat = choices.format;
+    }
     explorerState.settings = settingsFor(options, choices);
     explorerState.fileComments = choices.comments;
     if (loaded && setup.hasStart() && setup.hasGoal()) {

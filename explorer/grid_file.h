@@ -23,7 +23,11 @@ struct GridFileError {
 
 // What a file holds besides the grid: its own comment lines, which a save writes back, and the
 // choices its optional lines name (a choice without its line keeps its default).
+// What kind of file a grid came from: only our own text can be saved back over its file.
+enum class GridFileFormat { Text, BenchmarkMap, StealthMap };
+
 struct GridFileChoices {
+    GridFileFormat format = GridFileFormat::Text;
     std::vector<std::string> comments;
     SearchSettings settings;
     bool keyGiven = false;

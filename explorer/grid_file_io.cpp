@@ -3,11 +3,13 @@
 
 #include "benchmark_map.h"
 #include "grid_file.h"
+#include "stealth_map_file.h"
 
 #include "file_save.h"
 #include "outside_file.h"
 
 #include <cstring>
+#include <utility>
 
 namespace explorer {
 
@@ -18,6 +20,27 @@ namespace {
 constexpr std::size_t kLargestMapFile =
     static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + (1 << 16);
 constexpr std::size_t kLargestGridFile = kLargestMapFile;
+
+// A benchmark map opens with the moves and the distance its scenarios assume.
+bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetup& setup,
+                             GridFileChoices& choices, std::string& message) {
+    BenchmarkMap map;
+    GridFileError error;
+    if (!parseBenchmarkMap(text, map, error)) {
+        message = placedMessage(path, error);
+        return false;
+    }
+    GridSetup read(map.width, map.height);
+    read.cells = std::move(map.cells);
+    setup = std::move(read);
+    choices = GridFileChoices{};
+    choices.format = GridFileFormat::BenchmarkMap;
+    choices.settings.diagonals = search::DiagonalRule::BothOpen;
+    choices.diagonalsGiven = true;
+    choices.settings.heuristic = HeuristicChoice::Octile;
+    choices.heuristicGiven = true;
+    return true;
+}
 
 }  // namespace
 
@@ -74,6 +97,20 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
         return false;
     }
     GridFileError error;
+    if (looksLikeBenchmarkMap(text)) {
+        return readBenchmarkMap(path, text, setup, choices, message);
+    }
+    if (looksLikeStealthMap(text)) {
+        GridSetup read;
+        if (!parseStealthMap(text, read, reason)) {
+            message = path + ": " + reason;
+            return false;
+        }
+        setup = std::move(read);
+        choices = GridFileChoices{};
+        choices.format = GridFileFormat::StealthMap;
+        return true;
+    }
     if (!parseGridText(text, setup, choices, error)) {
         message = placedMessage(path, error);
         return false;
