@@ -420,23 +420,6 @@ void drawViewedPicture(Screen& screen) {
     drawGridPicture(screen.surface, s.view, picture);
 }
 
-// What is drawn over the grid stays inside its area.
-class GridAreaClip {
-public:
-    explicit GridAreaClip(SDL_Surface* surface) : surface_(surface) {
-        SDL_GetClipRect(surface_, &previous_);
-        SDL_Rect area{0, 0, kGridAreaWidth, kGridAreaHeight};
-        SDL_SetClipRect(surface_, &area);
-    }
-    ~GridAreaClip() { SDL_SetClipRect(surface_, &previous_); }
-    GridAreaClip(const GridAreaClip&) = delete;
-    GridAreaClip& operator=(const GridAreaClip&) = delete;
-
-private:
-    SDL_Surface* surface_;
-    SDL_Rect previous_{};
-};
-
 }  // namespace
 
 const WindowLayout& explorerLayout() {
@@ -585,7 +568,8 @@ void drawExplorer() {
         drawGrid();
     }
     {
-        const GridAreaClip clip(screen.surface);
+        // What is drawn over the grid stays inside its area.
+        const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
         drawHoverFrame(screen);

@@ -219,11 +219,7 @@ void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPictu
     if (surface == nullptr || picture.setup == nullptr) {
         return;
     }
-    SDL_Rect previous;
-    SDL_GetClipRect(surface, &previous);
-    SDL_Rect area{0, 0, static_cast<Uint16>(view.areaWidth()),
-                  static_cast<Uint16>(view.areaHeight())};
-    SDL_SetClipRect(surface, &area);
+    const AreaClip clip(surface, view.areaWidth(), view.areaHeight());
     widgets::fillSurface(surface, kOutsideColour);
 
     const GridSetup& setup = *picture.setup;
@@ -249,7 +245,26 @@ void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPictu
     if (picture.path != nullptr) {
         drawPath(surface, view, *picture.path);
     }
-    SDL_SetClipRect(surface, &previous);
+}
+
+AreaClip::AreaClip(SDL_Surface* surface, int width, int height) : surface_(surface) {
+    SDL_Rect& clip = surface_->clip_rect;
+    previous_[0] = static_cast<std::int16_t>(clip.x);
+    previous_[1] = static_cast<std::int16_t>(clip.y);
+    previous_[2] = static_cast<std::int16_t>(clip.w);
+    previous_[3] = static_cast<std::int16_t>(clip.h);
+    clip.x = 0;
+    clip.y = 0;
+    clip.w = static_cast<Uint16>(std::min(width, surface_->w));
+    clip.h = static_cast<Uint16>(std::min(height, surface_->h));
+}
+
+AreaClip::~AreaClip() {
+    SDL_Rect& clip = surface_->clip_rect;
+    clip.x = previous_[0];
+    clip.y = previous_[1];
+    clip.w = static_cast<Uint16>(previous_[2]);
+    clip.h = static_cast<Uint16>(previous_[3]);
 }
 
 }  // namespace explorer

@@ -8,6 +8,7 @@
 #include "step_state.h"
 #include "trace.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Surface;
@@ -25,5 +26,20 @@ void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPictu
 
 // The smallest zoom, in pixels a cell, at which parent links are drawn.
 constexpr int kLinkPixels = 8;
+
+// Holds the surface's drawing to the width x height pixels at its top left while it lives.
+// The clip rectangle is set in the surface itself, which the primitives and SDL's fills and
+// blits honour alike, on the desktop and on the browser's surfaces.
+class AreaClip {
+public:
+    AreaClip(SDL_Surface* surface, int width, int height);
+    ~AreaClip();
+    AreaClip(const AreaClip&) = delete;
+    AreaClip& operator=(const AreaClip&) = delete;
+
+private:
+    SDL_Surface* surface_;
+    std::int16_t previous_[4];
+};
 
 }  // namespace explorer
