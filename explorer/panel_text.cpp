@@ -154,8 +154,8 @@ void addCostlyCloseLines(const Trace& trace, std::vector<PanelLine>& lines) {
         return;
     }
     const StepRecord& record = trace.steps[static_cast<std::size_t>(index)].record;
-    lines.push_back({"Went wrong at record " + std::to_string(index + 1) + ": it closed " +
-                         cellName(record.x, record.y) + " above its cheapest cost",
+    lines.push_back({"Went wrong at record " + std::to_string(index + 1) + ": closed " +
+                         cellName(record.x, record.y) + " too dear",
                      PanelTone::Alert});
     lines.push_back({"c: go to that record, p: show the cheapest path", PanelTone::Quiet});
 }
@@ -190,10 +190,10 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
 
 // The choices besides the key, and what they promise about the path.
 void addSettingsLines(const SearchSettings& settings, std::vector<PanelLine>& lines) {
-    std::string text = std::string("Moves: ") + diagonalRuleRow(settings.diagonals).label + "; h " +
-                       heuristicRow(settings.heuristic).name;
+    std::string text = std::string("Diagonals ") + diagonalRuleRow(settings.diagonals).label +
+                       ", h " + heuristicRow(settings.heuristic).name;
     if (settings.choice == SearchChoice::Weighted) {
-        text += "; W " + floatText(settings.weight);
+        text += ", W " + floatText(settings.weight);
     }
     lines.push_back({text, PanelTone::Quiet});
     const std::string warning = cheapestWarning(settings);

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace explorer {
@@ -43,24 +44,33 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return width;
 }
 
-// Breaks at spaces so that every piece fits; a word wider than the panel stands alone.
-std::vector<std::string> wrapped(TTF_Font* font, const std::string& text) {
+int lineWidth(const PanelLine& line) {
+    return kPanelWidth - line.indent * kIndentWidth;
+}
+
+// Breaks at spaces so that every piece fits; a word wider than the panel stands alone. The
+// spaces a line starts with stay in front of its first word, so rows indented with them line
+// up.
+std::vector<std::string> wrapped(TTF_Font* font, const std::string& text, int width) {
     std::vector<std::string> pieces;
-    std::string current;
-    std::size_t begin = 0;
+    const std::size_t lead = std::min(text.find_first_not_of(' '), text.size());
+    std::string current = text.substr(0, lead);
+    bool holdsWord = false;
+    std::size_t begin = lead;
     while (begin <= text.size()) {
         std::size_t end = text.find(' ', begin);
         if (end == std::string::npos) {
             end = text.size();
         }
         const std::string word = text.substr(begin, end - begin);
-        const std::string joined = current.empty() ? word : current + " " + word;
-        if (!current.empty() && textWidth(font, joined) > kPanelWidth) {
+        const std::string joined = holdsWord ? current + " " + word : current + word;
+        if (holdsWord && textWidth(font, joined) > width) {
             pieces.push_back(current);
             current = word;
         } else {
             current = joined;
         }
+        holdsWord = true;
         begin = end + 1;
     }
     pieces.push_back(current);
@@ -72,7 +82,7 @@ int drawLine(Screen& screen, TTF_Font* font, const PanelLine& line, int left, in
     const int skip = TTF_FontLineSkip(font);
     const int x = left + line.indent * kIndentWidth;
     const Colour background = line.marked ? kMarkedBackground : kPanelBackground;
-    for (const std::string& piece : wrapped(font, line.text)) {
+    for (const std::string& piece : wrapped(font, line.text, lineWidth(line))) {
         if (line.marked) {
             screen.fillRect(left - 2, y, kPanelWidth, skip, background);
         }
@@ -99,6 +109,22 @@ int drawLines(Screen& screen, TTF_Font* font, const std::vector<PanelLine>& line
 }
 
 }  // namespace
+
+int panelRows(TTF_Font* font, const std::vector<PanelLine>& lines) {
+    int rows = 0;
+    for (const PanelLine& line : lines) {
+        rows += static_cast<int>(wrapped(font, line.text, lineWidth(line)).size());
+    }
+    return rows;
+}
+
+int firstColumnBottom() {
+    return kButtonRowY;
+}
+
+int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help) {
+    return kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
+}
 
 void drawPanel(Screen& screen, const PanelColumns& columns) {
     TTF_Font* font = screen.fonts[kPanelFontSlot];

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Screen;
+typedef struct _TTF_Font TTF_Font;
 
 namespace explorer {
 
@@ -17,5 +18,11 @@ constexpr int kPanelFontPoints = 14;
 // a line too wide for its column is wrapped at its spaces. Draws nothing without the panel's
 // font.
 void drawPanel(Screen& screen, const PanelColumns& columns);
+
+// How many rows of text lines take in a column once wrapped, and where a column's rows may
+// end: above the button row for the first, above the help for the second.
+int panelRows(TTF_Font* font, const std::vector<PanelLine>& lines);
+int firstColumnBottom();
+int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help);
 
 }  // namespace explorer

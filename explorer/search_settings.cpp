@@ -36,10 +36,10 @@ const Row& rowOf(const Row (&rows)[Count], Value value, Field field) {
 }  // namespace
 
 const DiagonalRuleRow kDiagonalRules[kDiagonalRuleCount] = {
-    {DiagonalRule::Always, "always", "diagonals always (even between two walls)"},
-    {DiagonalRule::OneOpen, "one-open", "diagonals when one side is open"},
-    {DiagonalRule::BothOpen, "both-open", "diagonals when both sides are open"},
-    {DiagonalRule::Never, "never", "no diagonals (4 neighbours)"},
+    {DiagonalRule::Always, "always", "always (even between walls)"},
+    {DiagonalRule::OneOpen, "one-open", "one-open (a side is open)"},
+    {DiagonalRule::BothOpen, "both-open", "both-open (no corner cut)"},
+    {DiagonalRule::Never, "never", "never (4 neighbours)"},
 };
 
 const HeuristicRow kHeuristics[kHeuristicCount] = {
@@ -138,27 +138,24 @@ KeyTerms keyTermsOf(const SearchSettings& settings) {
 
 std::string cheapestWarning(const SearchSettings& settings) {
     const HeuristicRow& h = heuristicRow(settings.heuristic);
-    const bool overestimates = h.overestimates(settings.diagonals);
-    const std::string because = std::string(h.name) + " can count more than the cost still to go " +
-                                "when diagonal steps are allowed";
+    const std::string prefix = "May miss the cheapest: ";
+    const std::string overestimates = prefix + h.name + " counts a diagonal as 2";
+    const bool overestimating = h.overestimates(settings.diagonals);
     switch (searchKind(settings.choice).promise) {
         case KeyPromise::Greedy:
-            return "May not be the cheapest: a greedy key ignores the cost so far";
+            return prefix + "the key ignores the cost so far";
         case KeyPromise::FewestMoves:
-            return "May not be the cheapest: breadth-first finds the fewest moves, not the "
-                   "lowest cost";
+            return prefix + "it counts moves, not weights";
         case KeyPromise::WithDistance:
-            return overestimates ? "May not be the cheapest: " + because : "";
+            return overestimating ? overestimates : "";
         case KeyPromise::WithWeighted:
-            if (overestimates) {
-                return "May not be the cheapest: " + because;
+            if (overestimating) {
+                return overestimates;
             }
-            if (settings.weight > 1.0f) {
-                return "May not be the cheapest: h times " + floatText(settings.weight) +
-                       " can overestimate (the cost is at most " + floatText(settings.weight) +
-                       " x the cheapest)";
-            }
-            return "";
+            // Within W times the cheapest, since h alone never overestimates.
+            return settings.weight > 1.0f
+                       ? prefix + floatText(settings.weight) + " x h can overestimate"
+                       : "";
         default:
             return "";
     }

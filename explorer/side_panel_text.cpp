@@ -10,8 +10,9 @@ namespace explorer {
 
 namespace {
 
-// As many entries as the column holds above the algorithm and the help.
-constexpr std::size_t kOpenEntriesShown = 12;
+// As many entries as the column holds above the algorithm and the help, at the panel's
+// 14-point line skip.
+constexpr std::size_t kOpenEntriesShown = 10;
 
 enum AlgorithmLine : int {
     PushStart,

@@ -18,6 +18,48 @@ namespace engine_detail {
 
 constexpr std::int32_t kOpenListSize = 1024;
 
+// Open and close records carry no parent; -1 keeps their fields defined.
+template <typename Log>
+void logStep(Log& log, StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
+             std::int32_t parentY = -1) {
+    log(StepRecord{kind, x, y, parentX, parentY});
+}
+
+// Whether the search may enter the neighbour in direction d: walkable means exactly 1 (any
+// other byte is a wall), closed cells are never updated, and a diagonal step must pass the
+// rule. Under the demos' rule the cells beside a diagonal step are never looked at, so a
+// diagonal between two walls is taken.
+inline bool mayEnter(const Grid& grid, const Cell& neighbour, std::int32_t x, std::int32_t y, int d,
+                     DiagonalRule diagonals) {
+    if (neighbour.walkable != 1 || neighbour.closed != 0) {
+        return false;
+    }
+    return d < kFirstDiagonal || diagonalAllowed(grid, x, y, d, diagonals);
+}
+
+// A route to (nx, ny) through (x, y) of cost newCost: taken on a first reach, or when it
+// compares below the stored cost, with an entry pushed and its records logged.
+template <typename Key, typename Heap, typename Log>
+void offerRoute(Heap& openList, Cell& neighbour, std::int32_t x, std::int32_t y, std::int32_t nx,
+                std::int32_t ny, int d, double newCost, const Key& key, std::int32_t goalX,
+                std::int32_t goalY, Log& log) {
+    const bool firstReach = neighbour.parentX == -1;
+    // The stored cost may have been rounded up, so a later route of the same exact cost can
+    // win here and take over the link; that is intended.
+    if (!firstReach && !(newCost < static_cast<double>(neighbour.pathCost))) {
+        return;
+    }
+    neighbour.parentX = x;
+    neighbour.parentY = y;
+    neighbour.pathCost = static_cast<float>(newCost);
+    // No decrease-key: on a cheaper route the older entry stays and comes out later as stale.
+    openList.push(HeapEntry{nx, ny, key(x, y, goalX, goalY, d, neighbour.pathCost)});
+    if (firstReach) {
+        logStep(log, StepOpen, nx, ny);
+    }
+    logStep(log, StepParent, nx, ny, x, y);
+}
+
 }  // namespace engine_detail
 
 // Where the demos' search puts its records: the tail of stepLog, for the playback.
@@ -34,11 +76,7 @@ struct StepLogAppender {
 template <typename Key, typename Log>
 void searchGridLogged(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
                       std::int32_t goalY, const Key& key, const MoveRules& rules, Log& log) {
-    // Open and close records carry no parent; -1 keeps their fields defined.
-    const auto logStep = [&log](StepKind kind, std::int32_t x, std::int32_t y,
-                                std::int32_t parentX = -1, std::int32_t parentY = -1) {
-        log(StepRecord{kind, x, y, parentX, parentY});
-    };
+    using engine_detail::logStep;
     assert(grid.contains(startX, startY) && "the start must lie inside the grid");
 
     BinaryHeap<HeapEntry, HeapEntryOrder> openList(engine_detail::kOpenListSize, HeapEntryOrder{});
@@ -46,7 +84,7 @@ void searchGridLogged(Grid& grid, std::int32_t startX, std::int32_t startY, std:
 
     // The start is the only entry when it is taken, so its key never matters.
     openList.push(HeapEntry{startX, startY, 0.0f});
-    logStep(StepOpen, startX, startY);
+    logStep(log, StepOpen, startX, startY);
 
     Cell* const cells = grid.cells;
     const std::int32_t width = grid.width;
@@ -58,7 +96,7 @@ void searchGridLogged(Grid& grid, std::int32_t startX, std::int32_t startY, std:
         const std::int32_t x = entry.x;
         const std::int32_t y = entry.y;
         // Every entry taken is logged, stale ones too: the playback shows each pop.
-        logStep(StepClose, x, y);
+        logStep(log, StepClose, x, y);
 
         const std::ptrdiff_t index =
             static_cast<std::ptrdiff_t>(x) + static_cast<std::ptrdiff_t>(y) * width;
@@ -83,36 +121,10 @@ void searchGridLogged(Grid& grid, std::int32_t startX, std::int32_t startY, std:
                 continue;
             }
             Cell& neighbour = cells[index + steps.step[d]];
-            // Walkable means exactly 1; any other byte is a wall. Under the demos' rule the
-            // cells beside a diagonal step are never looked at, so a diagonal between two
-            // walls is taken.
-            if (neighbour.walkable != 1 || neighbour.closed != 0) {
-                continue;
-            }
-            if (d >= kFirstDiagonal && !diagonalAllowed(grid, x, y, d, rules.diagonals)) {
-                continue;
-            }
-
-            const double newCost = costOfMove(rules, current, neighbour, d);
-
-            if (neighbour.parentX == -1) {
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float pushed = key(x, y, goalX, goalY, d, neighbour.pathCost);
-                openList.push(HeapEntry{nx, ny, pushed});
-                logStep(StepOpen, nx, ny);
-                logStep(StepParent, nx, ny, x, y);
-            } else if (newCost < static_cast<double>(neighbour.pathCost)) {
-                // The stored cost may have been rounded up, so a later route of the same
-                // exact cost can win here and take over the link; that is intended.
-                neighbour.parentX = x;
-                neighbour.parentY = y;
-                neighbour.pathCost = static_cast<float>(newCost);
-                const float pushed = key(x, y, goalX, goalY, d, neighbour.pathCost);
-                // No decrease-key: the older entry stays and comes out later as stale.
-                openList.push(HeapEntry{nx, ny, pushed});
-                logStep(StepParent, nx, ny, x, y);
+            if (engine_detail::mayEnter(grid, neighbour, x, y, d, rules.diagonals)) {
+                engine_detail::offerRoute(openList, neighbour, x, y, nx, ny, d,
+                                          costOfMove(rules, current, neighbour, d), key, goalX,
+                                          goalY, log);
             }
         }
     }

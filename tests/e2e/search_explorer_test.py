@@ -1,6 +1,7 @@
 """search_explorer in a real window on the README's room: every picture it shows while the
 learner steps back and forth is the one its own JSON trace describes, the pointer's cell is
-framed, the key buttons switch searches, w saves the grid, Escape quits."""
+framed, the key buttons switch searches, d changes the move rule, the side column marks the
+next pop and the algorithm's line, p draws the cheapest path, w saves the grid, Escape quits."""
 
 import json
 import os
@@ -20,6 +21,10 @@ BUTTONS = {"direction": (64, 568), "distance": (192, 568), "astar": (320, 568)}
 # A place on the panel, away from the grid, where the pointer frames no cell.
 AWAY = (1000, 300)
 HOVER_FRAME = (0, 0, 255)
+CHEAPEST_PATH = (0, 150, 0)
+MARKED_LINE = (255, 232, 150)
+# The panel's second column: the open list and the algorithm.
+SIDE_COLUMN = (1208, 0, 1600, 480)
 
 
 def read_room(path):
@@ -92,9 +97,10 @@ class Explorer:
                                       % (what, "\n    ".join(cells[:20])))
 
 
-def export(program, run_dir, key):
-    out = os.path.join(run_dir, key + ".json")
-    result = subprocess.run([program, "--grid", "room.txt", "--key", key, "--export", out],
+def export(program, run_dir, key, *extra):
+    out = os.path.join(run_dir, key + "".join(extra) + ".json")
+    result = subprocess.run([program, "--grid", "room.txt", "--key", key, "--export", out,
+                             *extra],
                             cwd=run_dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             text=True, timeout=30)
     if result.returncode != 0:
@@ -152,6 +158,44 @@ def run(args):
             checks.expect(traces["direction"]["summary"]["pathCost"]
                           > astar["summary"]["pathCost"],
                           "the direction-sign path is not dearer than A*'s on the room")
+
+            # d changes the move rule and runs the key again: the picture is the trace of the
+            # same key under that rule; d three more times comes back to the demos' rule.
+            window.key("d")
+            one_open = export(args.program, run_dir, "astar", "--diagonals", "one-open")
+            explorer.shows(picture_at(one_open, rows, len(one_open["steps"])),
+                           "the end of A* with diagonals one-open")
+            for _ in range(3):
+                window.key("d")
+            explorer.shows(picture_at(astar, rows, end), "the end of A* with diagonals always")
+
+            # The side column marks the next pop and the algorithm's line of the last record.
+            window.key("Home")
+            window.key("Right")
+            window.key("Right")
+            window.key("Right")
+            support.wait_until(
+                lambda: (lambda s: s if sum(1 for x in range(SIDE_COLUMN[0], SIDE_COLUMN[2], 7)
+                                            for y in range(0, 480, 3)
+                                            if s.getpixel((x, y)) == MARKED_LINE) > 20
+                         else None)(explorer.shot()),
+                what="the marked lines of the side column")
+
+            # On the greedy distance search, p draws the cheapest path in its own colour.
+            window.click(*BUTTONS["distance"])
+            window.move(*AWAY)
+            explorer.shows(picture_at(distance, rows, len(distance["steps"])),
+                           "the end of the distance search again")
+            window.key("p")
+            support.wait_until(
+                lambda: (lambda s: s if sum(1 for x in range(0, gp.GRID_PIXELS[0], 2)
+                                            for y in range(0, gp.GRID_PIXELS[1], 2)
+                                            if s.getpixel((x, y)) == CHEAPEST_PATH) > 20
+                         else None)(explorer.shot()),
+                what="the cheapest path beside the distance search's")
+            window.key("p")
+            explorer.shows(picture_at(distance, rows, len(distance["steps"])),
+                           "the distance search once p took the cheapest path away")
 
             # w saves the grid file: the same rows and markers come back.
             os.remove(os.path.join(run_dir, "room.txt"))

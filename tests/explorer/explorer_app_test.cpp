@@ -16,6 +16,7 @@
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
+#include "panel_view.h"
 #include "playback.h"
 #include "screen.h"
 #include "step_log.h"
@@ -24,6 +25,7 @@
 #include "test_frame_driver.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -325,6 +327,61 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
     input.idlePasses(1);
     EXPECT_EQ(colourAt(demoScreen->surface, 0, 0), (Colour{255, 150, 0, 0}))
         << "the start, the one entry, framed as the next pop";
+}
+
+// The panel at its fullest: a greedy search on the room's kind of grid, at the end with a path
+// dearer than the cheapest, a long open list and the pointer on a cell. Its honest line and its
+// line of where the path went wrong fit one row each, and both columns end above what lies
+// under them.
+TEST_F(ExplorerApp, AtItsFullestThePanelsColumnsEndAboveTheButtonsAndTheHelp) {
+    explorer::GridSetup setup;
+    for (std::int32_t y = 2; y < 17; ++y) {
+        setup.at(12, y) = explorer::CellTerrain{1, 9.0f};
+    }
+    setup.startX = 2;
+    setup.startY = 9;
+    setup.goalX = 29;
+    setup.goalY = 9;
+    explorer::installDemoSetup(setup);
+    TTF_Font* font = demoScreen->fonts[explorer::kPanelFontSlot];
+    ASSERT_NE(font, nullptr);
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        for (const explorer::HeuristicRow& heuristic : explorer::kHeuristics) {
+            explorerState.settings.heuristic = heuristic.heuristic;
+            explorerState.settings.weight = 9.5f;
+            explorer::runSearch(kind.choice);
+            explorer::PanelInput panel;
+            panel.settings = explorerState.settings;
+            panel.trace = &explorerState.trace;
+            panel.step = static_cast<std::int32_t>(explorerState.trace.steps.size());
+            panel.hoverX = 31;
+            panel.hoverY = 19;
+            panel.comparison = &explorerState.comparison;
+            panel.setup = &setup;
+            panel.fileName = "a-grid-file-of-a-long-name.txt";
+            panel.unsaved = true;
+            const std::string where = std::string(kind.name) + " " + heuristic.name;
+            for (const explorer::PanelLine& line : explorer::panelLines(panel)) {
+                const bool ours =
+                    line.text.rfind("May miss", 0) == 0 || line.text.rfind("Went wrong", 0) == 0;
+                if (ours) {
+                    EXPECT_EQ(explorer::panelRows(font, {line}), 1) << where << ": " << line.text;
+                }
+            }
+            const int skip = TTF_FontLineSkip(font);
+            EXPECT_LE(8 + skip * explorer::panelRows(font, explorer::panelLines(panel)),
+                      explorer::firstColumnBottom())
+                << where;
+            const std::vector<explorer::PanelLine> help = explorer::panelHelpLines();
+            for (std::int32_t step = 0; step <= panel.step; step += 7) {
+                panel.step = step;
+                EXPECT_LE(8 + skip * explorer::panelRows(font, explorer::sidePanelLines(panel)),
+                          explorer::secondColumnBottom(font, help))
+                    << where << " step " << step;
+            }
+            EXPECT_EQ(explorer::panelRows(font, help), static_cast<int>(help.size()));
+        }
+    }
 }
 
 TEST_F(ExplorerApp, EditingTheGridOrMovingAMarkerDropsTheTraceOfTheOldGrid) {

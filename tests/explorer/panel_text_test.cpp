@@ -75,7 +75,7 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
           "   A*: cost 3.414214, ratio 1.000", "   Dijkstra: cost 3.414214, ratio 1.000",
           "   breadth-first: cost 4.242642, ratio 1.243",
           "   weighted A*: cost 3.414214, ratio 1.000",
-          "May not be the cheapest: a greedy key ignores the cost so far"}},
+          "May miss the cheapest: the key ignores the cost so far"}},
     };
     for (const PanelCase& c : cases) {
         const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);

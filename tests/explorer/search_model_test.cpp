@@ -166,6 +166,9 @@ struct ModelRun {
     std::array<float, kCells> g{};
     std::array<int, kCells> parent{};
     std::array<bool, kCells> closed{};
+    // The weights of each cell's route added up in double, and the record that closed it.
+    std::array<double, kCells> routeCost{};
+    std::array<int, kCells> closedAt{};
 };
 
 ModelRun modelSearch(const GridSetup& setup, const SearchSettings& s, int goalX, int goalY) {
@@ -183,6 +186,7 @@ ModelRun modelSearch(const GridSetup& setup, const SearchSettings& s, int goalX,
             continue;
         }
         run.closed[static_cast<std::size_t>(at)] = true;
+        run.closedAt[static_cast<std::size_t>(at)] = static_cast<int>(run.records.size()) - 1;
         if (e.x == goalX && e.y == goalY) {
             break;
         }
@@ -204,6 +208,9 @@ ModelRun modelSearch(const GridSetup& setup, const SearchSettings& s, int goalX,
             }
             run.parent[n] = at;
             run.g[n] = static_cast<float>(cost);
+            run.routeCost[n] =
+                run.routeCost[static_cast<std::size_t>(at)] +
+                static_cast<double>(setup.at(nx, ny).weight) * (d < 4 ? 1.0 : kDiagonal);
             const float key = modelKey(s, e.x, e.y, goalX, goalY, d, run.g[n]);
             heap.push({nx, ny, key});
             if (first) {
@@ -400,6 +407,21 @@ void expectPromisesHold(const GridSetup& setup, const explorer::Trace& trace,
     }
 }
 
+// The first close of a path cell at a route dearer than the cell's cheapest, by the model's own
+// exact costs; -1 when there is none.
+int modelFirstCostlyClose(const ModelRun& run, const explorer::TraceSummary& summary,
+                          const std::array<double, kCells>& cheapest) {
+    int first = -1;
+    for (const explorer::CellPosition& at : summary.path) {
+        const auto cell = static_cast<std::size_t>(at.x + at.y * kW);
+        if (run.routeCost[cell] > cheapest[cell] + 1e-7 &&
+            (first < 0 || run.closedAt[cell] < first)) {
+            first = run.closedAt[cell];
+        }
+    }
+    return first;
+}
+
 TEST(SearchModel, EveryKeyRuleAndDistanceGivesTheModelsTraceAndKeepsItsPromise) {
     std::mt19937 random(20261222);
     for (int round = 0; round < 12; ++round) {
@@ -425,8 +447,12 @@ TEST(SearchModel, EveryKeyRuleAndDistanceGivesTheModelsTraceAndKeepsItsPromise) 
                     s.weight = kWeights[(round + static_cast<int>(heuristic)) % 5];
                     const std::string where = describe(s, round);
                     const explorer::Trace trace = explorer::buildTrace(setup, s);
-                    expectSameTrace(trace, modelSearch(setup, s, setup.goalX, setup.goalY), where);
+                    const ModelRun model = modelSearch(setup, s, setup.goalX, setup.goalY);
+                    expectSameTrace(trace, model, where);
                     expectPromisesHold(setup, trace, cheapest, fewestMoves, where);
+                    EXPECT_EQ(trace.summary.firstCostlyClose,
+                              modelFirstCostlyClose(model, trace.summary, cheapest))
+                        << where;
                     if (HasFatalFailure()) {
                         return;
                     }

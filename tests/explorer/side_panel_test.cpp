@@ -129,13 +129,13 @@ TEST(SidePanel, TheOpenListShowsItsEntriesFiguresAndCountsWhatDoesNotFit) {
     input.step = 60;
     const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
     const std::size_t count = explorer::openListAtStep(trace, 60).size();
-    ASSERT_GT(count, 12u);
+    ASSERT_GT(count, 10u);
     EXPECT_EQ(lines[0].text, "Open list: " + std::to_string(count) + " entries, next pop first");
     EXPECT_TRUE(lines[1].marked);
     EXPECT_NE(lines[1].text.find(" key "), std::string::npos) << lines[1].text;
     EXPECT_NE(lines[1].text.find(" g "), std::string::npos) << lines[1].text;
     EXPECT_NE(lines[1].text.find(" h "), std::string::npos) << lines[1].text;
-    EXPECT_EQ(lines[13].text, "and " + std::to_string(count - 12) + " more");
+    EXPECT_EQ(lines[11].text, "and " + std::to_string(count - 10) + " more");
 }
 
 TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
@@ -153,16 +153,16 @@ TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
         {SearchChoice::AStar, R::BothOpen, H::Octile, 2.0f, ""},
         {SearchChoice::AStar, R::Never, H::Manhattan, 2.0f, ""},
         {SearchChoice::AStar, R::Always, H::Manhattan, 2.0f,
-         "manhattan can count more than the cost still to go when diagonal steps are allowed"},
-        {SearchChoice::AStar, R::OneOpen, H::Manhattan, 1.0f, "manhattan can count more"},
+         "manhattan counts a diagonal as 2"},
+        {SearchChoice::AStar, R::OneOpen, H::Manhattan, 1.0f, "manhattan counts a diagonal as 2"},
         {SearchChoice::Dijkstra, R::Always, H::Manhattan, 2.0f, ""},
         {SearchChoice::Weighted, R::Always, H::Euclidean, 1.0f, ""},
         {SearchChoice::Weighted, R::Always, H::Euclidean, 2.5f,
-         "h times 2.5 can overestimate (the cost is at most 2.5 x the cheapest)"},
-        {SearchChoice::Weighted, R::Always, H::Manhattan, 1.0f, "manhattan can count more"},
-        {SearchChoice::Breadth, R::Never, H::Zero, 2.0f, "fewest moves, not the lowest cost"},
-        {SearchChoice::DirectionSign, R::Always, H::Euclidean, 2.0f, "greedy key"},
-        {SearchChoice::Distance, R::Never, H::Zero, 2.0f, "greedy key"},
+         "2.5 x h can overestimate"},
+        {SearchChoice::Weighted, R::Always, H::Manhattan, 1.0f, "manhattan counts a diagonal as 2"},
+        {SearchChoice::Breadth, R::Never, H::Zero, 2.0f, "it counts moves, not weights"},
+        {SearchChoice::DirectionSign, R::Always, H::Euclidean, 2.0f, "the key ignores the cost so far"},
+        {SearchChoice::Distance, R::Never, H::Zero, 2.0f, "the key ignores the cost so far"},
     };
     for (const Case& c : cases) {
         SearchSettings settings;
@@ -178,7 +178,7 @@ TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
             EXPECT_EQ(line, "") << where;
         } else {
             EXPECT_NE(line.find(c.words), std::string::npos) << where << ": " << line;
-            EXPECT_EQ(line.rfind("May not be the cheapest: ", 0), 0u) << where << ": " << line;
+            EXPECT_EQ(line.rfind("May miss the cheapest: ", 0), 0u) << where << ": " << line;
         }
     }
 }

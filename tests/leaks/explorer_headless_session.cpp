@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "explorer_startup.h"
 #include "file_bytes.h"
+#include "search_choice.h"
 #include "session_input.h"
 
 #include <cstdlib>
@@ -18,12 +19,14 @@ int main() {
     }
     grid += "start 2 3\ngoal 28 17\n";
     require(test_support::writeFileText("room.txt", grid), "cannot write the grid file");
-    for (const char* key : {"direction", "distance", "astar"}) {
-        const char* argv[] = {"search_explorer", "--grid", "room.txt", "--key",  key, "--export",
-                              "trace.json",      "--png",  "step.png", "--step", "40"};
+    for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+        const char* argv[] = {"search_explorer", "--grid",   "room.txt",   "--key",
+                              kind.name,         "--export", "trace.json", "--png",
+                              "step.png",        "--step",   "40",         "--diagonals",
+                              "both-open"};
         explorer::ExplorerOptions options;
         std::string error;
-        require(explorer::parseCommandLine(11, argv, options, error), "arguments refused");
+        require(explorer::parseCommandLine(13, argv, options, error), "arguments refused");
         require(explorer::runHeadless("search_explorer", options) == EXIT_SUCCESS,
                 "a headless run failed");
     }
