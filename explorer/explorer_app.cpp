@@ -409,7 +409,10 @@ void drawViewedPicture(Screen& screen) {
     picture.setup = &setup;
     if (s.hasTrace) {
         if (s.shownStep != s.step) {
-            s.shownState = stateAtStep(s.trace, s.step);
+            if (s.shownStep < 0) {
+                s.shownState = StepState{};
+            }
+            moveStepState(s.trace, s.shownState, s.step);
             s.shownStep = s.step;
         }
         picture.state = &s.shownState;
@@ -580,6 +583,7 @@ void drawExplorer() {
     input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
     input.step = s.step;
+    input.state = !demoPicture && s.hasTrace && s.shownStep == s.step ? &s.shownState : nullptr;
     input.playing = s.playing;
     input.paceMs = kPaces[s.paceIndex];
     input.hoverX = s.hoverX;

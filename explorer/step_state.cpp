@@ -17,10 +17,24 @@ std::int32_t heldStep(const Trace& trace, std::int32_t k) {
 
 StepState stateAtStep(const Trace& trace, std::int32_t k) {
     StepState state;
-    state.step = heldStep(trace, k);
     state.width = trace.setup.width;
     state.cells.assign(trace.setup.cellCount(), CellAtStep{});
-    for (std::int32_t i = 0; i < state.step; ++i) {
+    advanceStepState(trace, state, k);
+    return state;
+}
+
+void moveStepState(const Trace& trace, StepState& state, std::int32_t k) {
+    const std::int32_t held = heldStep(trace, k);
+    if (held < state.step || state.cells.size() != trace.setup.cellCount()) {
+        state = stateAtStep(trace, held);
+        return;
+    }
+    advanceStepState(trace, state, held);
+}
+
+void advanceStepState(const Trace& trace, StepState& state, std::int32_t k) {
+    const std::int32_t end = heldStep(trace, k);
+    for (std::int32_t i = state.step; i < end; ++i) {
         const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
         const StepRecord& record = step.record;
         CellAtStep& cell = state.cells[trace.setup.indexOf(record.x, record.y)];
@@ -52,7 +66,7 @@ StepState stateAtStep(const Trace& trace, std::int32_t k) {
                 break;
         }
     }
-    return state;
+    state.step = std::max(state.step, end);
 }
 
 void showStepOnDemoGrid(const Trace& trace, std::int32_t k) {

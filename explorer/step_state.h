@@ -37,6 +37,15 @@ struct StepState {
 // k is held to 0 ... the number of steps.
 StepState stateAtStep(const Trace& trace, std::int32_t k);
 
+// The state of the trace moved to step k (held to the trace): forward by applying only the
+// records after the state's own step, so playing and stepping on cost a record each; back by
+// working it out afresh. The result is the same as stateAtStep's.
+void moveStepState(const Trace& trace, StepState& state, std::int32_t k);
+
+// The records from state.step up to k applied to a state of the same trace; nothing when k is
+// not past state.step.
+void advanceStepState(const Trace& trace, StepState& state, std::int32_t k);
+
 // Puts the marks and links of the first k records on demoGrid, through the demos' own
 // playback step, after clearing them: the picture the demo shows after k records.
 void showStepOnDemoGrid(const Trace& trace, std::int32_t k);

@@ -41,12 +41,11 @@ std::vector<StepRecord> runSearch(const GridSetup& setup, const Key& key,
                                   std::int32_t goalY, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
     copyTerrain(setup, grid);
-    search::searchGridWith(grid, setup.startX, setup.startY, goalX, goalY, key, rules);
+    // The records go straight into an array: the same records in the same order as the
+    // demos' list gets, without a node allocated for each of a large grid's millions.
     std::vector<StepRecord> records;
-    records.reserve(static_cast<std::size_t>(stepLog.count));
-    while (stepLog.count != 0) {
-        records.push_back(stepLog.popFront());
-    }
+    const auto append = [&records](const StepRecord& record) { records.push_back(record); };
+    search::searchGridLogged(grid, setup.startX, setup.startY, goalX, goalY, key, rules, append);
     return records;
 }
 

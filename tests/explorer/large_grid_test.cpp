@@ -54,4 +54,42 @@ TEST(LargeGrid, TraceMarksAndOpenListTakeTheGridsSize) {
     EXPECT_NE(explorer::traceJson(trace).find("\"goal\": [699, 1]"), std::string::npos);
 }
 
+bool sameState(const explorer::StepState& a, const explorer::StepState& b) {
+    if (a.step != b.step || a.openCount != b.openCount || a.closedCount != b.closedCount ||
+        a.staleCount != b.staleCount || a.cells.size() != b.cells.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.cells.size(); ++i) {
+        const explorer::CellAtStep& p = a.cells[i];
+        const explorer::CellAtStep& q = b.cells[i];
+        if (p.open != q.open || p.closed != q.closed || p.parentX != q.parentX ||
+            p.parentY != q.parentY || p.reached != q.reached || p.g != q.g || p.key != q.key) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moving a kept state forward applies only the new records, back works it out afresh; either
+// way it is the state worked out from the start, stale entries and cheaper routes included.
+TEST(LargeGrid, AKeptStateMovedToAnyStepIsTheStateOfThatStep) {
+    GridSetup setup(40, 30);
+    for (std::int32_t y = 3; y < 27; ++y) {
+        setup.at(20, y) = explorer::CellTerrain{0, 10.0f};
+        setup.at(10, y + 1) = explorer::CellTerrain{1, 7.0f};
+    }
+    setup.startX = 2;
+    setup.startY = 15;
+    setup.goalX = 37;
+    setup.goalY = 14;
+    const explorer::Trace trace = explorer::buildTrace(setup, explorer::SearchChoice::AStar);
+    ASSERT_GT(trace.summary.stale, 0) << "the fixture must take stale entries";
+    const auto end = static_cast<std::int32_t>(trace.steps.size());
+    explorer::StepState kept;
+    for (const std::int32_t k : {0, 1, 2, 50, 51, end / 2, end / 2 - 1, 7, end, end + 5, end - 1}) {
+        explorer::moveStepState(trace, kept, k);
+        EXPECT_TRUE(sameState(kept, explorer::stateAtStep(trace, k))) << "step " << k;
+    }
+}
+
 }  // namespace
