@@ -9,6 +9,7 @@
 #include "grid_picture.h"
 #include "grid_search_engine.h"
 #include "grid_view.h"
+#include "packed_steps.h"
 #include "scenario_run.h"
 #include "search_settings.h"
 #include "step_state.h"
@@ -67,18 +68,13 @@ struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
 };
 
-struct KeepSteps {
-    std::vector<StepRecord> records;
-    void operator()(const StepRecord& record) { records.push_back(record); }
-};
-
 void searchRows() {
     std::printf("## Search\n\n");
     std::printf("Best of 3 runs, milliseconds. The textbook A* (bench/textbook_astar.cpp) has the "
                 "demos' moves (diagonals always) and the straight-line distance, costs in double; "
                 "the explorer's engine runs the same rules with 32-bit costs, once keeping no "
-                "records (as --scen does) and once keeping every record in an array (as a trace "
-                "does).\n\n");
+                "records (as --scen does) and once keeping every record, four bytes each, as a "
+                "trace's search does.\n\n");
     std::printf("| grid | map | key | textbook A* | engine, no records | engine, records | records |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const std::int32_t side : {64, 256, 1024, 2048}) {
@@ -108,10 +104,10 @@ void searchRows() {
                 });
                 std::size_t records = 0;
                 const double kept = bestMilliseconds(3, [&] {
-                    KeepSteps keep;
+                    explorer::PackedSteps keep(grid.width);
                     search::searchGridLogged(grid, query.startX, query.startY, query.goalX,
                                              query.goalY, key, rules, keep);
-                    records = keep.records.size();
+                    records = keep.size();
                 });
                 char peerText[32] = "-";
                 if (peer >= 0.0) {

@@ -5,6 +5,7 @@
 
 #include "grid.h"
 #include "grid_search_engine.h"
+#include "packed_steps.h"
 #include "search_keys.h"
 #include "step_log.h"
 
@@ -36,16 +37,15 @@ struct RouteSums {
 };
 
 template <typename Key>
-std::vector<StepRecord> runSearch(const GridSetup& setup, const Key& key,
+PackedSteps runSearch(const GridSetup& setup, const Key& key,
                                   const search::MoveRules& rules, std::int32_t goalX,
                                   std::int32_t goalY, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
     copyTerrain(setup, grid);
-    // The records go straight into an array: the same records in the same order as the
+    // The records go straight into a packed array: the same records in the same order as the
     // demos' list gets, without a node allocated for each of a large grid's millions.
-    std::vector<StepRecord> records;
-    const auto append = [&records](const StepRecord& record) { records.push_back(record); };
-    search::searchGridLogged(grid, setup.startX, setup.startY, goalX, goalY, key, rules, append);
+    PackedSteps records(setup.width);
+    search::searchGridLogged(grid, setup.startX, setup.startY, goalX, goalY, key, rules, records);
     return records;
 }
 
@@ -98,10 +98,11 @@ CheapestRoutes cheapestRoutes(const GridSetup& setup, search::DiagonalRule diago
     search::MoveRules rules;
     rules.diagonals = diagonals;
     Grid grid(setup.width, setup.height);
-    const std::vector<StepRecord> records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
+    const PackedSteps records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
     CheapestRoutes routes(setup.cellCount());
     // A link is set from a closed cell, whose route is final, so its sums are too.
-    for (const StepRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StepRecord record = records.at(i);
         if (record.kind == StepParent) {
             const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
             routes.sums[setup.indexOf(record.x, record.y)] =
@@ -222,7 +223,7 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     const SettingsKey key(settings);
     const search::MoveRules rules = moveRulesOf(settings);
     Grid grid(setup.width, setup.height);
-    const std::vector<StepRecord> records =
+    const PackedSteps records =
         runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
 
     Trace trace;
@@ -232,7 +233,8 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     ReplayCells cells(setup.cellCount());
     TraceSummary& summary = trace.summary;
 
-    for (const StepRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StepRecord record = records.at(i);
         TraceStep step;
         step.record = record;
         if (record.kind == StepClose) {
