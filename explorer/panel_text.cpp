@@ -210,7 +210,7 @@ std::string describeTraceStep(const TraceStep& step) {
         case StepOpen:
             return "Open " + cellName(r.x, r.y);
         case StepClose:
-            return "Close " + cellName(r.x, r.y) + (step.stale ? ", stale" : "");
+            return "Close " + cellName(r.x, r.y) + (step.record.stale ? ", stale" : "");
         default:
             return "Parent " + cellName(r.x, r.y) + " <- " + cellName(r.parentX, r.parentY) +
                    ", g " + floatText(step.g) + ", key " + floatText(step.key);

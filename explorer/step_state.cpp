@@ -50,7 +50,7 @@ void advanceStepState(const Trace& trace, StepState& state, std::int32_t k) {
                     --state.openCount;
                 }
                 cell.open = false;
-                if (step.stale) {
+                if (step.record.stale) {
                     ++state.staleCount;
                 } else if (!cell.closed) {
                     ++state.closedCount;

@@ -139,8 +139,8 @@ void replayClose(const GridSetup& setup, const StepRecord& record, std::int32_t 
                  ReplayCells& cells, TraceStep& step, TraceSummary& summary) {
     const std::size_t cell = setup.indexOf(record.x, record.y);
     ++summary.pops;
-    step.stale = cells.closed[cell];
-    if (step.stale) {
+    step.record.stale = cells.closed[cell];
+    if (step.record.stale) {
         ++summary.stale;
         return;
     }
