@@ -115,6 +115,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--step", nullptr, applyStep},
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
+    {"--scen", &ExplorerOptions::scenarioPath, nullptr},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -177,6 +178,16 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
+        error = "--scen runs a scenario file on its own; give --export, --png, --link and "
+                "--compare without it";
+        return false;
+    }
+    if (!options.scenarioPath.empty() && (options.diagonalsGiven || options.heuristicGiven)) {
+        error = "--scen searches with both-open diagonals and the octile distance, as the "
+                "scenario lengths assume; leave out --diagonals and --heuristic";
+        return false;
+    }
     if (isHeadless(options) && options.gridPath.empty()) {
         error = "--export, --png and --link need a grid: --grid FILE";
         return false;
@@ -214,6 +225,7 @@ std::string composeUsage() {
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
+           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -224,7 +236,10 @@ std::string composeUsage() {
            "heuristic and weight lines count unless these options are given. --compare shows\n"
            "2 to 4 searches side by side, each a key with the rule, distance and weight it\n"
            "differs in, stepped together by records or by cells closed; K is then their shared\n"
-           "step, and --png writes that picture.\n";
+           "step, and --png writes that picture. --scen searches every problem of a scenario\n"
+           "file on its map (MAP, or the one each line names, relative to the scenario file)\n"
+           "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
+           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n";
 }
 
 }  // namespace

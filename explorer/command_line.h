@@ -26,6 +26,7 @@ struct ExplorerOptions {
     std::string compareList;
     CompareBy compareBy = CompareBy::Records;
     bool compareByGiven = false;
+    std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

@@ -8,6 +8,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "grid_file_io.h"
+#include "grid_picture.h"
 #include "grid_renderer.h"
 #include "key_repeat_check.h"
 #include "panel_view.h"
@@ -100,7 +101,7 @@ bool markersPlaced(const GridSetup& setup) {
 }
 
 void dropTraceIfEdited() {
-    if (explorerState.hasTrace && captureDemoSetup() != explorerState.trace.setup) {
+    if (explorerState.hasTrace && currentSetup() != explorerState.trace.setup) {
         dropTrace();
     }
 }
@@ -139,9 +140,66 @@ void goToFirstCostlyClose() {
     }
 }
 
+// The view's middle, or the pointer when it is over the grid: where a zoom key zooms.
+void zoomFromKey(int steps) {
+    ExplorerState& s = explorerState;
+    const PointerPosition pointer = readPointer();
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    const bool over = s.view.cellAt(pointer.x, pointer.y, x, y);
+    s.redraw |= s.view.zoomAround(over ? pointer.x : kGridAreaWidth / 2,
+                                  over ? pointer.y : kGridAreaHeight / 2, steps);
+}
+
+// Shift with an arrow pans a quarter of the area; the arrows alone step and pace.
+bool panFromKey(const SDL_keysym& key) {
+    if ((key.mod & KMOD_SHIFT) == 0) {
+        return false;
+    }
+    int dx = 0;
+    int dy = 0;
+    switch (key.sym) {
+        case SDLK_LEFT:
+            dx = kGridAreaWidth / 4;
+            break;
+        case SDLK_RIGHT:
+            dx = -kGridAreaWidth / 4;
+            break;
+        case SDLK_UP:
+            dy = kGridAreaHeight / 4;
+            break;
+        case SDLK_DOWN:
+            dy = -kGridAreaHeight / 4;
+            break;
+        default:
+            return false;
+    }
+    explorerState.redraw |= explorerState.view.panBy(dx, dy);
+    return true;
+}
+
+// s and g on a large grid place the markers at the cell under the pointer, on ground only.
+void placeMarkerOnLargeGrid(const SDL_keysym& key) {
+    ExplorerState& s = explorerState;
+    if (!s.largeGrid || (key.sym != SDLK_s && key.sym != SDLK_g) || s.hoverX < 0) {
+        return;
+    }
+    if (s.largeSetup.at(s.hoverX, s.hoverY).walkable != 1) {
+        return;
+    }
+    std::int32_t& x = key.sym == SDLK_s ? s.largeSetup.startX : s.largeSetup.goalX;
+    std::int32_t& y = key.sym == SDLK_s ? s.largeSetup.startY : s.largeSetup.goalY;
+    x = s.hoverX;
+    y = s.hoverY;
+}
+
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
 void onKey(const SDL_keysym& key) {
     ExplorerState& s = explorerState;
+    if (panFromKey(key)) {
+        return;
+    }
+    placeMarkerOnLargeGrid(key);
     switch (key.sym) {
         case SDLK_RIGHT:
             goToStep(s.step + 1);
@@ -204,6 +262,12 @@ void onKey(const SDL_keysym& key) {
         case SDLK_w:
             saveGrid();
             break;
+        case SDLK_z:
+            zoomFromKey(1);
+            break;
+        case SDLK_x:
+            zoomFromKey(-1);
+            break;
         default:
             if (key.unicode == '+' || key.unicode == '=' || key.sym == SDLK_KP_PLUS ||
                 key.sym == SDLK_UP) {
@@ -218,9 +282,54 @@ void onKey(const SDL_keysym& key) {
     }
 }
 
+bool overGridArea() {
+    const PointerPosition pointer = readPointer();
+    return pointer.x >= 0 && pointer.y >= 0 && pointer.x < kGridAreaWidth &&
+           pointer.y < kGridAreaHeight;
+}
+
+// The wheel zooms and the right button pans, over the grid; true for an event they took.
+bool handleViewEvent(const SDL_Event& event) {
+    ExplorerState& s = explorerState;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        const Uint8 button = event.button.button;
+        if (button == SDL_BUTTON_WHEELUP || button == SDL_BUTTON_WHEELDOWN) {
+            if (event.type == SDL_MOUSEBUTTONDOWN && overGridArea()) {
+                const PointerPosition pointer = readPointer();
+                s.redraw |= s.view.zoomAround(pointer.x, pointer.y,
+                                              button == SDL_BUTTON_WHEELUP ? 1 : -1);
+            }
+            return true;
+        }
+        if (button == SDL_BUTTON_RIGHT) {
+            s.panning = event.type == SDL_MOUSEBUTTONDOWN && overGridArea();
+            return true;
+        }
+    }
+    if (event.type == SDL_MOUSEMOTION && s.panning) {
+        s.redraw |= s.view.panBy(event.motion.xrel, event.motion.yrel);
+        return true;
+    }
+    return false;
+}
+
+// Painting belongs to the demos' own picture; through another view the grid is not painted,
+// and mouse events over it go nowhere.
+bool paintsDemoGrid(const SDL_Event& event) {
+    const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_MOUSEMOTION;
+    return !mouse || (explorerState.view.isDemoView() && !explorerState.largeGrid) ||
+           !overGridArea();
+}
+
 void handleExplorerEvent(const SDL_Event& event) {
+    if (handleViewEvent(event)) {
+        return;
+    }
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
-    demo::handleEvent(event);
+    if (paintsDemoGrid(event)) {
+        demo::handleEvent(event);
+    }
     if (event.type == SDL_KEYDOWN) {
         onKey(event.key.keysym);
     }
@@ -252,12 +361,11 @@ void followPointer() {
     const PointerPosition pointer = readPointer();
     std::int32_t x = -1;
     std::int32_t y = -1;
-    if (pointer.x >= 0 && pointer.y >= 0 && pointer.x / kCellSize < kGridWidth &&
-        pointer.y / kCellSize < kGridHeight) {
-        x = pointer.x / kCellSize;
-        y = pointer.y / kCellSize;
-    }
     ExplorerState& s = explorerState;
+    if (!s.view.cellAt(pointer.x, pointer.y, x, y)) {
+        x = -1;
+        y = -1;
+    }
     if (x != s.hoverX || y != s.hoverY) {
         s.hoverX = x;
         s.hoverY = y;
@@ -265,13 +373,17 @@ void followPointer() {
     }
 }
 
+// A frame two pixels wide around the cell, or around a square of six pixels centred on it
+// where cells are smaller.
 void drawCellFrame(Screen& screen, std::int32_t x, std::int32_t y, Colour colour) {
-    const int left = x * kCellSize;
-    const int top = y * kCellSize;
-    screen.fillRect(left, top, kCellSize, 2, colour);
-    screen.fillRect(left, top + kCellSize - 2, kCellSize, 2, colour);
-    screen.fillRect(left, top, 2, kCellSize, colour);
-    screen.fillRect(left + kCellSize - 2, top, 2, kCellSize, colour);
+    const GridView& view = explorerState.view;
+    const int size = std::max(view.zoom().pixels, 6);
+    const int left = static_cast<int>(view.centreX(x)) - size / 2;
+    const int top = static_cast<int>(view.centreY(y)) - size / 2;
+    screen.fillRect(left, top, size, 2, colour);
+    screen.fillRect(left, top + size - 2, size, 2, colour);
+    screen.fillRect(left, top, 2, size, colour);
+    screen.fillRect(left + size - 2, top, 2, size, colour);
 }
 
 void drawHoverFrame(Screen& screen) {
@@ -291,9 +403,6 @@ void drawNextPopFrame(Screen& screen) {
     }
 }
 
-int cellCentre(std::int32_t coordinate) {
-    return coordinate * kCellSize + kCellSize / 2;
-}
 
 // The cheapest path in a colour of its own, a little below the found path's red lines so both
 // show where they share cells.
@@ -305,10 +414,35 @@ void drawCheapestPath(Screen& screen) {
     const std::vector<CellPosition>& path = s.trace.summary.cheapestPath;
     for (std::size_t i = 1; i < path.size(); ++i) {
         for (int offset : kCheapestRowOffsets) {
-            screen.drawLine(cellCentre(path[i - 1].x), cellCentre(path[i - 1].y) + offset,
-                            cellCentre(path[i].x), cellCentre(path[i].y) + offset, kCheapestPath);
+            const GridView& view = s.view;
+            screen.drawLine(static_cast<int>(view.centreX(path[i - 1].x)),
+                            static_cast<int>(view.centreY(path[i - 1].y)) + offset,
+                            static_cast<int>(view.centreX(path[i].x)),
+                            static_cast<int>(view.centreY(path[i].y)) + offset, kCheapestPath);
         }
     }
+}
+
+// The marks of the step through the view, from the state kept for the step shown.
+void drawViewedPicture(Screen& screen) {
+    ExplorerState& s = explorerState;
+    const GridSetup setup = currentSetup();
+    GridPicture picture;
+    picture.setup = &setup;
+    if (s.hasTrace) {
+        if (s.shownStep != s.step) {
+            if (s.shownStep < 0) {
+                s.shownState = StepState{};
+            }
+            moveStepState(s.trace, s.shownState, s.step);
+            s.shownStep = s.step;
+        }
+        picture.state = &s.shownState;
+        if (s.step >= stepCount() && s.trace.summary.reached) {
+            picture.path = &s.trace.summary.path;
+        }
+    }
+    drawGridPicture(screen.surface, s.view, picture);
 }
 
 }  // namespace
@@ -321,6 +455,26 @@ const WindowLayout& explorerLayout() {
     return layout;
 }
 
+
+GridSetup currentSetup() {
+    return explorerState.largeGrid ? explorerState.largeSetup : captureDemoSetup();
+}
+
+void installSetup(const GridSetup& setup) {
+    ExplorerState& s = explorerState;
+    s.largeGrid = !setup.isDemoSize();
+    if (s.largeGrid) {
+        s.largeSetup = setup;
+    } else {
+        installDemoSetup(setup);
+        s.largeSetup = GridSetup{};
+    }
+    s.view = GridView(setup.width, setup.height, kGridAreaWidth, kGridAreaHeight);
+    s.panning = false;
+    s.savedSetup = setup;
+    s.redraw = true;
+}
+
 void resetExplorerState(const std::string& gridPath) {
     explorerState = ExplorerState{};
     explorerState.paceIndex = kDefaultPaceIndex;
@@ -330,6 +484,7 @@ void resetExplorerState(const std::string& gridPath) {
 
 void dropTrace() {
     ExplorerState& s = explorerState;
+    s.shownStep = -1;
     s.comparing = false;
     s.comparedTraces.clear();
     s.hasTrace = false;
@@ -354,7 +509,7 @@ void runSearch(SearchChoice choice) {
     s.comparedTraces.clear();
     s.settings.choice = choice;
     s.redraw = true;
-    const GridSetup setup = captureDemoSetup();
+    const GridSetup setup = currentSetup();
     if (!markersPlaced(setup)) {
         return;
     }
@@ -366,6 +521,7 @@ void runSearch(SearchChoice choice) {
             other.choice == choice ? s.trace.summary : buildTrace(setup, other).summary;
     }
     s.hasTrace = true;
+    s.shownStep = -1;
     s.playing = false;
     s.message.clear();
     goToStep(stepCount());
@@ -374,6 +530,11 @@ void runSearch(SearchChoice choice) {
 void startComparing() {
     ExplorerState& s = explorerState;
     s.redraw = true;
+    // The searches side by side are drawn at the demos' size, each in a quarter of the window.
+    if (s.largeGrid) {
+        s.message = "Side by side takes grids of 32 x 20 cells";
+        return;
+    }
     const GridSetup setup = captureDemoSetup();
     if (!markersPlaced(setup)) {
         return;
@@ -413,8 +574,8 @@ bool openGrid() {
         return false;
     }
     dropTrace();
-    installDemoSetup(setup);
-    s.savedSetup = setup;
+    installSetup(setup);
+    s.sourceFormat = choices.format;
     s.fileComments = choices.comments;
     s.settings = chosenSettings(s.settings, choices);
     s.message = "Opened " + s.gridPath;
@@ -424,7 +585,14 @@ bool openGrid() {
 bool saveGrid() {
     ExplorerState& s = explorerState;
     s.redraw = true;
-    const GridSetup setup = captureDemoSetup();
+    if (s.sourceFormat != GridFileFormat::Text) {
+        s.message = s.gridPath + " is " +
+                    (s.sourceFormat == GridFileFormat::BenchmarkMap ? "a benchmark map"
+                                                                    : "the stealth demo's map") +
+                    "; Save writes grid text only, so it stays as it is";
+        return false;
+    }
+    const GridSetup setup = currentSetup();
     std::string message;
     GridFileChoices choices;
     choices.comments = s.fileComments;
@@ -462,25 +630,34 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
 void drawExplorer() {
     ExplorerState& s = explorerState;
     Screen& screen = *demoScreen;
+    const bool demoPicture = !s.largeGrid && s.view.isDemoView();
     if (s.comparing) {
         drawSideBySide(s.comparedTraces, s.sideBySide.by, s.step);
         return;
     }
-    if (s.hasTrace) {
+    if (!demoPicture) {
+        screen.drawAll();
+        drawViewedPicture(screen);
+    } else if (s.hasTrace) {
         drawStepPicture(s.trace, s.step);
     } else {
         screen.drawAll();
         drawGrid();
     }
-    drawCheapestPath(screen);
-    drawNextPopFrame(screen);
-    drawHoverFrame(screen);
+    {
+        // What is drawn over the grid stays inside its area.
+        const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
+        drawCheapestPath(screen);
+        drawNextPopFrame(screen);
+        drawHoverFrame(screen);
+    }
 
-    const GridSetup setup = captureDemoSetup();
+    const GridSetup setup = currentSetup();
     PanelInput input;
     input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
     input.step = s.step;
+    input.state = !demoPicture && s.hasTrace && s.shownStep == s.step ? &s.shownState : nullptr;
     input.playing = s.playing;
     input.paceMs = kPaces[s.paceIndex];
     input.hoverX = s.hoverX;
@@ -490,7 +667,12 @@ void drawExplorer() {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message;
-    drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), panelHelpLines()});
+    std::vector<PanelLine> help = panelHelpLines();
+    if (!demoPicture) {
+        // The painting line gives way: this grid is not painted.
+        help.back() = {"s start, g goal, z/x or wheel zoom, Shift+arrows pan", PanelTone::Quiet};
+    }
+    drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
 }
 
 LoopWait explorerWait() {

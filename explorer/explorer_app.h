@@ -1,9 +1,13 @@
 // The explorer's window: its state, its buttons' actions and one pass of its loop.
 #pragma once
 
+#include "demo_grid.h"
+#include "grid_file.h"
+#include "grid_view.h"
 #include "main_loop.h"
 #include "search_settings.h"
 #include "side_by_side.h"
+#include "step_state.h"
 #include "trace.h"
 
 #include <array>
@@ -14,6 +18,10 @@
 struct WindowLayout;
 
 namespace explorer {
+
+// Where the grid is drawn: the demos' 32 x 20 cells of 24 pixels, whatever the grid's size.
+constexpr int kGridAreaWidth = kGridWidth * kCellSize;
+constexpr int kGridAreaHeight = kGridHeight * kCellSize;
 
 struct ExplorerState {
     SearchSettings settings;
@@ -39,9 +47,27 @@ struct ExplorerState {
     std::int32_t hoverX = -1;
     std::int32_t hoverY = -1;
     bool redraw = true;
+    // A grid of another size than the demos' is held here, and the demos' grid goes unused;
+    // it is viewed, searched and stepped through, not painted.
+    bool largeGrid = false;
+    GridSetup largeSetup;
+    // Only a grid read from our own text is saved back over its file.
+    GridFileFormat sourceFormat = GridFileFormat::Text;
+    GridView view{kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight};
+    bool panning = false;  // the right button is held over the grid
+    // The marks of the step shown through the view, worked out once a step.
+    StepState shownState;
+    std::int32_t shownStep = -1;
 };
 
 extern ExplorerState explorerState;
+
+// The grid as it is now: the demos' grid, or the large one.
+GridSetup currentSetup();
+
+// The setup becomes the grid shown, on the demos' grid when it has their size, and the grid
+// as its file holds it; the view starts zoomed to fit.
+void installSetup(const GridSetup& setup);
 
 // Paces of playback, in milliseconds a step, slowest first.
 constexpr std::int32_t kPaces[] = {1000, 500, 250, 100, 50, 20, 10};

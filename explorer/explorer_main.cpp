@@ -2,11 +2,13 @@
 #include "command_line.h"
 #include "explorer_startup.h"
 #include "info_options.h"
+#include "scenario_run.h"
 #include "standard_streams.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv) {
     demo::openClosedStandardStreams();
@@ -23,6 +25,13 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         return demo::printInfo(demo::versionLine());
+    }
+    if (!options.scenarioPath.empty()) {
+        explorer::ScenarioRunOptions run;
+        run.scenarioPath = options.scenarioPath;
+        run.mapPath = options.gridPath;
+        run.settings = options.settings;
+        return explorer::runScenarioFile(run, std::cout, std::cerr);
     }
     if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);

@@ -10,6 +10,8 @@
 #include "file_save.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
+#include "grid_picture.h"
+#include "grid_view.h"
 #include "grid_renderer.h"
 #include "main_loop.h"
 #include "output_file.h"
@@ -102,11 +104,47 @@ bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
     return true;
 }
 
-std::string missingMarker(const std::string& path, const GridSetup& setup) {
-    if (!setup.hasStart()) {
-        return path + ": the grid has no start; add a line 'start X Y'";
+std::string missingMarker(const std::string& path, const GridSetup& setup,
+                          GridFileFormat format) {
+    const char* which = !setup.hasStart() ? "start" : "goal";
+    if (format != GridFileFormat::Text) {
+        return path + ": the map has no " + which +
+               "; place both in the window (s and g), or run a scenario file with --scen";
     }
-    return path + ": the grid has no goal; add a line 'goal X Y'";
+    return path + ": the grid has no " + which + "; add a line '" + which + " X Y'";
+}
+
+// A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
+// the demos' 24 pixels when that stays within 2048 pixels a side.
+bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsigned char>& png,
+                        std::string& reason) {
+    const GridSetup& setup = trace.setup;
+    int pixels = 1;
+    for (const Zoom& zoom : kZooms) {
+        if (zoom.cells == 1 && static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
+            static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
+            pixels = zoom.pixels;
+        }
+    }
+    const int width = setup.width * pixels;
+    const int height = setup.height * pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000,
+                                                0x0000ff00, 0x000000ff, 0);
+    if (surface == nullptr) {
+        reason = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    GridView view(setup.width, setup.height, width, height);
+    const StepState state = stateAtStep(trace, step);
+    const bool atEnd = step >= static_cast<std::int32_t>(trace.steps.size());
+    GridPicture picture;
+    picture.setup = &setup;
+    picture.state = &state;
+    picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
+    drawGridPicture(surface, view, picture);
+    const bool encoded = encodePng(surface, 0, 0, width, height, png, reason);
+    SDL_FreeSurface(surface);
+    return encoded;
 }
 
 bool checkStep(const ExplorerOptions& options, const Trace& trace, std::string& problem) {
@@ -129,11 +167,16 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     if (!demo::startWindow(programName, explorerLayout())) {
         return false;
     }
-    installDemoSetup(trace.setup);
-    drawStepPicture(trace, step);
     std::string reason;
-    const bool encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                                   kGridHeight * kCellSize, png, reason);
+    bool encoded = false;
+    if (trace.setup.isDemoSize()) {
+        installDemoSetup(trace.setup);
+        drawStepPicture(trace, step);
+        encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                            kGridHeight * kCellSize, png, reason);
+    } else {
+        encoded = encodeLargePicture(trace, step, png, reason);
+    }
     demo::shutdownDemo();
     if (!encoded) {
         failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
@@ -240,11 +283,17 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return failWith(programName, message);
     }
     const SearchSettings settings = settingsFor(options, choices);
+    // The page's link and the side-by-side picture hold a grid of the demos' size.
+    if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
+        return failWith(programName, options.gridPath + ": --link and --compare take grids of " +
+                                         std::to_string(kGridWidth) + " x " +
+                                         std::to_string(kGridHeight) + " cells");
+    }
     // A link may carry a grid without a search, as the window shows one.
     const bool searchable = setup.hasStart() && setup.hasGoal();
     if (!searchable && (!options.exportPath.empty() || !options.pngPath.empty() ||
                         options.stepGiven)) {
-        return failWith(programName, missingMarker(options.gridPath, setup));
+        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
     }
     if (!searchable) {
         return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
@@ -297,10 +346,11 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    if (loaded) {
-        installDemoSetup(setup);
-    }
     resetExplorerState(path);
+    if (loaded) {
+        installSetup(setup);
+        explorerState.sourceFormat = choices.format;
+    }
     explorerState.settings = settingsFor(options, choices);
     explorerState.fileComments = choices.comments;
     if (!options.compareList.empty()) {

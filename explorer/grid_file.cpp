@@ -6,6 +6,7 @@
 #include "quoted_text.h"
 #include "trace_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -46,8 +47,9 @@ bool isCellCharacter(char c) {
     return c == '.' || c == kWall || (c >= '1' && c <= '9');
 }
 
+// A line of cell characters only: a row, of whatever length.
 bool isGridRow(const std::string& text) {
-    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
+    if (text.empty()) {
         return false;
     }
     for (char c : text) {
@@ -63,9 +65,13 @@ bool isBlank(const std::string& text) {
 }
 
 // A '#' line is a comment unless it is a whole row of cells: a first row of walls must still
-// read as a row.
-bool isComment(const std::string& text) {
-    return !text.empty() && text[0] == '#' && !isGridRow(text);
+// read as a row. Before the first row gives the width, a lone '#' is taken as a comment; after
+// it, a '#' line is a row only at the width of the rows.
+bool isComment(const std::string& text, std::int32_t width) {
+    if (text.empty() || text[0] != '#' || !isGridRow(text)) {
+        return !text.empty() && text[0] == '#';
+    }
+    return width == 0 ? text.size() < 2 : text.size() != static_cast<std::size_t>(width);
 }
 
 bool refuse(GridFileError& error, int line, int column, const std::string& message) {
@@ -75,32 +81,38 @@ bool refuse(GridFileError& error, int line, int column, const std::string& messa
     return false;
 }
 
-bool readRow(const Line& line, int row, GridSetup& setup, GridFileError& error) {
+// The first row gives the width; every later row must have it.
+bool readRow(const Line& line, int row, std::int32_t width, std::vector<CellTerrain>& cells,
+             GridFileError& error) {
     const std::string& text = line.text;
-    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kGridWidth); ++i) {
+    const std::size_t checked = std::min<std::size_t>(text.size(), kLargestGridSide + 1);
+    for (std::size_t i = 0; i < checked; ++i) {
         if (!isCellCharacter(text[i])) {
             return refuse(error, line.number, static_cast<int>(i) + 1,
                           "unknown cell " + describeCharacter(text[i]) +
                               " (cells are '.', '1' to '9' or '#')");
         }
     }
-    if (text.size() != static_cast<std::size_t>(kGridWidth)) {
-        const int column = text.size() < static_cast<std::size_t>(kGridWidth)
+    if (text.size() > static_cast<std::size_t>(kLargestGridSide)) {
+        return refuse(error, line.number, kLargestGridSide + 1,
+                      "row " + std::to_string(row + 1) + " has more than " +
+                          std::to_string(kLargestGridSide) + " cells");
+    }
+    if (row > 0 && text.size() != static_cast<std::size_t>(width)) {
+        const int column = text.size() < static_cast<std::size_t>(width)
                                ? static_cast<int>(text.size()) + 1
-                               : kGridWidth + 1;
+                               : width + 1;
         return refuse(error, line.number, column,
                       "row " + std::to_string(row + 1) + " has " + std::to_string(text.size()) +
-                          " cells, not " + std::to_string(kGridWidth));
+                          " cells, not " + std::to_string(width) + " as the first row");
     }
-    for (std::int32_t x = 0; x < kGridWidth; ++x) {
-        const char c = text[static_cast<std::size_t>(x)];
-        CellTerrain& cell = setup.at(x, row);
+    for (char c : text) {
         if (c == kWall) {
-            cell = CellTerrain{0, 10.0f};
+            cells.push_back(CellTerrain{0, 10.0f});
         } else if (c == '.') {
-            cell = CellTerrain{1, 1.0f};
+            cells.push_back(CellTerrain{1, 1.0f});
         } else {
-            cell = CellTerrain{1, static_cast<float>(c - '0')};
+            cells.push_back(CellTerrain{1, static_cast<float>(c - '0')});
         }
     }
     return true;
@@ -152,8 +164,9 @@ bool parseCoordinate(const std::string& text, long& value) {
     return true;
 }
 
-bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, std::int32_t& x,
-                std::int32_t& y, GridFileError& error) {
+bool readMarker(const Line& line, const std::vector<Token>& words, std::int32_t width,
+                std::int32_t height, bool& seen, std::int32_t& x, std::int32_t& y,
+                GridFileError& error) {
     const std::string& name = words[0].text;
     if (seen) {
         return refuse(error, line.number, words[0].column, "a second '" + name + "' line");
@@ -165,7 +178,7 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
                       "expected '" + name + " X Y' with a column and a row");
     }
     long values[2] = {0, 0};
-    const long limits[2] = {kGridWidth, kGridHeight};
+    const long limits[2] = {width, height};
     for (int i = 0; i < 2; ++i) {
         const Token& word = words[static_cast<std::size_t>(i) + 1];
         if (!parseCoordinate(word.text, values[i])) {
@@ -188,7 +201,10 @@ bool readMarker(const Line& line, const std::vector<Token>& words, bool& seen, s
 struct GridReading {
     GridSetup result;
     GridFileChoices choices;
+    std::vector<CellTerrain> cells;
+    std::int32_t width = 0;
     int rows = 0;
+    bool rowsEnded = false;  // a line after the rows has been read
     bool startSeen = false;
     bool goalSeen = false;
     // Where each marker's column was written, for a marker that turns out to be on a wall.
@@ -201,7 +217,8 @@ struct GridReading {
 bool readStartLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
                    GridFileError& error) {
     GridSetup& result = reading.result;
-    if (!readMarker(line, words, reading.startSeen, result.startX, result.startY, error)) {
+    if (!readMarker(line, words, result.width, result.height, reading.startSeen, result.startX,
+                    result.startY, error)) {
         return false;
     }
     reading.startLine = line.number;
@@ -212,7 +229,8 @@ bool readStartLine(const Line& line, const std::vector<Token>& words, GridReadin
 bool readGoalLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
                   GridFileError& error) {
     GridSetup& result = reading.result;
-    if (!readMarker(line, words, reading.goalSeen, result.goalX, result.goalY, error)) {
+    if (!readMarker(line, words, result.width, result.height, reading.goalSeen, result.goalX,
+                    result.goalY, error)) {
         return false;
     }
     reading.goalLine = line.number;
@@ -302,20 +320,29 @@ std::string afterGridForms() {
     return forms;
 }
 
-std::string rowCountMessage(int rows) {
-    return "the grid has " + std::to_string(rows) + " rows, not " + std::to_string(kGridHeight);
-}
-
-// One of the lines that must be rows: a line that belongs after them means rows are missing.
+// One of the rows, until a line of words ends them.
 bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
-    if (afterGridLine(splitWords(line.text)) != nullptr) {
-        return refuse(error, line.number, 1, rowCountMessage(reading.rows));
+    if (reading.rows == kLargestGridSide) {
+        return refuse(error, line.number, 1,
+                      "the grid has more than " + std::to_string(kLargestGridSide) + " rows");
     }
-    if (!readRow(line, reading.rows, reading.result, error)) {
+    if (!readRow(line, reading.rows, reading.width, reading.cells, error)) {
         return false;
+    }
+    if (reading.rows == 0) {
+        reading.width = static_cast<std::int32_t>(line.text.size());
     }
     ++reading.rows;
     return true;
+}
+
+// The rows read so far become the grid, before the first line after them.
+void endRows(GridReading& reading) {
+    reading.rowsEnded = true;
+    GridSetup& result = reading.result;
+    result.width = reading.width;
+    result.height = reading.rows;
+    result.cells.swap(reading.cells);
 }
 
 // A line after the rows: a marker, a choice, or a refusal that says what it looks like.
@@ -326,8 +353,7 @@ bool readAfterGridLine(const Line& line, GridReading& reading, GridFileError& er
         return kind->read(line, words, reading, error);
     }
     if (isGridRow(line.text)) {
-        return refuse(error, line.number, 1,
-                      "the grid has more than " + std::to_string(kGridHeight) + " rows");
+        return refuse(error, line.number, 1, "a row after the start or goal: rows come first");
     }
     return refuse(error, line.number, words[0].column,
                   "expected " + afterGridForms() + ", found " + quotedWord(words[0].text));
@@ -340,12 +366,12 @@ bool refuseMarkerOnWall(GridFileError& error, int line, int column, const char* 
                       std::to_string(y) + ") is on a wall");
 }
 
-// What only the whole text can show: rows missing at its end, a start or a goal on a wall.
+// What only the whole text can show: no rows at all, a start or a goal on a wall.
 bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
                     GridFileError& error) {
-    if (reading.rows < kGridHeight) {
+    if (reading.rows == 0) {
         const int line = lines.empty() ? 1 : lines.back().number + 1;
-        return refuse(error, line, 1, rowCountMessage(reading.rows));
+        return refuse(error, line, 1, "the file holds no rows of cells");
     }
     const GridSetup& result = reading.result;
     if (reading.startSeen && result.at(result.startX, result.startY).walkable != 1) {
@@ -404,15 +430,28 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& c
         if (isBlank(line.text)) {
             continue;
         }
-        if (isComment(line.text)) {
+        if (isComment(line.text, reading.width)) {
             reading.choices.comments.push_back(line.text);
             continue;
         }
-        const bool read = reading.rows < kGridHeight ? readGridLine(line, reading, error)
-                                                     : readAfterGridLine(line, reading, error);
+        // The rows end at the first line of words: a marker, a choice, or a line that the
+        // reader after the rows then names. A line of one word is a row, whose damage the row
+        // reader names.
+        const std::vector<Token> words = splitWords(line.text);
+        if (!reading.rowsEnded && (afterGridLine(words) != nullptr || words.size() > 1)) {
+            if (reading.rows == 0) {
+                return refuse(error, line.number, 1, "the file holds no rows of cells before this");
+            }
+            endRows(reading);
+        }
+        const bool read = reading.rowsEnded ? readAfterGridLine(line, reading, error)
+                                            : readGridLine(line, reading, error);
         if (!read) {
             return false;
         }
+    }
+    if (!reading.rowsEnded && reading.rows > 0) {
+        endRows(reading);
     }
     if (!checkWholeGrid(reading, lines, error)) {
         return false;
@@ -423,8 +462,8 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& c
 }
 
 bool fitsGridText(const GridSetup& setup, std::string& reason) {
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
             const CellTerrain& cell = setup.at(x, y);
             if (cell.walkable != 1) {
                 continue;
@@ -470,8 +509,9 @@ std::string formatGridText(const GridSetup& setup, const GridFileChoices& choice
     if (choices.comments.empty()) {
         text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";
     }
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+    text.reserve(text.size() + setup.cellCount() + static_cast<std::size_t>(setup.height) + 128);
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
             const CellTerrain& cell = setup.at(x, y);
             if (cell.walkable != 1) {
                 text += kWall;

@@ -1,7 +1,9 @@
-// The text form of a grid setup: optional '#' comment lines, 20 rows of 32 cells ('.' or '1'
-// weight 1, '2' to '9' those weights, '#' a wall), then "start X Y" and "goal X Y", either of
-// which may be left out, and optional lines of the search's choices: "key weighted",
-// "diagonals both-open", "heuristic octile", "weight 2.5".
+// The text form of a grid setup: optional comment lines ("# ..."), rows of cells of equal
+// length, 1 to 2048 of them and 1 to 2048 cells long ('.' or '1' weight 1, '2' to '9' those
+// weights, '#' a wall; the demos' grid is 20 rows of 32), then "start X Y" and "goal X Y",
+// either of which may be left out, and optional lines of the search's choices: "key weighted",
+// "diagonals both-open", "heuristic octile", "weight 2.5". A '#' line of cell characters only
+// is a row, not a comment.
 #pragma once
 
 #include "grid_setup.h"
@@ -21,7 +23,11 @@ struct GridFileError {
 
 // What a file holds besides the grid: its own comment lines, which a save writes back, and the
 // choices its optional lines name (a choice without its line keeps its default).
+// What kind of file a grid came from: only our own text can be saved back over its file.
+enum class GridFileFormat { Text, BenchmarkMap, StealthMap };
+
 struct GridFileChoices {
+    GridFileFormat format = GridFileFormat::Text;
     std::vector<std::string> comments;
     SearchSettings settings;
     bool keyGiven = false;
@@ -34,8 +40,9 @@ struct GridFileChoices {
 SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices& choices);
 
 // Fills setup from text, or leaves it untouched and says where and why the text is refused:
-// wrong size, a character that is not a cell, a start or a goal on a wall, coordinates outside
-// the grid, a choice that is none of the list, a line that is none of these.
+// rows of unequal length or too many, a character that is not a cell, a start or a goal on a
+// wall, coordinates outside the grid, a choice that is none of the list, a line that is none
+// of these.
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& error);
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& choices,
                    GridFileError& error);

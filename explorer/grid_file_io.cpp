@@ -1,28 +1,58 @@
 // Grid files through the system's file calls: regular files only, never blocking on a FIFO.
 #include "grid_file_io.h"
 
+#include "benchmark_map.h"
 #include "grid_file.h"
+#include "stealth_map_file.h"
 
 #include "file_save.h"
 #include "outside_file.h"
 
 #include <cstring>
+#include <utility>
 
 namespace explorer {
 
 namespace {
 
-// A grid file is about 700 bytes; comments may make it longer, but not this long.
-constexpr std::size_t kLargestGridFile = 1 << 20;
+// The largest map or grid, 2048 rows of 2048 cells, each row ended by "\r\n", and room for
+// a header or comments.
+constexpr std::size_t kLargestMapFile =
+    static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + (1 << 16);
+constexpr std::size_t kLargestGridFile = kLargestMapFile;
 
-bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
+// A benchmark map opens with the moves and the distance its scenarios assume.
+bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetup& setup,
+                             GridFileChoices& choices, std::string& message) {
+    BenchmarkMap map;
+    GridFileError error;
+    if (!parseBenchmarkMap(text, map, error)) {
+        message = placedMessage(path, error);
+        return false;
+    }
+    GridSetup read(map.width, map.height);
+    read.cells = std::move(map.cells);
+    setup = std::move(read);
+    choices = GridFileChoices{};
+    choices.format = GridFileFormat::BenchmarkMap;
+    choices.settings.diagonals = search::DiagonalRule::BothOpen;
+    choices.diagonalsGiven = true;
+    choices.settings.heuristic = HeuristicChoice::Octile;
+    choices.heuristicGiven = true;
+    return true;
+}
+
+}  // namespace
+
+bool readTextFile(const std::string& path, std::size_t largest, const char* what,
+                  std::string& text, std::string& reason) {
     const demo::OutsideFile file(path.c_str());
     if (!file.isOpen()) {
         reason = std::string("cannot open it: ") + file.reason();
         return false;
     }
-    if (file.size() > kLargestGridFile) {
-        reason = "it is far too large for a grid file";
+    if (file.size() > largest) {
+        reason = std::string("it is far too large for ") + what;
         return false;
     }
     // One byte more than the size, to see a file that grew since it was looked at.
@@ -42,7 +72,10 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& reas
     return true;
 }
 
-}  // namespace
+std::string placedMessage(const std::string& path, const GridFileError& error) {
+    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+           error.message;
+}
 
 std::string describeSaveFailure(const demo::SaveFailure& failure) {
     return std::string(failure.step) + " '" + failure.file +
@@ -59,14 +92,27 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
                   std::string& message) {
     std::string text;
     std::string reason;
-    if (!readWholeFile(path, text, reason)) {
+    if (!readTextFile(path, kLargestGridFile, "a grid file", text, reason)) {
         message = path + ": " + reason;
         return false;
     }
     GridFileError error;
+    if (looksLikeBenchmarkMap(text)) {
+        return readBenchmarkMap(path, text, setup, choices, message);
+    }
+    if (looksLikeStealthMap(text)) {
+        GridSetup read;
+        if (!parseStealthMap(text, read, reason)) {
+            message = path + ": " + reason;
+            return false;
+        }
+        setup = std::move(read);
+        choices = GridFileChoices{};
+        choices.format = GridFileFormat::StealthMap;
+        return true;
+    }
     if (!parseGridText(text, setup, choices, error)) {
-        message = path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
-                  ": " + error.message;
+        message = placedMessage(path, error);
         return false;
     }
     return true;
@@ -87,6 +133,21 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
         message = path + ": cannot save it: " + describeSaveFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message) {
+    std::string text;
+    std::string reason;
+    if (!readTextFile(path, kLargestMapFile, "a map", text, reason)) {
+        message = path + ": " + reason;
+        return false;
+    }
+    GridFileError error;
+    if (!parseBenchmarkMap(text, map, error)) {
+        message = placedMessage(path, error);
         return false;
     }
     return true;

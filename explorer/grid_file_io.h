@@ -5,6 +5,7 @@
 #include "grid_file.h"
 #include "grid_setup.h"
 
+#include <cstddef>
 #include <string>
 
 namespace demo {
@@ -12,6 +13,17 @@ struct SaveFailure;
 }
 
 namespace explorer {
+
+struct BenchmarkMap;
+struct GridFileError;
+
+// Reads a regular file of at most largest bytes whole, or says why not ("cannot open it: ...",
+// "it is far too large for " + what).
+bool readTextFile(const std::string& path, std::size_t largest, const char* what,
+                  std::string& text, std::string& reason);
+
+// "room.txt:4:17: " and the error's message.
+std::string placedMessage(const std::string& path, const GridFileError& error);
 
 // Fills setup from the file, or leaves it untouched and gives one line such as
 // "room.txt:4:17: unknown cell 'x' (cells are '.', '1' to '9' or '#')" or
@@ -30,5 +42,8 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
 // "writing 'room.txt.tmp' failed: No space left on device; the old file stays" (the last part
 // only when there was an old file).
 std::string describeSaveFailure(const demo::SaveFailure& failure);
+
+// Fills map from a benchmark map file, or leaves it untouched and gives one line as for grids.
+bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message);
 
 }  // namespace explorer

@@ -9,18 +9,17 @@
 namespace explorer {
 
 bool GridSetup::operator==(const GridSetup& other) const {
-    return cells == other.cells && startX == other.startX && startY == other.startY &&
+    return width == other.width && height == other.height && cells == other.cells &&
+           startX == other.startX && startY == other.startY &&
            goalX == other.goalX && goalY == other.goalY;
 }
 
 void copyTerrain(const GridSetup& setup, Grid& grid) {
-    assert(grid.width == kGridWidth && grid.height == kGridHeight);
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
-            Cell& cell = grid.at(x, y);
-            cell.walkable = setup.at(x, y).walkable;
-            cell.terrainCost = setup.at(x, y).weight;
-        }
+    assert(grid.width == setup.width && grid.height == setup.height);
+    const std::size_t count = setup.cellCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        grid.cells[i].walkable = setup.cells[i].walkable;
+        grid.cells[i].terrainCost = setup.cells[i].weight;
     }
     resetSearchState(grid);
 }
@@ -41,6 +40,7 @@ GridSetup captureDemoSetup() {
 }
 
 void installDemoSetup(const GridSetup& setup) {
+    assert(setup.isDemoSize() && "demoGrid holds the demos' size only");
     copyTerrain(setup, demoGrid);
     appState.startX = setup.startX;
     appState.startY = setup.startY;

@@ -6,7 +6,7 @@
 #include "demo_grid.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace explorer {
 
@@ -30,17 +30,13 @@ struct OpenEntryOrder {
 
 constexpr std::int32_t kOpenListSize = 1024;
 
-std::size_t cellOf(std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(x + y * kGridWidth);
-}
-
 }  // namespace
 
 std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k) {
     const std::int32_t end =
         std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(trace.steps.size()));
     BinaryHeap<OpenEntry, OpenEntryOrder> heap(kOpenListSize, OpenEntryOrder{});
-    std::array<bool, kGridWidth * kGridHeight> closed{};
+    std::vector<bool> closed(trace.setup.cellCount(), false);
     for (std::int32_t i = 0; i < end; ++i) {
         const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
         const StepRecord& r = step.record;
@@ -59,14 +55,14 @@ std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k) {
             heap.push(entry);
         } else if (r.kind == StepClose) {
             heap.pop();
-            closed[cellOf(r.x, r.y)] = true;
+            closed[trace.setup.indexOf(r.x, r.y)] = true;
         }
     }
     std::vector<OpenEntry> entries;
     entries.reserve(static_cast<std::size_t>(heap.count));
     while (heap.count != 0) {
         OpenEntry entry = heap.pop();
-        const std::size_t cell = cellOf(entry.x, entry.y);
+        const std::size_t cell = trace.setup.indexOf(entry.x, entry.y);
         entry.stale = closed[cell];
         // Once this one is out, the cell is closed for every later entry of it.
         closed[cell] = true;

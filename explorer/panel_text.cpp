@@ -211,7 +211,7 @@ std::string describeTraceStep(const TraceStep& step) {
         case StepOpen:
             return "Open " + cellName(r.x, r.y);
         case StepClose:
-            return "Close " + cellName(r.x, r.y) + (step.stale ? ", stale" : "");
+            return "Close " + cellName(r.x, r.y) + (step.record.stale ? ", stale" : "");
         default:
             return "Parent " + cellName(r.x, r.y) + " <- " + cellName(r.parentX, r.parentY) +
                    ", g " + floatText(step.g) + ", key " + floatText(step.key);
@@ -236,9 +236,13 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
              PanelTone::Heading});
         lines.push_back({"Paint with the mouse, 0-9 set the brush", PanelTone::Quiet});
     } else {
-        state = stateAtStep(*input.trace, input.step);
-        shown = &state;
-        addStepLines(input, *input.trace, state, lines);
+        if (input.state != nullptr && input.state->step == input.step) {
+            shown = input.state;
+        } else {
+            state = stateAtStep(*input.trace, input.step);
+            shown = &state;
+        }
+        addStepLines(input, *input.trace, *shown, lines);
     }
     lines.push_back({""});
     if (input.hoverX >= 0 && input.hoverY >= 0) {
@@ -246,8 +250,8 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     } else {
         lines.push_back({"Point at a cell to see its figures", PanelTone::Quiet});
     }
-    if (input.trace != nullptr &&
-        state.step == static_cast<std::int32_t>(input.trace->steps.size())) {
+    if (input.trace != nullptr && shown != nullptr &&
+        shown->step == static_cast<std::int32_t>(input.trace->steps.size())) {
         lines.push_back({""});
         addResultLines(input, *input.trace, lines);
     }

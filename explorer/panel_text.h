@@ -12,6 +12,8 @@
 
 namespace explorer {
 
+struct StepState;
+
 enum class PanelTone { Heading, Plain, Quiet, Alert };
 
 struct PanelLine {
@@ -26,6 +28,9 @@ struct PanelInput {
     SearchSettings settings;
     const Trace* trace = nullptr;
     std::int32_t step = 0;
+    // The marks at that step when the caller keeps them, so a large trace is not replayed for
+    // every frame; null: worked out here.
+    const StepState* state = nullptr;
     bool playing = false;
     std::int32_t paceMs = 100;
     // The cell under the pointer, or -1 when it is off the grid.

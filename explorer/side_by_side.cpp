@@ -67,7 +67,7 @@ std::string comparedText(const SearchSettings& search) {
 std::int32_t closesOf(const Trace& trace) {
     std::int32_t closes = 0;
     for (const TraceStep& step : trace.steps) {
-        closes += step.record.kind == StepClose && !step.stale ? 1 : 0;
+        closes += step.record.kind == StepClose && !step.record.stale ? 1 : 0;
     }
     return closes;
 }
@@ -146,7 +146,7 @@ std::int32_t recordsAtSharedStep(const Trace& trace, CompareBy by, std::int32_t 
     std::int32_t closes = 0;
     for (std::int32_t k = 0; k < total; ++k) {
         const TraceStep& step = trace.steps[static_cast<std::size_t>(k)];
-        if (step.record.kind == StepClose && !step.stale && closes++ == t) {
+        if (step.record.kind == StepClose && !step.record.stale && closes++ == t) {
             return k;
         }
     }

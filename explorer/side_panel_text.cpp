@@ -64,7 +64,7 @@ int lineOfRecord(const Trace& trace, std::size_t i) {
         case StepOpen:
             return i == 0 ? PushStart : PushNew;
         case StepClose:
-            if (step.stale) {
+            if (step.record.stale) {
                 return SkipStale;
             }
             return r.x == trace.setup.goalX && r.y == trace.setup.goalY ? StopAtGoal : CloseCell;

@@ -17,11 +17,27 @@ std::int32_t heldStep(const Trace& trace, std::int32_t k) {
 
 StepState stateAtStep(const Trace& trace, std::int32_t k) {
     StepState state;
-    state.step = heldStep(trace, k);
-    for (std::int32_t i = 0; i < state.step; ++i) {
+    state.width = trace.setup.width;
+    state.cells.assign(trace.setup.cellCount(), CellAtStep{});
+    advanceStepState(trace, state, k);
+    return state;
+}
+
+void moveStepState(const Trace& trace, StepState& state, std::int32_t k) {
+    const std::int32_t held = heldStep(trace, k);
+    if (held < state.step || state.cells.size() != trace.setup.cellCount()) {
+        state = stateAtStep(trace, held);
+        return;
+    }
+    advanceStepState(trace, state, held);
+}
+
+void advanceStepState(const Trace& trace, StepState& state, std::int32_t k) {
+    const std::int32_t end = heldStep(trace, k);
+    for (std::int32_t i = state.step; i < end; ++i) {
         const TraceStep& step = trace.steps[static_cast<std::size_t>(i)];
         const StepRecord& record = step.record;
-        CellAtStep& cell = state.cells[static_cast<std::size_t>(record.x + record.y * kGridWidth)];
+        CellAtStep& cell = state.cells[trace.setup.indexOf(record.x, record.y)];
         switch (record.kind) {
             case StepOpen:
                 if (!cell.open) {
@@ -34,7 +50,7 @@ StepState stateAtStep(const Trace& trace, std::int32_t k) {
                     --state.openCount;
                 }
                 cell.open = false;
-                if (step.stale) {
+                if (step.record.stale) {
                     ++state.staleCount;
                 } else if (!cell.closed) {
                     ++state.closedCount;
@@ -50,7 +66,7 @@ StepState stateAtStep(const Trace& trace, std::int32_t k) {
                 break;
         }
     }
-    return state;
+    state.step = std::max(state.step, end);
 }
 
 void showStepOnDemoGrid(const Trace& trace, std::int32_t k) {

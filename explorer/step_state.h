@@ -5,7 +5,7 @@
 #include "demo_grid.h"
 #include "trace.h"
 
-#include <array>
+#include <vector>
 #include <cstdint>
 
 namespace explorer {
@@ -22,18 +22,29 @@ struct CellAtStep {
 
 struct StepState {
     std::int32_t step = 0;  // records applied
-    std::array<CellAtStep, kGridWidth * kGridHeight> cells{};
+    std::int32_t width = 0;
+    std::vector<CellAtStep> cells;  // the trace's grid, row-major
     std::int32_t openCount = 0;
     std::int32_t closedCount = 0;
     std::int32_t staleCount = 0;
 
     const CellAtStep& at(std::int32_t x, std::int32_t y) const {
-        return cells[static_cast<std::size_t>(x + y * kGridWidth)];
+        return cells[static_cast<std::size_t>(x) +
+                     static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
     }
 };
 
 // k is held to 0 ... the number of steps.
 StepState stateAtStep(const Trace& trace, std::int32_t k);
+
+// The state of the trace moved to step k (held to the trace): forward by applying only the
+// records after the state's own step, so playing and stepping on cost a record each; back by
+// working it out afresh. The result is the same as stateAtStep's.
+void moveStepState(const Trace& trace, StepState& state, std::int32_t k);
+
+// The records from state.step up to k applied to a state of the same trace; nothing when k is
+// not past state.step.
+void advanceStepState(const Trace& trace, StepState& state, std::int32_t k);
 
 // Puts the marks and links of the first k records on demoGrid, through the demos' own
 // playback step, after clearing them: the picture the demo shows after k records.

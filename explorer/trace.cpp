@@ -5,27 +5,19 @@
 
 #include "grid.h"
 #include "grid_search_engine.h"
+#include "packed_steps.h"
 #include "search_keys.h"
 #include "step_log.h"
 
-#include <array>
 #include <cassert>
 
 namespace explorer {
 
 namespace {
 
-constexpr int kCellCount = kGridWidth * kGridHeight;
 // Exact costs of different routes differ by far more than this; equal ones by rounding only.
 constexpr double kSameCost = 1e-7;
 
-int indexOf(std::int32_t x, std::int32_t y) {
-    return x + y * kGridWidth;
-}
-
-std::size_t cellOf(std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(indexOf(x, y));
-}
 
 // A route's weights added up apart for straight and diagonal moves: sums of whole weights,
 // exact in double, so two routes of the same moves and weights give the same total.
@@ -45,31 +37,29 @@ struct RouteSums {
 };
 
 template <typename Key>
-std::vector<StepRecord> runSearch(const GridSetup& setup, const Key& key,
+PackedSteps runSearch(const GridSetup& setup, const Key& key,
                                   const search::MoveRules& rules, std::int32_t goalX,
                                   std::int32_t goalY, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
     copyTerrain(setup, grid);
-    search::searchGridWith(grid, setup.startX, setup.startY, goalX, goalY, key, rules);
-    std::vector<StepRecord> records;
-    records.reserve(static_cast<std::size_t>(stepLog.count));
-    while (stepLog.count != 0) {
-        records.push_back(stepLog.popFront());
-    }
+    // The records go straight into a packed array: the same records in the same order as the
+    // demos' list gets, without a node allocated for each of a large grid's millions.
+    PackedSteps records(setup.width);
+    search::searchGridLogged(grid, setup.startX, setup.startY, goalX, goalY, key, rules, records);
     return records;
 }
 
 // The parent chain from the goal as the renderer follows it; bounded, since a chain that did
 // not end at the start would be a fault of the search, not a reason to loop.
 std::vector<CellPosition> pathFromGoal(const GridSetup& setup,
-                                       const std::array<CellPosition, kCellCount>& parents) {
+                                       const std::vector<CellPosition>& parents) {
     std::vector<CellPosition> path;
     CellPosition at{setup.goalX, setup.goalY};
     path.push_back(at);
     while (!(at.x == setup.startX && at.y == setup.startY) &&
-           static_cast<int>(path.size()) <= kCellCount) {
-        at = parents[cellOf(at.x, at.y)];
-        if (at.x < 0 || at.y < 0 || at.x >= kGridWidth || at.y >= kGridHeight) {
+           path.size() <= setup.cellCount()) {
+        at = parents[setup.indexOf(at.x, at.y)];
+        if (!setup.contains(at.x, at.y)) {
             break;
         }
         path.push_back(at);
@@ -96,55 +86,61 @@ float storedCostOf(const GridSetup& setup, const std::vector<CellPosition>& path
 // Every cell's cheapest route under the rules, from a path-cost search that closes everything
 // reachable (its goal lies off the grid, so nothing stops it early).
 struct CheapestRoutes {
-    std::array<bool, kCellCount> closed{};
-    std::array<float, kCellCount> cost{};
-    std::array<RouteSums, kCellCount> sums{};
-    std::array<CellPosition, kCellCount> parents;
+    explicit CheapestRoutes(std::size_t cells)
+        : closed(cells, false), cost(cells, 0.0f), sums(cells), parents(cells, CellPosition{-1, -1}) {}
+    std::vector<bool> closed;
+    std::vector<float> cost;
+    std::vector<RouteSums> sums;
+    std::vector<CellPosition> parents;
 };
 
 CheapestRoutes cheapestRoutes(const GridSetup& setup, search::DiagonalRule diagonals) {
     search::MoveRules rules;
     rules.diagonals = diagonals;
-    Grid grid(kGridWidth, kGridHeight);
-    const std::vector<StepRecord> records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
-    CheapestRoutes routes;
-    routes.parents.fill(CellPosition{-1, -1});
+    Grid grid(setup.width, setup.height);
+    const PackedSteps records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
+    CheapestRoutes routes(setup.cellCount());
     // A link is set from a closed cell, whose route is final, so its sums are too.
-    for (const StepRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StepRecord record = records.at(i);
         if (record.kind == StepParent) {
             const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
-            routes.sums[cellOf(record.x, record.y)] =
-                routes.sums[cellOf(record.parentX, record.parentY)].plus(
+            routes.sums[setup.indexOf(record.x, record.y)] =
+                routes.sums[setup.indexOf(record.parentX, record.parentY)].plus(
                     setup.at(record.x, record.y).weight, d);
-            routes.parents[cellOf(record.x, record.y)] =
+            routes.parents[setup.indexOf(record.x, record.y)] =
                 CellPosition{record.parentX, record.parentY};
         }
     }
-    for (std::int32_t y = 0; y < kGridHeight; ++y) {
-        for (std::int32_t x = 0; x < kGridWidth; ++x) {
-            routes.closed[cellOf(x, y)] = grid.at(x, y).closed == 1;
-            routes.cost[cellOf(x, y)] = grid.at(x, y).pathCost;
-        }
+    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
+        routes.closed[i] = grid.cells[i].closed == 1;
+        routes.cost[i] = grid.cells[i].pathCost;
     }
     return routes;
 }
 
 // The replay's own copy of what the search kept per cell.
 struct ReplayCells {
-    std::array<float, kCellCount> g{};
-    std::array<bool, kCellCount> closed{};
-    std::array<RouteSums, kCellCount> sums{};
-    std::array<CellPosition, kCellCount> parents;
+    explicit ReplayCells(std::size_t cells)
+        : g(cells, 0.0f),
+          closed(cells, false),
+          sums(cells),
+          parents(cells, CellPosition{-1, -1}),
+          closedAt(cells, -1) {}
+    std::vector<float> g;
+    std::vector<bool> closed;
+    std::vector<RouteSums> sums;
+    std::vector<CellPosition> parents;
     // When each cell was closed, as an index into the records.
-    std::array<std::int32_t, kCellCount> closedAt{};
+    std::vector<std::int32_t> closedAt;
 };
 
 void replayClose(const GridSetup& setup, const StepRecord& record, std::int32_t index,
                  ReplayCells& cells, TraceStep& step, TraceSummary& summary) {
-    const std::size_t cell = cellOf(record.x, record.y);
+    const std::size_t cell = setup.indexOf(record.x, record.y);
     ++summary.pops;
-    step.stale = cells.closed[cell];
-    if (step.stale) {
+    step.record.stale = cells.closed[cell];
+    if (step.record.stale) {
         ++summary.stale;
         return;
     }
@@ -159,8 +155,8 @@ void replayClose(const GridSetup& setup, const StepRecord& record, std::int32_t 
 
 void replayParent(const GridSetup& setup, const StepRecord& record, const SettingsKey& key,
                   const search::MoveRules& rules, ReplayCells& cells, TraceStep& step) {
-    const std::size_t cell = cellOf(record.x, record.y);
-    const std::size_t parent = cellOf(record.parentX, record.parentY);
+    const std::size_t cell = setup.indexOf(record.x, record.y);
+    const std::size_t parent = setup.indexOf(record.parentX, record.parentY);
     const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
     assert(d >= 0 && "the search links neighbours only");
     Cell from{};
@@ -177,11 +173,11 @@ void replayParent(const GridSetup& setup, const StepRecord& record, const Settin
 
 // Where the search first closed a cell of its path above the cell's cheapest cost. Closed
 // cells keep their route, so the path's cells show the cost each was closed at.
-std::int32_t firstCostlyClose(const TraceSummary& summary, const ReplayCells& cells,
-                              const CheapestRoutes& cheapest) {
+std::int32_t firstCostlyClose(const GridSetup& setup, const TraceSummary& summary,
+                              const ReplayCells& cells, const CheapestRoutes& cheapest) {
     std::int32_t first = -1;
     for (const CellPosition& at : summary.path) {
-        const std::size_t cell = cellOf(at.x, at.y);
+        const std::size_t cell = setup.indexOf(at.x, at.y);
         const bool costly = cells.sums[cell].total() > cheapest.sums[cell].total() + kSameCost;
         if (costly && (first < 0 || cells.closedAt[cell] < first)) {
             first = cells.closedAt[cell];
@@ -192,7 +188,7 @@ std::int32_t firstCostlyClose(const TraceSummary& summary, const ReplayCells& ce
 
 void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
                        const ReplayCells& cells, TraceSummary& summary) {
-    const std::size_t goal = cellOf(setup.goalX, setup.goalY);
+    const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
     summary.optimalKnown = cheapest.closed[goal];
     if (!summary.optimalKnown) {
         return;
@@ -201,7 +197,7 @@ void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
     summary.exactOptimalCost = cheapest.sums[goal].total();
     summary.cheapestPath = pathFromGoal(setup, cheapest.parents);
     if (summary.reached) {
-        summary.firstCostlyClose = firstCostlyClose(summary, cells, cheapest);
+        summary.firstCostlyClose = firstCostlyClose(setup, summary, cells, cheapest);
     }
 }
 
@@ -226,20 +222,19 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     assert(setup.hasStart() && setup.hasGoal());
     const SettingsKey key(settings);
     const search::MoveRules rules = moveRulesOf(settings);
-    Grid grid(kGridWidth, kGridHeight);
-    const std::vector<StepRecord> records =
+    Grid grid(setup.width, setup.height);
+    const PackedSteps records =
         runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
 
     Trace trace;
     trace.settings = settings;
     trace.setup = setup;
     trace.steps.reserve(records.size());
-    ReplayCells cells;
-    cells.parents.fill(CellPosition{-1, -1});
-    cells.closedAt.fill(-1);
+    ReplayCells cells(setup.cellCount());
     TraceSummary& summary = trace.summary;
 
-    for (const StepRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StepRecord record = records.at(i);
         TraceStep step;
         step.record = record;
         if (record.kind == StepClose) {
@@ -254,8 +249,8 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     if (summary.reached) {
         summary.path = pathFromGoal(setup, cells.parents);
         summary.pathCost = rules.countMoves ? storedCostOf(setup, summary.path)
-                                            : cells.g[cellOf(setup.goalX, setup.goalY)];
-        summary.exactPathCost = cells.sums[cellOf(setup.goalX, setup.goalY)].total();
+                                            : cells.g[setup.indexOf(setup.goalX, setup.goalY)];
+        summary.exactPathCost = cells.sums[setup.indexOf(setup.goalX, setup.goalY)].total();
     }
     summariseCheapest(setup, cheapestRoutes(setup, settings.diagonals), cells, summary);
     return trace;

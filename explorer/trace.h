@@ -11,14 +11,43 @@
 
 namespace explorer {
 
+// One record of the search's log in 8 bytes: the fields of a StepRecord for grids of up to
+// 2048 cells a side (-1 for no parent), and whether a close step took a stale entry. It reads
+// and converts as a StepRecord does.
+struct TraceRecord {
+    TraceRecord() : kind(StepOpen), x(0), y(0), parentX(-1), parentY(-1), stale(false) {}
+    // NOLINTNEXTLINE(google-explicit-constructor): a trace holds the search's records as given.
+    TraceRecord(const StepRecord& record)
+        : kind(record.kind),
+          x(record.x),
+          y(record.y),
+          parentX(record.parentX),
+          parentY(record.parentY),
+          stale(false) {}
+    // NOLINTNEXTLINE(google-explicit-constructor): as the demos' playback takes it.
+    operator StepRecord() const {
+        return StepRecord{static_cast<std::int32_t>(kind), static_cast<std::int32_t>(x),
+                          static_cast<std::int32_t>(y), static_cast<std::int32_t>(parentX),
+                          static_cast<std::int32_t>(parentY)};
+    }
+
+    std::int64_t kind : 3;  // a StepKind
+    std::int64_t x : 13;
+    std::int64_t y : 13;
+    std::int64_t parentX : 13;  // meaningful for StepParent only
+    std::int64_t parentY : 13;
+    // A close step that took an older entry of a cell already closed.
+    bool stale : 1;
+};
+
 struct TraceStep {
-    StepRecord record;
+    TraceRecord record;
     // A parent step: the pathCost stored for the cell and the key it was pushed with.
     float g = 0.0f;
     float key = 0.0f;
-    // A close step that took an older entry of a cell already closed.
-    bool stale = false;
 };
+
+static_assert(sizeof(TraceStep) <= 16, "a trace of a large grid holds tens of millions of steps");
 
 struct CellPosition {
     std::int32_t x;

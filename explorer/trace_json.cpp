@@ -30,7 +30,7 @@ std::string stepJson(const TraceStep& step) {
     }
     text += ", \"x\": " + std::to_string(r.x) + ", \"y\": " + std::to_string(r.y);
     if (r.kind == StepClose) {
-        text += step.stale ? ", \"stale\": true" : ", \"stale\": false";
+        text += step.record.stale ? ", \"stale\": true" : ", \"stale\": false";
     } else if (r.kind != StepOpen) {
         text += ", \"parent\": " + pointText(r.parentX, r.parentY) +
                 ", \"g\": " + floatText(step.g) + ", \"key\": " + floatText(step.key);

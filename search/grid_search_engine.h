@@ -19,9 +19,10 @@ namespace engine_detail {
 constexpr std::int32_t kOpenListSize = 1024;
 
 // Open and close records carry no parent; -1 keeps their fields defined.
-inline void logStep(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
-                    std::int32_t parentY = -1) {
-    stepLog.pushBack(StepRecord{kind, x, y, parentX, parentY});
+template <typename Log>
+void logStep(Log& log, StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
+             std::int32_t parentY = -1) {
+    log(StepRecord{kind, x, y, parentX, parentY});
 }
 
 // Whether the search may enter the neighbour in direction d: walkable means exactly 1 (any
@@ -38,10 +39,10 @@ inline bool mayEnter(const Grid& grid, const Cell& neighbour, std::int32_t x, st
 
 // A route to (nx, ny) through (x, y) of cost newCost: taken on a first reach, or when it
 // compares below the stored cost, with an entry pushed and its records logged.
-template <typename Key, typename Heap>
+template <typename Key, typename Heap, typename Log>
 void offerRoute(Heap& openList, Cell& neighbour, std::int32_t x, std::int32_t y, std::int32_t nx,
                 std::int32_t ny, int d, double newCost, const Key& key, std::int32_t goalX,
-                std::int32_t goalY) {
+                std::int32_t goalY, Log& log) {
     const bool firstReach = neighbour.parentX == -1;
     // The stored cost may have been rounded up, so a later route of the same exact cost can
     // win here and take over the link; that is intended.
@@ -54,20 +55,27 @@ void offerRoute(Heap& openList, Cell& neighbour, std::int32_t x, std::int32_t y,
     // No decrease-key: on a cheaper route the older entry stays and comes out later as stale.
     openList.push(HeapEntry{nx, ny, key(x, y, goalX, goalY, d, neighbour.pathCost)});
     if (firstReach) {
-        logStep(StepOpen, nx, ny);
+        logStep(log, StepOpen, nx, ny);
     }
-    logStep(StepParent, nx, ny, x, y);
+    logStep(log, StepParent, nx, ny, x, y);
 }
 
 }  // namespace engine_detail
+
+// Where the demos' search puts its records: the tail of stepLog, for the playback.
+struct StepLogAppender {
+    void operator()(const StepRecord& record) const { stepLog.pushBack(record); }
+};
 
 // Searches grid from the start to the goal in the order of key(x, y, goalX, goalY, d, newCost),
 // stepping as rules allow. Leaves closed, pathCost and the parent links in the cells and
 // appends a record of every step to stepLog. The start must lie inside the grid; the goal is
 // only compared with cells, so a goal outside it makes the search close everything reachable.
-template <typename Key>
-void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
-                    std::int32_t goalY, const Key& key, const MoveRules& rules) {
+// log(record) takes each record in turn; a large search gives it to a log of its own instead
+// of the list's one allocation a record.
+template <typename Key, typename Log>
+void searchGridLogged(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                      std::int32_t goalY, const Key& key, const MoveRules& rules, Log& log) {
     using engine_detail::logStep;
     assert(grid.contains(startX, startY) && "the start must lie inside the grid");
 
@@ -76,7 +84,7 @@ void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::i
 
     // The start is the only entry when it is taken, so its key never matters.
     openList.push(HeapEntry{startX, startY, 0.0f});
-    logStep(StepOpen, startX, startY);
+    logStep(log, StepOpen, startX, startY);
 
     Cell* const cells = grid.cells;
     const std::int32_t width = grid.width;
@@ -88,7 +96,7 @@ void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::i
         const std::int32_t x = entry.x;
         const std::int32_t y = entry.y;
         // Every entry taken is logged, stale ones too: the playback shows each pop.
-        logStep(StepClose, x, y);
+        logStep(log, StepClose, x, y);
 
         const std::ptrdiff_t index =
             static_cast<std::ptrdiff_t>(x) + static_cast<std::ptrdiff_t>(y) * width;
@@ -116,10 +124,18 @@ void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::i
             if (engine_detail::mayEnter(grid, neighbour, x, y, d, rules.diagonals)) {
                 engine_detail::offerRoute(openList, neighbour, x, y, nx, ny, d,
                                           costOfMove(rules, current, neighbour, d), key, goalX,
-                                          goalY);
+                                          goalY, log);
             }
         }
     }
+}
+
+// The same search with its records appended to stepLog.
+template <typename Key>
+void searchGridWith(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                    std::int32_t goalY, const Key& key, const MoveRules& rules) {
+    StepLogAppender appender;
+    searchGridLogged(grid, startX, startY, goalX, goalY, key, rules, appender);
 }
 
 }  // namespace search

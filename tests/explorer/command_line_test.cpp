@@ -95,6 +95,9 @@ TEST(CommandLine, EachKeyNameChoosesItsSearch) {
         {"direction", SearchChoice::DirectionSign},
         {"distance", SearchChoice::Distance},
         {"astar", SearchChoice::AStar},
+        {"dijkstra", SearchChoice::Dijkstra},
+        {"breadth", SearchChoice::Breadth},
+        {"weighted", SearchChoice::Weighted},
     };
     for (const auto& key : keys) {
         ExplorerOptions options;
@@ -124,6 +127,17 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
               "[--key direction|distance|astar|dijkstra|breadth|weighted]");
+}
+
+TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--key", "distance", "--scen", "sets/a.scen", "--grid", "a.map"}, options,
+                      error))
+        << error;
+    EXPECT_EQ(options.scenarioPath, "sets/a.scen");
+    EXPECT_EQ(options.gridPath, "a.map");
+    EXPECT_EQ(options.settings.choice, SearchChoice::Distance);
 }
 
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
@@ -167,6 +181,10 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--png", "p.png", "--step", ""}, "--step needs a value, not"},
         // What is quoted from the arguments is escaped too.
         {{"--key", "a\x1b]0;x"}, "unknown key 'a\\x1b]0;x'"},
+        {{"--scen", "a.scen", "--export", "t.json"}, "--scen runs a scenario file on its own"},
+        {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
+        {{"--scen", "a.scen", "--diagonals", "always"}, "leave out --diagonals and --heuristic"},
+        {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;

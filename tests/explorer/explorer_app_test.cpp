@@ -450,9 +450,72 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
 
     ASSERT_TRUE(test_support::writeFileText("grid.txt", "start 0 0\n"));
     input.type('o');
-    EXPECT_EQ(explorerState.message, "grid.txt:1:1: the grid has 0 rows, not 20");
+    EXPECT_EQ(explorerState.message, "grid.txt:1:1: the file holds no rows of cells before this");
     EXPECT_TRUE(explorer::captureDemoSetup() == before);
     std::remove("grid.txt");
+}
+
+// A grid of another size shows through the view: hover, wheel and s and g work through it, a
+// stroke over it paints nothing, and the search steps as on the demos' grid.
+TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
+    std::string text;
+    for (int y = 0; y < 75; ++y) {
+        text += std::string(100, '.') + "\n";
+    }
+    text += "start 0 0\ngoal 99 74\n";
+    ASSERT_TRUE(test_support::writeFileText("big.txt", text));
+    explorerState.gridPath = "big.txt";
+    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+    ASSERT_TRUE(explorerState.largeGrid);
+    EXPECT_EQ(explorerState.view.zoom().pixels, 6) << "100 x 75 fits at 6 pixels a cell";
+
+    input.moveTo(10 * 6 + 3, 5 * 6 + 3);
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.hoverX, 10);
+    EXPECT_EQ(explorerState.hoverY, 5);
+
+    const explorer::GridSetup before = explorer::currentSetup();
+    input.drag(30, 30, 200, 200, 5);
+    EXPECT_TRUE(explorer::currentSetup() == before) << "a large grid is not painted";
+
+    input.moveTo(3 * 6 + 3, 4 * 6 + 3);
+    input.type('s');
+    EXPECT_EQ(explorerState.largeSetup.startX, 3);
+    EXPECT_EQ(explorerState.largeSetup.startY, 4);
+
+    input.press(SDL_BUTTON_WHEELUP);
+    EXPECT_EQ(explorerState.view.zoom().pixels, 8);
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    ASSERT_TRUE(explorerState.view.cellAt(3 * 6 + 3, 4 * 6 + 3, x, y));
+    EXPECT_EQ(x, 3) << "the wheel zooms around the pointer";
+
+    key(SDLK_RETURN);
+    ASSERT_TRUE(explorerState.hasTrace) << explorerState.message;
+    EXPECT_EQ(explorerState.trace.setup.width, 100);
+    key(SDLK_HOME);
+    key(SDLK_RIGHT);
+    input.idlePasses(1);
+    EXPECT_EQ(explorerState.step, 1);
+    EXPECT_EQ(explorerState.shownStep, 1);
+    EXPECT_TRUE(explorerState.shownState.at(3, 4).open);
+    std::remove("big.txt");
+}
+
+// A benchmark map or the stealth demo's map is opened, never written over.
+TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
+    const std::string map = "type octile\nheight 2\nwidth 40\nmap\n" + std::string(40, '.') +
+                            "\n" + std::string(40, '.') + "\n";
+    ASSERT_TRUE(test_support::writeFileText("m.map", map));
+    explorerState.gridPath = "m.map";
+    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+    EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::BothOpen);
+    EXPECT_FALSE(explorer::saveGrid());
+    EXPECT_EQ(explorerState.message,
+              "m.map is a benchmark map; Save writes grid text only, so it stays as it is");
+    const std::vector<std::uint8_t> bytes = test_support::readFileBytes("m.map");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), map);
+    std::remove("m.map");
 }
 
 }  // namespace

@@ -57,6 +57,47 @@ TEST(GridFile, ReadsWeightsWallsCommentsAndBothMarkers) {
     EXPECT_EQ(setup.goalY, 19);
 }
 
+// Rows of any equal length, as many as a file gives: the size comes from the rows.
+TEST(GridFile, AGridTakesTheSizeOfItsRows) {
+    const struct {
+        std::string text;
+        std::int32_t width;
+        std::int32_t height;
+    } cases[] = {
+        {"#\n.\nstart 0 0\n", 1, 1},
+        {"#.\n.3\n", 2, 2},
+        {"# comment\n...#\n\n#...\n2...\ngoal 3 2\n", 4, 3},
+        {std::string(explorer::kLargestGridSide, '.') + "\n" +
+             std::string(explorer::kLargestGridSide, '#') + "\nstart 2047 0\n",
+         explorer::kLargestGridSide, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        GridSetup setup;
+        GridFileError error;
+        ASSERT_TRUE(explorer::parseGridText(c.text, setup, error))
+            << error.line << ":" << error.column << " " << error.message;
+        EXPECT_EQ(setup.width, c.width);
+        EXPECT_EQ(setup.height, c.height);
+        ASSERT_EQ(setup.cells.size(), static_cast<std::size_t>(c.width * c.height));
+        GridSetup back;
+        ASSERT_TRUE(explorer::parseGridText(explorer::formatGridText(setup), back, error))
+            << error.message;
+        EXPECT_TRUE(back == setup);
+    }
+    GridSetup tall;
+    GridFileError error;
+    std::string column;
+    for (int y = 0; y < explorer::kLargestGridSide; ++y) {
+        column += y == 5 ? "4\n" : ".\n";
+    }
+    ASSERT_TRUE(explorer::parseGridText(column + "goal 0 2047\n", tall, error)) << error.message;
+    EXPECT_EQ(tall.width, 1);
+    EXPECT_EQ(tall.height, explorer::kLargestGridSide);
+    EXPECT_EQ(tall.at(0, 5), (explorer::CellTerrain{1, 4.0f}));
+    EXPECT_EQ(tall.goalY, 2047);
+}
+
 TEST(GridFile, EitherMarkerMayBeLeftOut) {
     GridSetup setup;
     GridFileError error;
@@ -77,21 +118,26 @@ struct BadFile {
 };
 
 TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
-    std::string rows19;
-    for (int y = 0; y < kGridHeight - 1; ++y) {
-        rows19 += kGround + "\n";
+    std::string tooManyRows;
+    for (int y = 0; y <= explorer::kLargestGridSide; ++y) {
+        tooManyRows += ".\n";
     }
     const std::string wallStart = "#" + kGround.substr(1);
     const std::vector<BadFile> cases = {
         {"unknown cell", gridText({kGround.substr(0, 16) + "x" + kGround.substr(17)}, ""), 1, 17,
          "unknown cell 'x'"},
         {"control byte", gridText({}, "").replace(33 * 3 + 4, 1, "\x01"), 4, 5, "byte 0x01"},
-        {"short row", gridText({kGround.substr(1)}, ""), 1, 32, "has 31 cells"},
+        {"short first row", gridText({kGround.substr(1)}, ""), 2, 32,
+         "row 2 has 32 cells, not 31 as the first row"},
+        {"short row", gridText({kGround, kGround.substr(1)}, ""), 2, 32, "has 31 cells"},
         {"long row", gridText({}, "").insert(33 * 2, "."), 3, 33, "has 33 cells"},
-        {"19 rows then a marker", rows19 + "start 0 0\n", 20, 1, "19 rows"},
-        {"19 rows", rows19, 20, 1, "19 rows"},
-        {"empty file", "", 1, 1, "0 rows"},
-        {"21 rows", gridText({}, kGround + "\n"), 21, 1, "more than 20 rows"},
+        {"empty file", "", 1, 1, "the file holds no rows of cells"},
+        {"markers only", "# a room\nstart 0 0\n", 2, 1, "no rows of cells before this"},
+        {"row after the markers", gridText({}, "start 0 0\n" + kGround + "\n"), 22, 1,
+         "rows come first"},
+        {"too many rows", tooManyRows, explorer::kLargestGridSide + 1, 1, "more than 2048 rows"},
+        {"too long a row", std::string(explorer::kLargestGridSide + 1, '.') + "\n", 1, 2049,
+         "more than 2048 cells"},
         {"start on a wall", gridText({wallStart}, "start 0 0\n"), 21, 7, "on a wall"},
         {"column outside", gridText({}, "start 32 0\n"), 21, 7, "outside the grid"},
         {"row outside", gridText({}, "goal 0 20\n"), 21, 8, "outside the grid"},
@@ -114,7 +160,6 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
         {"choice without a word", gridText({}, "key\n"), 21, 4, "expected 'key' and one word"},
         {"choice with two words", gridText({}, "key astar now\n"), 21, 11, "and one word"},
         {"second choice", gridText({}, "weight 2\nweight 3\n"), 22, 1, "a second 'weight'"},
-        {"a choice among the rows", rows19 + "key astar\n", 20, 1, "19 rows"},
     };
     for (const BadFile& bad : cases) {
         GridSetup setup = makeAsciiSetup({"S.G"});
@@ -285,7 +330,7 @@ TEST(GridFileOnDisk, SavedFileLoadsBackAndARefusedLoadKeepsTheSetup) {
     ASSERT_TRUE(test_support::writeFileText("bad.txt", "start 1 1\n"));
     GridSetup kept = setup;
     EXPECT_FALSE(explorer::loadGridFile("bad.txt", kept, message));
-    EXPECT_EQ(message, "bad.txt:1:1: the grid has 0 rows, not 20");
+    EXPECT_EQ(message, "bad.txt:1:1: the file holds no rows of cells before this");
     EXPECT_TRUE(kept == setup);
 }
 

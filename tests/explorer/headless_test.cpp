@@ -392,4 +392,50 @@ TEST_F(Headless, ARefusedRequestWritesNothingAtAll) {
     }
 }
 
+// A grid of another size is drawn on a picture of its own: 24 pixels a cell while that stays
+// within 2048 pixels a side, fewer beyond.
+TEST_F(Headless, APictureOfAnotherSizeOfGridTakesTheGridsSize) {
+    const struct {
+        std::int32_t columns;
+        std::int32_t rows;
+        png_uint_32 width;
+        png_uint_32 height;
+    } cases[] = {{40, 3, 960, 72}, {100, 100, 1600, 1600}, {2048, 1, 2048, 1}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (std::int32_t y = 0; y < c.rows; ++y) {
+            text += std::string(static_cast<std::size_t>(c.columns), '.') + "\n";
+        }
+        text += "start 0 0\ngoal " + std::to_string(c.columns - 1) + " " +
+                std::to_string(c.rows - 1) + "\n";
+        ASSERT_TRUE(test_support::writeFileText("room.txt", text));
+        ExplorerOptions o = options(SearchChoice::AStar);
+        o.pngPath = "step.png";
+        std::string errors;
+        ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        const std::vector<png_byte> pixels = decodePng("step.png", width, height);
+        ASSERT_FALSE(pixels.empty()) << c.columns << " x " << c.rows;
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        // The path runs to the goal: somewhere a red pixel.
+        bool red = false;
+        for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+            red = red || (pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 0);
+        }
+        EXPECT_TRUE(red) << c.columns << " x " << c.rows;
+    }
+}
+
+TEST_F(Headless, AMapWithoutAStartOrGoalSaysHowToSearchIt) {
+    ASSERT_TRUE(test_support::writeFileText("room.txt", "type octile\nheight 1\nwidth 2\nmap\n..\n"));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.exportPath = "trace.json";
+    std::string errors;
+    EXPECT_EQ(run(o, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors, "search_explorer: room.txt: the map has no start; place both in the window "
+                      "(s and g), or run a scenario file with --scen\n");
+}
+
 }  // namespace

@@ -99,7 +99,7 @@ TEST(SideBySide, SharedStepsShowTheSameRecordsOrTheSameCellsClosed) {
         for (const explorer::Trace& trace : traces) {
             std::int32_t closes = 0;
             for (const explorer::TraceStep& step : trace.steps) {
-                closes += step.record.kind == StepClose && !step.stale ? 1 : 0;
+                closes += step.record.kind == StepClose && !step.record.stale ? 1 : 0;
             }
             longest = std::max(longest, static_cast<std::int32_t>(trace.steps.size()));
             mostCloses = std::max(mostCloses, closes);
@@ -108,12 +108,12 @@ TEST(SideBySide, SharedStepsShowTheSameRecordsOrTheSameCellsClosed) {
                 std::int32_t closed = 0;
                 for (std::int32_t k = 0; k < shown; ++k) {
                     const explorer::TraceStep& step = trace.steps[static_cast<std::size_t>(k)];
-                    closed += step.record.kind == StepClose && !step.stale ? 1 : 0;
+                    closed += step.record.kind == StepClose && !step.record.stale ? 1 : 0;
                 }
                 EXPECT_EQ(closed, std::min(t, closes)) << "t " << t;
                 if (shown < static_cast<std::int32_t>(trace.steps.size())) {
                     const explorer::TraceStep& next = trace.steps[static_cast<std::size_t>(shown)];
-                    EXPECT_TRUE(next.record.kind == StepClose && !next.stale)
+                    EXPECT_TRUE(next.record.kind == StepClose && !next.record.stale)
                         << "it stops right before the next close";
                 }
             }

@@ -67,7 +67,7 @@ TEST(OpenList, AtEveryPopTheFirstEntryIsTheCellTakenAndStaleAsTheSearchFoundIt) 
                 ASSERT_FALSE(entries.empty()) << "round " << round << " record " << k;
                 EXPECT_EQ(entries[0].x, r.x) << "round " << round << " record " << k;
                 EXPECT_EQ(entries[0].y, r.y) << "round " << round << " record " << k;
-                EXPECT_EQ(entries[0].stale, trace.steps[k].stale)
+                EXPECT_EQ(entries[0].stale, trace.steps[k].record.stale)
                     << "round " << round << " record " << k;
             }
         }

@@ -148,7 +148,7 @@ TEST_F(ExplorerTrace, WorkedExamplesGiveEveryStepWithItsStoredCostAndKey) {
             const std::string where =
                 std::string(name) + " record " + std::to_string(i + 1) + " " + describeGolden(want);
             EXPECT_EQ(describeStep(got.record), describeGolden(want)) << where;
-            EXPECT_EQ(got.stale, want.stale) << where;
+            EXPECT_EQ(got.record.stale, want.stale) << where;
             if (want.kind == StepParent) {
                 EXPECT_TRUE(sameFloat(want.g, got.g)) << where << " g";
                 EXPECT_TRUE(sameFloat(want.key, got.key)) << where << " key";

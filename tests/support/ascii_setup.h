@@ -6,13 +6,14 @@
 #include "ascii_grid.h"
 #include "grid_setup.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 inline explorer::GridSetup makeAsciiSetup(const std::vector<std::string>& rows) {
     const AsciiGrid small = makeAsciiGrid(rows);
     explorer::GridSetup setup;
-    setup.cells.fill(explorer::CellTerrain{0, 10.0f});
+    std::fill(setup.cells.begin(), setup.cells.end(), explorer::CellTerrain{0, 10.0f});
     for (std::int32_t y = 0; y < small.grid->height; ++y) {
         for (std::int32_t x = 0; x < small.grid->width; ++x) {
             const Cell& cell = small.grid->at(x, y);

@@ -1,0 +1,215 @@
+// The explorer at scale: its search (with and without keeping records) against the textbook A*
+// from 64 x 64 to 2048 x 2048, the size of a trace record, stepping to the last record, a
+// zoomed-out frame, and --scen on 1,000 problems of a 512 x 512 map. Prints a Markdown report.
+// Fixed inputs; each figure is the best of a few runs.
+#include "bench_grids.h"
+#include "textbook_astar.h"
+
+#include "grid.h"
+#include "grid_picture.h"
+#include "grid_search_engine.h"
+#include "grid_view.h"
+#include "packed_steps.h"
+#include "scenario_run.h"
+#include "search_settings.h"
+#include "step_state.h"
+#include "trace.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double bestMilliseconds(int runs, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto begin = Clock::now();
+        work();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        best = ms < best ? ms : best;
+    }
+    return best;
+}
+
+// Open ground with a rock in about one cell of ten, start and goal in opposite corners.
+void fillField(Grid& grid, std::uint64_t seed) {
+    BenchRandom random(seed);
+    for (std::int32_t y = 0; y < grid.height; ++y) {
+        for (std::int32_t x = 0; x < grid.width; ++x) {
+            setCell(grid, x, y, random.below(10) != 0, 1.0f);
+        }
+    }
+    clearAround(grid, 1, 1, 1.0f);
+    clearAround(grid, grid.width - 2, grid.height - 2, 1.0f);
+}
+
+explorer::GridSetup setupOf(const Grid& grid, const Query& query) {
+    explorer::GridSetup setup(grid.width, grid.height);
+    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
+        setup.cells[i] = explorer::CellTerrain{grid.cells[i].walkable, grid.cells[i].terrainCost};
+    }
+    setup.startX = query.startX;
+    setup.startY = query.startY;
+    setup.goalX = query.goalX;
+    setup.goalY = query.goalY;
+    return setup;
+}
+
+struct DiscardSteps {
+    void operator()(const StepRecord& /*record*/) const {}
+};
+
+void searchRows() {
+    std::printf("## Search\n\n");
+    std::printf("Best of 3 runs, milliseconds. The textbook A* (bench/textbook_astar.cpp) has the "
+                "demos' moves (diagonals always) and the straight-line distance, costs in double; "
+                "the explorer's engine runs the same rules with 32-bit costs, once keeping no "
+                "records (as --scen does) and once keeping every record, four bytes each, as a "
+                "trace's search does.\n\n");
+    std::printf("| grid | map | key | textbook A* | engine, no records | engine, records | records |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const std::int32_t side : {64, 256, 1024, 2048}) {
+        for (const char* map : {"field", "maze"}) {
+            Grid grid(side, side);
+            const bool maze = std::string(map) == "maze";
+            if (maze) {
+                carveMaze(grid, 0x5EED + side, 1.0f, 10.0f);
+            } else {
+                fillField(grid, 0xF1E1D + side);
+            }
+            const Query query{1, 1, side - 3 + (side % 2), side - 3 + (side % 2)};
+            for (const explorer::SearchChoice choice :
+                 {explorer::SearchChoice::AStar, explorer::SearchChoice::Dijkstra}) {
+                explorer::SearchSettings settings;
+                settings.choice = choice;
+                const explorer::SettingsKey key(settings);
+                const search::MoveRules rules = explorer::moveRulesOf(settings);
+                TextbookAStar textbook;
+                const double peer = choice == explorer::SearchChoice::AStar
+                                        ? bestMilliseconds(3, [&] { textbook.search(grid, query); })
+                                        : -1.0;
+                const double bare = bestMilliseconds(3, [&] {
+                    DiscardSteps discard;
+                    search::searchGridLogged(grid, query.startX, query.startY, query.goalX,
+                                             query.goalY, key, rules, discard);
+                });
+                std::size_t records = 0;
+                const double kept = bestMilliseconds(3, [&] {
+                    explorer::PackedSteps keep(grid.width);
+                    search::searchGridLogged(grid, query.startX, query.startY, query.goalX,
+                                             query.goalY, key, rules, keep);
+                    records = keep.size();
+                });
+                char peerText[32] = "-";
+                if (peer >= 0.0) {
+                    std::snprintf(peerText, sizeof peerText, "%.2f", peer);
+                }
+                std::printf("| %d² | %s | %s | %s | %.2f | %.2f | %zu |\n", side, map,
+                            explorer::searchKind(choice).name, peerText, bare, kept, records);
+            }
+        }
+    }
+    std::printf("\n");
+}
+
+void traceRows() {
+    std::printf("## Trace, stepping and frame at 2048²\n\n");
+    Grid grid(2048, 2048);
+    carveMaze(grid, 0x5EED + 2048, 1.0f, 10.0f);
+    const explorer::GridSetup setup = setupOf(grid, Query{1, 1, 2045, 2045});
+    explorer::SearchSettings settings;
+    explorer::Trace trace;
+    const double build = bestMilliseconds(1, [&] { trace = explorer::buildTrace(setup, settings); });
+    const auto last = static_cast<std::int32_t>(trace.steps.size());
+    const double stepLast = bestMilliseconds(3, [&] { explorer::stateAtStep(trace, last); });
+    const double stepHalf = bestMilliseconds(3, [&] { explorer::stateAtStep(trace, last / 2); });
+    // The window keeps the state it shows: a step on, or a page of ten, applies only those.
+    explorer::StepState kept = explorer::stateAtStep(trace, last / 2);
+    std::int32_t at = last / 2;
+    const double stepOn = bestMilliseconds(10, [&] {
+        at += 10;
+        explorer::moveStepState(trace, kept, at);
+    });
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 1600, 600, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+    const explorer::GridView view(2048, 2048, 768, 480);
+    const explorer::StepState state = explorer::stateAtStep(trace, last);
+    explorer::GridPicture picture;
+    picture.setup = &setup;
+    picture.state = &state;
+    picture.path = &trace.summary.path;
+    const double frame = bestMilliseconds(10, [&] { explorer::drawGridPicture(surface, view, picture); });
+    SDL_FreeSurface(surface);
+
+    std::printf("| figure | value |\n|---|---|\n");
+    std::printf("| maze, A*: records in the trace | %d |\n", last);
+    std::printf("| bytes a trace record (TraceStep) | %zu |\n", sizeof(explorer::TraceStep));
+    std::printf("| building the trace (search, replay, the cheapest routes), ms | %.0f |\n", build);
+    std::printf("| the marks at the last record, worked out afresh, ms | %.1f |\n", stepLast);
+    std::printf("| the marks at the middle record, ms | %.1f |\n", stepHalf);
+    std::printf("| ten records on from the kept marks (stepping, playing), ms | %.4f |\n", stepOn);
+    std::printf("| zoomed-out frame of the grid (five cells a pixel, software surface), ms | %.2f |\n\n",
+                frame);
+}
+
+void scenarioRows() {
+    std::printf("## --scen on 1,000 problems of a 512² map\n\n");
+    Grid grid(512, 512);
+    fillField(grid, 0x5CE4);
+    std::string map = "type octile\nheight 512\nwidth 512\nmap\n";
+    for (std::int32_t y = 0; y < 512; ++y) {
+        for (std::int32_t x = 0; x < 512; ++x) {
+            map += grid.at(x, y).walkable == 1 ? '.' : '@';
+        }
+        map += '\n';
+    }
+    std::string scenario = "version 1\n";
+    BenchRandom random(0x5CE5);
+    int problems = 0;
+    while (problems < 1000) {
+        const auto sx = static_cast<std::int32_t>(random.below(512));
+        const auto sy = static_cast<std::int32_t>(random.below(512));
+        const auto gx = static_cast<std::int32_t>(random.below(512));
+        const auto gy = static_cast<std::int32_t>(random.below(512));
+        if (grid.at(sx, sy).walkable != 1 || grid.at(gx, gy).walkable != 1) {
+            continue;
+        }
+        scenario += "0\tfield512.map\t512\t512\t" + std::to_string(sx) + "\t" + std::to_string(sy) +
+                    "\t" + std::to_string(gx) + "\t" + std::to_string(gy) + "\t0\n";
+        ++problems;
+    }
+    const std::string folder = "/tmp/explorer_bench_scen";
+    std::system(("mkdir -p " + folder).c_str());
+    std::ofstream(folder + "/field512.map") << map;
+    std::ofstream(folder + "/field512.map.scen") << scenario;
+    explorer::ScenarioRunOptions options;
+    options.scenarioPath = folder + "/field512.map.scen";
+    const double total = bestMilliseconds(3, [&] {
+        std::ostringstream out;
+        std::ostringstream err;
+        explorer::runScenarioFile(options, out, err);
+    });
+    std::printf("| figure | value |\n|---|---|\n");
+    std::printf("| 1,000 problems, A*, the whole run (reading the files included), s | %.2f |\n\n",
+                total / 1000.0);
+}
+
+}  // namespace
+
+int main() {
+    std::printf("# Explorer at scale\n\n");
+    searchRows();
+    traceRows();
+    scenarioRows();
+    return 0;
+}

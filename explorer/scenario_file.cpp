@@ -1,0 +1,117 @@
+// Reading scenario files field by field, every refusal with its place.
+#include "scenario_file.h"
+
+#include "text_lines.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace explorer {
+
+namespace {
+
+constexpr std::size_t kFieldCount = 9;
+
+bool refuse(GridFileError& error, int line, int column, const std::string& message) {
+    error.line = line;
+    error.column = column;
+    error.message = message;
+    return false;
+}
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool readVersion(const TextLine& line, GridFileError& error) {
+    const std::vector<TextWord> words = splitTextWords(line.text);
+    if (words.size() != 2 || words[0].text != "version" ||
+        (words[1].text != "1" && words[1].text != "1.0")) {
+        return refuse(error, line.number, 1, "expected 'version 1' on the first line");
+    }
+    return true;
+}
+
+bool readCount(const TextLine& line, const TextWord& word, const char* what, std::int32_t& value,
+               GridFileError& error) {
+    long number = 0;
+    if (!parseWholeNumber(word.text, number)) {
+        return refuse(error, line.number, word.column,
+                      std::string("the ") + what + " " + quoteWord(word.text) +
+                          " is not a whole number");
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+// A finite, non-negative decimal number, as the lengths are written.
+bool readLength(const TextLine& line, const TextWord& word, double& value, GridFileError& error) {
+    const char* begin = word.text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(begin, &end);
+    const bool digitsFirst = !word.text.empty() && (word.text[0] >= '0' && word.text[0] <= '9');
+    if (!digitsFirst || end != begin + word.text.size() || errno != 0 || !std::isfinite(parsed)) {
+        return refuse(error, line.number, word.column,
+                      "the optimal length " + quoteWord(word.text) + " is not a number");
+    }
+    value = parsed;
+    return true;
+}
+
+bool readProblem(const TextLine& line, ScenarioProblem& problem, GridFileError& error) {
+    const std::vector<TextWord> words = splitTextWords(line.text);
+    if (words.size() != kFieldCount) {
+        const int column = words.size() > kFieldCount ? words[kFieldCount].column
+                                                      : static_cast<int>(line.text.size()) + 1;
+        return refuse(error, line.number, column,
+                      "expected nine fields (bucket, map, width, height, start x, start y, goal "
+                      "x, goal y, optimal length), found " + std::to_string(words.size()));
+    }
+    std::int32_t bucket = 0;
+    if (!readCount(line, words[0], "bucket", bucket, error)) {
+        return false;
+    }
+    problem.bucket = bucket;
+    problem.mapPath = words[1].text;
+    problem.line = line.number;
+    const char* names[6] = {"map width", "map height", "start x", "start y", "goal x", "goal y"};
+    std::int32_t* fields[6] = {&problem.mapWidth, &problem.mapHeight, &problem.startX,
+                               &problem.startY,   &problem.goalX,     &problem.goalY};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!readCount(line, words[i + 2], names[i], *fields[i], error)) {
+            return false;
+        }
+    }
+    return readLength(line, words[8], problem.optimalLength, error);
+}
+
+}  // namespace
+
+bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& problems,
+                       GridFileError& error) {
+    const std::vector<TextLine> lines = splitTextLines(text);
+    if (lines.empty()) {
+        return refuse(error, 1, 1, "expected 'version 1' on the first line");
+    }
+    if (!readVersion(lines[0], error)) {
+        return false;
+    }
+    std::vector<ScenarioProblem> result;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (isBlank(lines[i].text)) {
+            continue;
+        }
+        ScenarioProblem problem;
+        if (!readProblem(lines[i], problem, error)) {
+            return false;
+        }
+        result.push_back(std::move(problem));
+    }
+    problems = std::move(result);
+    return true;
+}
+
+}  // namespace explorer

@@ -1,0 +1,32 @@
+// Scenario files: a version line, then one problem a line on a benchmark map, with the length
+// of its shortest path under 8-connected moves that never cut a corner.
+#pragma once
+
+#include "grid_file.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace explorer {
+
+struct ScenarioProblem {
+    long bucket = 0;
+    std::string mapPath;  // as the file gives it: relative to the scenario file's folder
+    std::int32_t mapWidth = 0;
+    std::int32_t mapHeight = 0;
+    std::int32_t startX = 0;
+    std::int32_t startY = 0;
+    std::int32_t goalX = 0;
+    std::int32_t goalY = 0;
+    double optimalLength = 0.0;
+    int line = 0;  // where the problem stands in the file
+};
+
+// Fills problems from text, or leaves them untouched and says where and why the text is
+// refused: no "version 1" line first, a line without nine fields, a field that is not a number.
+// Coordinates are taken as given; whether they lie on the map is the runner's to say.
+bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& problems,
+                       GridFileError& error);
+
+}  // namespace explorer

@@ -1,0 +1,207 @@
+// The scenario runner: maps read once each, then one search a problem with the moves the
+// benchmarks assume (no corner cut, octile distance), no records kept.
+#include "scenario_run.h"
+
+#include "benchmark_map.h"
+#include "grid_file_io.h"
+#include "scenario_file.h"
+
+#include "grid.h"
+#include "grid_search_engine.h"
+#include "heuristics.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+
+namespace explorer {
+
+namespace {
+
+// Scenario files of the published sets hold a few thousand problems; this is far past them.
+constexpr std::size_t kLargestScenarioFile = 64u << 20;
+
+// The searches' own records are not needed here: only what the grid holds afterwards.
+struct DiscardSteps {
+    void operator()(const StepRecord& /*record*/) const {}
+};
+
+struct LoadedMap {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::unique_ptr<Grid> grid;
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& problem) {
+    if (!options.mapPath.empty()) {
+        return options.mapPath;
+    }
+    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
+        return problem.mapPath;
+    }
+    return folderOf(options.scenarioPath) + problem.mapPath;
+}
+
+bool loadMap(const std::string& path, LoadedMap& loaded, std::string& message) {
+    BenchmarkMap map;
+    if (!loadBenchmarkMapFile(path, map, message)) {
+        return false;
+    }
+    loaded.width = map.width;
+    loaded.height = map.height;
+    loaded.grid = std::make_unique<Grid>(map.width, map.height);
+    for (std::int32_t y = 0; y < map.height; ++y) {
+        for (std::int32_t x = 0; x < map.width; ++x) {
+            Cell& cell = loaded.grid->at(x, y);
+            cell.walkable = map.at(x, y).walkable;
+            cell.terrainCost = map.at(x, y).weight;
+        }
+    }
+    resetSearchState(*loaded.grid);
+    return true;
+}
+
+std::string cellText(std::int32_t x, std::int32_t y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+std::string lengthText(double length) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.8f", length);
+    return buffer;
+}
+
+// Why the problem cannot be searched on the map, or empty when it can.
+std::string refusalOf(const ScenarioProblem& problem, const LoadedMap& map) {
+    const std::string size = std::to_string(map.width) + " x " + std::to_string(map.height);
+    if (problem.mapWidth != map.width || problem.mapHeight != map.height) {
+        return "the line gives the map as " + std::to_string(problem.mapWidth) + " x " +
+               std::to_string(problem.mapHeight) + ", but it is " + size;
+    }
+    const struct {
+        const char* name;
+        std::int32_t x;
+        std::int32_t y;
+    } ends[] = {{"start", problem.startX, problem.startY}, {"goal", problem.goalX, problem.goalY}};
+    for (const auto& end : ends) {
+        if (!map.grid->contains(end.x, end.y)) {
+            return std::string(end.name) + " " + cellText(end.x, end.y) + " is off the map (" +
+                   size + ")";
+        }
+        if (map.grid->at(end.x, end.y).walkable != 1) {
+            return std::string(end.name) + " " + cellText(end.x, end.y) + " is not passable";
+        }
+    }
+    return std::string();
+}
+
+struct ProblemResult {
+    bool reached = false;
+    float length = 0.0f;
+    std::int64_t expanded = 0;
+};
+
+ProblemResult searchProblem(const ScenarioProblem& problem, const SearchSettings& settings,
+                            Grid& grid) {
+    DiscardSteps discard;
+    search::searchGridLogged(grid, problem.startX, problem.startY, problem.goalX, problem.goalY,
+                             SettingsKey(settings), moveRulesOf(settings), discard);
+    ProblemResult result;
+    const Cell& goal = grid.at(problem.goalX, problem.goalY);
+    result.reached = goal.closed == 1;
+    result.length = goal.pathCost;
+    const std::size_t cells =
+        static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
+    for (std::size_t i = 0; i < cells; ++i) {
+        result.expanded += grid.cells[i].closed;
+    }
+    // The goal is closed when it is taken, not expanded.
+    result.expanded -= result.reached ? 1 : 0;
+    return result;
+}
+
+}  // namespace
+
+double steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+SearchSettings scenarioSettings(const SearchSettings& base) {
+    SearchSettings settings = base;
+    settings.diagonals = search::DiagonalRule::BothOpen;
+    settings.heuristic = HeuristicChoice::Octile;
+    return settings;
+}
+
+bool lengthsAgree(double expected, double found) {
+    return std::fabs(found - expected) <= kLengthTolerance * std::fabs(expected);
+}
+
+int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::ostream& err,
+                    MillisecondClock clock) {
+    std::string text;
+    std::string reason;
+    if (!readTextFile(options.scenarioPath, kLargestScenarioFile, "a scenario file", text,
+                      reason)) {
+        err << options.scenarioPath << ": " << reason << "\n";
+        return 2;
+    }
+    std::vector<ScenarioProblem> problems;
+    GridFileError error;
+    if (!parseScenarioText(text, problems, error)) {
+        err << placedMessage(options.scenarioPath, error) << "\n";
+        return 2;
+    }
+    // Every map is read before the first search, so a damaged one stops the run before any
+    // line is written.
+    std::map<std::string, LoadedMap> maps;
+    for (const ScenarioProblem& problem : problems) {
+        const std::string path = mapPathOf(options, problem);
+        if (maps.count(path) == 0) {
+            std::string message;
+            if (!loadMap(path, maps[path], message)) {
+                err << message << "\n";
+                return 2;
+            }
+        }
+    }
+
+    const SearchSettings settings = scenarioSettings(options.settings);
+    std::size_t matching = 0;
+    for (const ScenarioProblem& problem : problems) {
+        LoadedMap& map = maps[mapPathOf(options, problem)];
+        std::string line = "bucket " + std::to_string(problem.bucket) + ": " +
+                           cellText(problem.startX, problem.startY) + " to " +
+                           cellText(problem.goalX, problem.goalY) + ", expected " +
+                           lengthText(problem.optimalLength) + ", ";
+        const std::string refusal = refusalOf(problem, map);
+        if (!refusal.empty()) {
+            out << line << "not searched: " << refusal << "\n";
+            continue;
+        }
+        const double before = clock();
+        const ProblemResult result = searchProblem(problem, settings, *map.grid);
+        const double took = clock() - before;
+        const bool agrees = result.reached && lengthsAgree(problem.optimalLength, result.length);
+        matching += agrees ? 1 : 0;
+        line += result.reached ? "found " + lengthText(result.length) : "goal not reached";
+        line += agrees ? ", match" : ", DIFFERS";
+        char figures[96];
+        std::snprintf(figures, sizeof figures, ", %lld expanded, %.3f ms",
+                      static_cast<long long>(result.expanded), took);
+        out << line << figures << "\n";
+    }
+    out << matching << " of " << problems.size() << " scenarios match\n";
+    return matching == problems.size() ? 0 : 1;
+}
+
+}  // namespace explorer
