@@ -476,7 +476,10 @@ void installSetup(const GridSetup& setup) {
 }
 
 void resetExplorerState(const std::string& gridPath) {
-    explorerState = ExplorerState{};
+    // Assigned from a named fresh state: GCC 12's optimiser takes the members of a temporary
+    // this large for uninitialised in its destructor.
+    const ExplorerState fresh;
+    explorerState = fresh;
     explorerState.paceIndex = kDefaultPaceIndex;
     explorerState.gridPath = gridPath;
     explorerState.savedSetup = captureDemoSetup();

@@ -188,8 +188,9 @@ TEST(GridFile, MessagesQuoteTheFilesWordsEscapedAndCut) {
         {"a NUL inside a word", std::string("goal 1 a\0b\n", 12), "'a\\x00b' is not a whole"},
         {"a backslash", "goal 1 \\x41\n", "'\\\\x41' is not"},
         {"a bytes above ASCII", "start \xc3\xa9 1\n", "'\\xc3\\xa9' is not"},
-        {"a 500 KB word", "finish" + longWord + "\n",
-         "found 'finishwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' (500006 bytes)"},
+        // (A line of no keyword after the rows reads as a row of a grid of another size.)
+        {"a 500 KB word", "start " + longWord + " 1\n",
+         "'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' (500000 bytes) is not"},
         {"a 500 KB number", "goal 1" + std::string(500000, '0') + " 3\n",
          "column 1000000000000000000000000000000000000000... (500001 bytes) is outside"},
     };
