@@ -1,6 +1,8 @@
 // Reading benchmark maps: the header, checked before anything is allocated, then the rows.
 #include "benchmark_map.h"
 
+#include "character_text.h"
+#include "quoted_text.h"
 #include "text_lines.h"
 
 #include <cstddef>
@@ -61,7 +63,7 @@ bool readSide(const TextLine& line, const char* name, long& side, GridFileError&
     }
     if (side < 1 || side > kMaxMapSide) {
         return refuse(error, line.number, words[1].column,
-                      std::string("a ") + name + " of " + quoteWord(words[1].text) +
+                      std::string("a ") + name + " of " + quotedWord(words[1].text) +
                           " is outside 1 to " + std::to_string(kMaxMapSide));
     }
     return true;
@@ -102,7 +104,7 @@ bool readRow(const TextLine& line, long width, std::int32_t y, std::vector<CellT
         CellTerrain terrain;
         if (!terrainOf(text[x], terrain)) {
             return refuse(error, line.number, static_cast<int>(x) + 1,
-                          "unknown terrain " + describeByte(text[x]) +
+                          "unknown terrain " + describeCharacter(text[x]) +
                               " (the map's characters are . G S @ O T W)");
         }
         cells[x + static_cast<std::size_t>(y) * expected] = terrain;

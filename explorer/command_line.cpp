@@ -221,7 +221,8 @@ std::string composeUsage() {
            joinedHeuristicNames("|", "|") +
            "]\n"
            "                       [--weight W]\n"
-           "                       [--compare KEY[:RULE][:H][:W],KEY...] [--compare-by records|closed]\n"
+           "                       [--compare KEY[:RULE][:H][:W],KEY...]\n"
+           "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"

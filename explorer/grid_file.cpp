@@ -4,6 +4,7 @@
 #include "character_text.h"
 #include "named_rows.h"
 #include "quoted_text.h"
+#include "text_lines.h"
 #include "trace_json.h"
 
 #include <algorithm>
@@ -16,32 +17,6 @@ namespace explorer {
 namespace {
 
 constexpr char kWall = '#';
-
-struct Line {
-    std::string text;
-    int number;
-};
-
-// Lines without their ends; "\r\n" ends a line as "\n" does.
-std::vector<Line> splitLines(const std::string& text) {
-    std::vector<Line> lines;
-    std::size_t begin = 0;
-    int number = 1;
-    while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(Line{line, number});
-        ++number;
-        begin = end + 1;
-    }
-    return lines;
-}
 
 bool isCellCharacter(char c) {
     return c == '.' || c == kWall || (c >= '1' && c <= '9');
@@ -82,7 +57,7 @@ bool refuse(GridFileError& error, int line, int column, const std::string& messa
 }
 
 // The first row gives the width; every later row must have it.
-bool readRow(const Line& line, int row, std::int32_t width, std::vector<CellTerrain>& cells,
+bool readRow(const TextLine& line, int row, std::int32_t width, std::vector<CellTerrain>& cells,
              GridFileError& error) {
     const std::string& text = line.text;
     const std::size_t checked = std::min<std::size_t>(text.size(), kLargestGridSide + 1);
@@ -118,53 +93,7 @@ bool readRow(const Line& line, int row, std::int32_t width, std::vector<CellTerr
     return true;
 }
 
-struct Token {
-    std::string text;
-    int column;
-};
-
-std::vector<Token> splitWords(const std::string& text) {
-    std::vector<Token> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ' || text[i] == '\t') {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
-            ++i;
-        }
-        words.push_back(Token{text.substr(begin, i - begin), static_cast<int>(begin) + 1});
-    }
-    return words;
-}
-
-// A coordinate is a few decimal digits, optionally signed; anything longer is outside anyway.
-bool parseCoordinate(const std::string& text, long& value) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) {
-        return false;
-    }
-    long result = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        if (result < 1000000) {
-            result = result * 10 + (text[i] - '0');
-        }
-    }
-    value = negative ? -result : result;
-    return true;
-}
-
-bool readMarker(const Line& line, const std::vector<Token>& words, std::int32_t width,
+bool readMarker(const TextLine& line, const std::vector<TextWord>& words, std::int32_t width,
                 std::int32_t height, bool& seen, std::int32_t& x, std::int32_t& y,
                 GridFileError& error) {
     const std::string& name = words[0].text;
@@ -180,8 +109,8 @@ bool readMarker(const Line& line, const std::vector<Token>& words, std::int32_t 
     long values[2] = {0, 0};
     const long limits[2] = {width, height};
     for (int i = 0; i < 2; ++i) {
-        const Token& word = words[static_cast<std::size_t>(i) + 1];
-        if (!parseCoordinate(word.text, values[i])) {
+        const TextWord& word = words[static_cast<std::size_t>(i) + 1];
+        if (!parseWholeNumber(word.text, values[i])) {
             return refuse(error, line.number, word.column,
                           quotedWord(word.text) + " is not a whole number");
         }
@@ -214,7 +143,7 @@ struct GridReading {
     int goalColumn = 0;
 };
 
-bool readStartLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readStartLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                    GridFileError& error) {
     GridSetup& result = reading.result;
     if (!readMarker(line, words, result.width, result.height, reading.startSeen, result.startX,
@@ -226,7 +155,7 @@ bool readStartLine(const Line& line, const std::vector<Token>& words, GridReadin
     return true;
 }
 
-bool readGoalLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readGoalLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                   GridFileError& error) {
     GridSetup& result = reading.result;
     if (!readMarker(line, words, result.width, result.height, reading.goalSeen, result.goalX,
@@ -239,7 +168,7 @@ bool readGoalLine(const Line& line, const std::vector<Token>& words, GridReading
 }
 
 // An optional line of one word after its name; parse reads the word into the choices.
-bool readChoice(const Line& line, const std::vector<Token>& words, bool& seen,
+bool readChoice(const TextLine& line, const std::vector<TextWord>& words, bool& seen,
                 const std::string& choices, bool parsed, GridFileError& error) {
     const std::string& name = words[0].text;
     if (seen) {
@@ -259,14 +188,14 @@ bool readChoice(const Line& line, const std::vector<Token>& words, bool& seen,
     return true;
 }
 
-bool readKeyLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readKeyLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                  GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseSearchName(words[1].text, c.settings.choice);
     return readChoice(line, words, c.keyGiven, joinedSearchNames(", ", " or "), parsed, error);
 }
 
-bool readDiagonalsLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readDiagonalsLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                        GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseDiagonalRule(words[1].text, c.settings.diagonals);
@@ -274,7 +203,7 @@ bool readDiagonalsLine(const Line& line, const std::vector<Token>& words, GridRe
                       error);
 }
 
-bool readHeuristicLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readHeuristicLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                        GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseHeuristic(words[1].text, c.settings.heuristic);
@@ -282,7 +211,7 @@ bool readHeuristicLine(const Line& line, const std::vector<Token>& words, GridRe
                       error);
 }
 
-bool readWeightLine(const Line& line, const std::vector<Token>& words, GridReading& reading,
+bool readWeightLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                     GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseWeight(words[1].text, c.settings.weight);
@@ -293,7 +222,7 @@ bool readWeightLine(const Line& line, const std::vector<Token>& words, GridReadi
 struct AfterGridLine {
     const char* name;
     const char* form;
-    bool (*read)(const Line& line, const std::vector<Token>& words, GridReading& reading,
+    bool (*read)(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                  GridFileError& error);
 };
 
@@ -306,7 +235,7 @@ constexpr AfterGridLine kAfterGridLines[] = {
     {"weight", "'weight W'", readWeightLine},
 };
 
-const AfterGridLine* afterGridLine(const std::vector<Token>& words) {
+const AfterGridLine* afterGridLine(const std::vector<TextWord>& words) {
     return words.empty() ? nullptr : findNamedRow(kAfterGridLines, words[0].text);
 }
 
@@ -321,7 +250,7 @@ std::string afterGridForms() {
 }
 
 // One of the rows, until a line of words ends them.
-bool readGridLine(const Line& line, GridReading& reading, GridFileError& error) {
+bool readGridLine(const TextLine& line, GridReading& reading, GridFileError& error) {
     if (reading.rows == kLargestGridSide) {
         return refuse(error, line.number, 1,
                       "the grid has more than " + std::to_string(kLargestGridSide) + " rows");
@@ -346,8 +275,8 @@ void endRows(GridReading& reading) {
 }
 
 // A line after the rows: a marker, a choice, or a refusal that says what it looks like.
-bool readAfterGridLine(const Line& line, GridReading& reading, GridFileError& error) {
-    const std::vector<Token> words = splitWords(line.text);
+bool readAfterGridLine(const TextLine& line, GridReading& reading, GridFileError& error) {
+    const std::vector<TextWord> words = splitTextWords(line.text);
     const AfterGridLine* kind = afterGridLine(words);
     if (kind != nullptr) {
         return kind->read(line, words, reading, error);
@@ -367,7 +296,7 @@ bool refuseMarkerOnWall(GridFileError& error, int line, int column, const char* 
 }
 
 // What only the whole text can show: no rows at all, a start or a goal on a wall.
-bool checkWholeGrid(const GridReading& reading, const std::vector<Line>& lines,
+bool checkWholeGrid(const GridReading& reading, const std::vector<TextLine>& lines,
                     GridFileError& error) {
     if (reading.rows == 0) {
         const int line = lines.empty() ? 1 : lines.back().number + 1;
@@ -425,8 +354,8 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileError& err
 bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& choices,
                    GridFileError& error) {
     GridReading reading;
-    const std::vector<Line> lines = splitLines(text);
-    for (const Line& line : lines) {
+    const std::vector<TextLine> lines = splitTextLines(text);
+    for (const TextLine& line : lines) {
         if (isBlank(line.text)) {
             continue;
         }
@@ -437,7 +366,7 @@ bool parseGridText(const std::string& text, GridSetup& setup, GridFileChoices& c
         // The rows end at the first line of words: a marker, a choice, or a line that the
         // reader after the rows then names. A line of one word is a row, whose damage the row
         // reader names.
-        const std::vector<Token> words = splitWords(line.text);
+        const std::vector<TextWord> words = splitTextWords(line.text);
         if (!reading.rowsEnded && (afterGridLine(words) != nullptr || words.size() > 1)) {
             if (reading.rows == 0) {
                 return refuse(error, line.number, 1, "the file holds no rows of cells before this");

@@ -1,6 +1,7 @@
 // Reading scenario files field by field, every refusal with its place.
 #include "scenario_file.h"
 
+#include "quoted_text.h"
 #include "text_lines.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ bool readCount(const TextLine& line, const TextWord& word, const char* what, std
     long number = 0;
     if (!parseWholeNumber(word.text, number)) {
         return refuse(error, line.number, word.column,
-                      std::string("the ") + what + " " + quoteWord(word.text) +
+                      std::string("the ") + what + " " + quotedWord(word.text) +
                           " is not a whole number");
     }
     value = static_cast<std::int32_t>(number);
@@ -55,7 +56,7 @@ bool readLength(const TextLine& line, const TextWord& word, double& value, GridF
     const bool digitsFirst = !word.text.empty() && (word.text[0] >= '0' && word.text[0] <= '9');
     if (!digitsFirst || end != begin + word.text.size() || errno != 0 || !std::isfinite(parsed)) {
         return refuse(error, line.number, word.column,
-                      "the optimal length " + quoteWord(word.text) + " is not a number");
+                      "the optimal length " + quotedWord(word.text) + " is not a number");
     }
     value = parsed;
     return true;

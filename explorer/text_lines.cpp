@@ -1,7 +1,6 @@
-// Splitting text into numbered lines and columned words, and quoting file bytes in messages.
+// Splitting text into numbered lines and columned words, and reading whole numbers.
 #include "text_lines.h"
 
-#include <cstdio>
 
 namespace explorer {
 
@@ -40,34 +39,6 @@ std::vector<TextWord> splitTextWords(const std::string& text) {
         words.push_back(TextWord{text.substr(begin, i - begin), static_cast<int>(begin) + 1});
     }
     return words;
-}
-
-std::string describeByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    char buffer[16];
-    if (byte >= 0x20 && byte < 0x7f) {
-        std::snprintf(buffer, sizeof buffer, "'%c'", c);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "byte 0x%02x", byte);
-    }
-    return buffer;
-}
-
-std::string quoteWord(const std::string& word) {
-    std::string quoted = "'";
-    const std::size_t shown = word.size() < kQuotedWordLength ? word.size() : kQuotedWordLength;
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(word[i]);
-        if (byte >= 0x20 && byte < 0x7f) {
-            quoted += word[i];
-        } else {
-            char buffer[16];
-            std::snprintf(buffer, sizeof buffer, "<byte 0x%02x>", byte);
-            quoted += buffer;
-        }
-    }
-    quoted += shown < word.size() ? "'..." : "'";
-    return quoted;
 }
 
 bool parseWholeNumber(const std::string& text, long& value) {

@@ -1,7 +1,6 @@
 // Benchmark maps and scenario files: what reads, into which terrain, and what is refused where.
 #include "benchmark_map.h"
 #include "scenario_file.h"
-#include "text_lines.h"
 
 #include "file_bytes.h"
 
@@ -161,7 +160,7 @@ TEST(ScenarioFile, DamagedTextIsRefusedAtItsPlace) {
         {"length negative", v + "0 a.map 1 1 0 0 0 0 -1\n", 2, 21,
          "the optimal length '-1' is not a number"},
         {"escape in a field", v + "0 a.map 1 1 \x1b]0;x 0 0 0 1\n", 2, 13,
-         "the start x '<byte 0x1b>]0;x' is not a whole number"},
+         "the start x '\\x1b]0;x' is not a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,13 +172,6 @@ TEST(ScenarioFile, DamagedTextIsRefusedAtItsPlace) {
         EXPECT_EQ(error.message, c.message);
         EXPECT_EQ(problems.size(), 1u) << "a refused file leaves the old problems";
     }
-}
-
-TEST(QuoteWord, PrintableBytesStayOthersAreNamedAndLongWordsAreCut) {
-    EXPECT_EQ(explorer::quoteWord("start"), "'start'");
-    EXPECT_EQ(explorer::quoteWord(std::string("a\0b", 3)), "'a<byte 0x00>b'");
-    EXPECT_EQ(explorer::quoteWord(std::string(500000, 'x')),
-              "'" + std::string(explorer::kQuotedWordLength, 'x') + "'...");
 }
 
 }  // namespace

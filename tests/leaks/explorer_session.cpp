@@ -1,6 +1,7 @@
 // search_explorer's whole life under the leak checker: its start-up, a learner's session (a wall
 // and weights painted, start and goal, each key button, stepping back and forth, playing to the
-// end, a save, a refused open and an open), then Escape and the program's own exit path.
+// end, searches side by side, a save, a refused open and an open), then Escape and the
+// program's own exit path.
 // The playback runs on a stepped clock.
 #include "app_state.h"
 #include "demo_grid.h"
@@ -71,6 +72,16 @@ int main() {
                                     "playing did not take one pass a record");
     require(explorerState.step == static_cast<std::int32_t>(explorerState.trace.steps.size()),
             "playing stopped before the end");
+
+    // Searches side by side, stepped by records and by cells closed, and back to one.
+    input.type('v');
+    require(explorerState.comparing && explorerState.comparedTraces.size() == 4,
+            "v did not show the searches side by side");
+    for (SDLKey key : {SDLK_HOME, SDLK_PAGEDOWN, SDLK_b, SDLK_LEFT, SDLK_END}) {
+        input.key(key, 0);
+    }
+    input.type('v');
+    require(!explorerState.comparing, "v did not go back to one search");
 
     input.type('w');
     require(explorerState.message == "Saved grid.txt", "the grid was not saved");
