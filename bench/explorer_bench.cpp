@@ -14,6 +14,7 @@
 #include "search_settings.h"
 #include "step_state.h"
 #include "trace.h"
+#include "trace_keyframes.h"
 
 #include <SDL.h>
 
@@ -140,6 +141,37 @@ void traceRows() {
         explorer::moveStepState(trace, kept, at);
     });
 
+    // Through keyframes: the worst of many jumps, each from where the last one left the state.
+    explorer::TraceKeyframes keyframes;
+    const double keyframesBuild =
+        bestMilliseconds(1, [&] { keyframes = explorer::buildTraceKeyframes(trace); });
+    const double keyframesMb =
+        static_cast<double>(keyframes.entries.size() * sizeof(explorer::TraceKeyframes::Entry) +
+                            keyframes.blockStart.size() * sizeof(std::size_t) +
+                            keyframes.counts.size() * sizeof(explorer::TraceKeyframes::Counts)) /
+        1e6;
+    explorer::StepState jumping;
+    explorer::moveStepState(trace, keyframes, jumping, 0);
+    BenchRandom random(0x7E9);
+    std::vector<std::int32_t> jumps = {last, 0, last, last / 2, 0, last - 1, 1, last};
+    for (int i = 0; i < 40; ++i) {
+        jumps.push_back(static_cast<std::int32_t>(random.below(static_cast<std::uint32_t>(last) + 1)));
+    }
+    double worstJump = 0.0;
+    double backToFirst = 0.0;
+    double onToLast = 0.0;
+    for (const std::int32_t k : jumps) {
+        const std::int32_t from = jumping.step;
+        const double ms = bestMilliseconds(1, [&] { explorer::moveStepState(trace, keyframes, jumping, k); });
+        worstJump = ms > worstJump ? ms : worstJump;
+        if (k == 0 && from == last) {
+            backToFirst = ms;
+        }
+        if (k == last && from == 0) {
+            onToLast = ms;
+        }
+    }
+
     SDL_Surface* surface =
         SDL_CreateRGBSurface(SDL_SWSURFACE, 1600, 600, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
     const explorer::GridView view(2048, 2048, 768, 480);
@@ -158,6 +190,13 @@ void traceRows() {
     std::printf("| the marks at the last record, worked out afresh, ms | %.1f |\n", stepLast);
     std::printf("| the marks at the middle record, ms | %.1f |\n", stepHalf);
     std::printf("| ten records on from the kept marks (stepping, playing), ms | %.4f |\n", stepOn);
+    std::printf("| keyframes (blocks of %d records): building them, ms | %.0f |\n",
+                explorer::kKeyframeInterval, keyframesBuild);
+    std::printf("| keyframes: memory, MB | %.1f |\n", keyframesMb);
+    std::printf("| through keyframes: the last record to the first, ms | %.1f |\n", backToFirst);
+    std::printf("| through keyframes: the first record to the last, ms | %.1f |\n", onToLast);
+    std::printf("| through keyframes: the worst of %zu jumps to any record, ms | %.1f |\n",
+                jumps.size(), worstJump);
     std::printf("| zoomed-out frame of the grid (five cells a pixel, software surface), ms | %.2f |\n\n",
                 frame);
 }

@@ -433,8 +433,9 @@ void drawViewedPicture(Screen& screen) {
         if (s.shownStep != s.step) {
             if (s.shownStep < 0) {
                 s.shownState = StepState{};
+                s.shownKeyframes = buildTraceKeyframes(s.trace);
             }
-            moveStepState(s.trace, s.shownState, s.step);
+            moveStepState(s.trace, s.shownKeyframes, s.shownState, s.step);
             s.shownStep = s.step;
         }
         picture.state = &s.shownState;

@@ -9,6 +9,7 @@
 #include "side_by_side.h"
 #include "step_state.h"
 #include "trace.h"
+#include "trace_keyframes.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,7 @@ struct ExplorerState {
     bool panning = false;  // the right button is held over the grid
     // The marks of the step shown through the view, worked out once a step.
     StepState shownState;
+    TraceKeyframes shownKeyframes;  // of the trace, built with the first state shown
     std::int32_t shownStep = -1;
 };
 

@@ -4,8 +4,11 @@
 #include "step_state.h"
 #include "trace.h"
 #include "trace_json.h"
+#include "trace_keyframes.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -89,6 +92,46 @@ TEST(LargeGrid, AKeptStateMovedToAnyStepIsTheStateOfThatStep) {
     for (const std::int32_t k : {0, 1, 2, 50, 51, end / 2, end / 2 - 1, 7, end, end + 5, end - 1}) {
         explorer::moveStepState(trace, kept, k);
         EXPECT_TRUE(sameState(kept, explorer::stateAtStep(trace, k))) << "step " << k;
+    }
+}
+
+// Through keyframes, a state moved to random steps, forward and back, across blocks and
+// within one, is the state worked out from the first record; blocks of a few records to many.
+TEST(LargeGrid, KeyframedStateAtRandomStepsIsTheStateReplayedFromTheStart) {
+    std::mt19937 random(2323);
+    GridSetup setup(61, 47);
+    for (explorer::CellTerrain& cell : setup.cells) {
+        const unsigned roll = random() % 10;
+        cell = roll < 2 ? explorer::CellTerrain{0, 10.0f}
+                        : explorer::CellTerrain{1, 1.0f + static_cast<float>(random() % 9)};
+    }
+    setup.startX = 1;
+    setup.startY = 1;
+    setup.goalX = 58;
+    setup.goalY = 44;
+    setup.at(1, 1) = explorer::CellTerrain{1, 1.0f};
+    setup.at(58, 44) = explorer::CellTerrain{1, 1.0f};
+    for (const explorer::SearchChoice choice :
+         {explorer::SearchChoice::AStar, explorer::SearchChoice::Dijkstra}) {
+        const explorer::Trace trace = explorer::buildTrace(setup, choice);
+        const auto end = static_cast<std::int32_t>(trace.steps.size());
+        ASSERT_GT(end, 2000);
+        for (const std::int32_t interval : {1, 7, 256, end, end + 9}) {
+            const explorer::TraceKeyframes keyframes = explorer::buildTraceKeyframes(trace, interval);
+            explorer::StepState kept;
+            std::vector<std::int32_t> steps = {0, end, interval, interval - 1, interval + 1, 0,
+                                               end - 1, -3, end + 4};
+            for (int i = 0; i < 150; ++i) {
+                const std::int32_t from = steps.back();
+                const auto near = static_cast<std::int32_t>(random() % 40) - 20;
+                steps.push_back(i % 3 == 0 ? from + near : static_cast<std::int32_t>(random() % (end + 1)));
+            }
+            for (const std::int32_t k : steps) {
+                explorer::moveStepState(trace, keyframes, kept, k);
+                ASSERT_TRUE(sameState(kept, explorer::stateAtStep(trace, k)))
+                    << explorer::searchKind(choice).name << ", blocks of " << interval << ", step " << k;
+            }
+        }
     }
 }
 
