@@ -104,9 +104,9 @@ mergeInto(LibraryManager.library, {
 
     onUnload: function() {
       // A closed page ends the program as a closed window does, in one last pass.
-      if (Browser.mainLoop.runner) {
+      if ((typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop).runner) {
         webInput.push({ kind: webInput.QUIT });
-        Browser.mainLoop.runner();
+        (typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop).runner();
       }
     },
 

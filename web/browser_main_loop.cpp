@@ -52,7 +52,8 @@ EM_JS(void, listenForWakingInput, (), {
         Module['loopResting'] = false;
         clearTimeout(Module['loopWakeTimer']);
         Module['loopWakeTimer'] = null;
-        Browser.mainLoop.resume();
+        // Newer emscripten keeps the loop in MainLoop, older ones in Browser.mainLoop.
+        (typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop).resume();
     };
 });
 
