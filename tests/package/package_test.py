@@ -29,7 +29,7 @@ FONT_LINK = ASSET_DIR + "/arial.ttf"
 NAMED_DEPENDENCIES = ("libsdl1.2-compat-shim",)
 COMPUTED_DEPENDENCIES = ("libc6", "libstdc++6", "libsdl-ttf2.0-0")
 MAP_BYTES = 180000
-# The desktop menu specification's main categories.
+# The main categories a desktop menu entry may name (freedesktop.org's menu rules).
 MAIN_CATEGORIES = ("AudioVideo", "Audio", "Video", "Development", "Education", "Game",
                    "Graphics", "Network", "Office", "Science", "Settings", "System", "Utility")
 STARTUP_TIMEOUT = 15.0
