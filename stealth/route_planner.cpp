@@ -9,7 +9,6 @@
 #include "terrain_map.h"
 
 #include <cstdint>
-#include <cstring>
 
 LinkedList<std::int32_t> routeX;
 LinkedList<std::int32_t> routeY;
@@ -17,51 +16,6 @@ LinkedList<std::int32_t> routeY;
 namespace {
 
 const BinaryHeap<HeapEntry, HeapEntryOrder>* heapInUse = nullptr;
-
-// A neighbour whose link and cost a planning step has just taken over, waiting to be pushed.
-struct Taken {
-    std::int32_t x;
-    std::int32_t y;
-    float storedCost;
-};
-
-// The bits of kept where keep is all ones, of taken where it is zero: a choice without a
-// branch that keeps every bit of the value (NaN payloads and signed zeros included).
-template <typename T>
-T chooseBits(std::uint32_t keep, T kept, T taken) {
-    static_assert(sizeof(T) == sizeof(std::uint32_t), "a 32-bit field");
-    std::uint32_t keptBits = 0;
-    std::uint32_t takenBits = 0;
-    std::memcpy(&keptBits, &kept, sizeof keptBits);
-    std::memcpy(&takenBits, &taken, sizeof takenBits);
-    const std::uint32_t chosen = (keptBits & keep) | (takenBits & ~keep);
-    T result;
-    std::memcpy(&result, &chosen, sizeof result);
-    return result;
-}
-
-// Whether the route to neighbour through current, which it enters in direction d, takes the
-// neighbour over. The choice goes either way at random, so it is not branched on: the link and
-// the cost are written back either way, changed only when it does. The cost it would store
-// goes to storedCost.
-inline bool takeNeighbour(const Cell& current, std::int32_t currentX, std::int32_t currentY,
-                          Cell& neighbour, int d, float& storedCost) {
-    const double newCost = costOfStep(current, neighbour, d);
-    // Only exactly 1 is ground; a diagonal between two walls is allowed on purpose. A stored
-    // cost may have been rounded up, so a later route of the same exact cost can compare
-    // cheaper here and take the parent link over; that is intended. An equal cost keeps the
-    // earlier parent.
-    const bool open = (neighbour.walkable == 1) & (neighbour.closed == 0);
-    const bool cheaper =
-        (neighbour.parentX == -1) | (newCost < static_cast<double>(neighbour.pathCost));
-    const bool take = open & cheaper;
-    const std::uint32_t keep = static_cast<std::uint32_t>(take) - 1u;
-    storedCost = static_cast<float>(newCost);
-    neighbour.parentX = chooseBits(keep, neighbour.parentX, currentX);
-    neighbour.parentY = chooseBits(keep, neighbour.parentY, currentY);
-    neighbour.pathCost = chooseBits(keep, neighbour.pathCost, storedCost);
-    return take;
-}
 
 // Asks for the three rows of three cells around the entry's cell. A prefetch never faults, so
 // at the grid's edge it costs nothing, and the addresses are formed as integers so no pointer
@@ -130,33 +84,43 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
         if (entry.x == targetX && entry.y == targetY) {
             return;
         }
-        // The neighbours taken over are pushed after all are examined, in the order of the
-        // directions: the pushes touch no cell, so the heap gets what it got when each was
-        // pushed as it was found.
-        Taken taken[kDirectionCount];
-        std::int32_t takenCount = 0;
-        // Away from the edges every neighbour exists, and only the cells on the border pay
-        // for the test.
+        // First which neighbours a route may enter at all: on the map, ground (only exactly 1
+        // is; a diagonal between two walls is allowed on purpose) and not yet expanded. That is
+        // gathered for all eight without a branch, and only those are then looked at, in the
+        // order of the directions: in a maze most neighbours are walls, and a branch per
+        // neighbour would be guessed wrong at random. Away from the edges every neighbour
+        // exists, and only the cells on the border pay for the test.
         const bool inside = grid.containsNeighbours(entry.x, entry.y);
+        std::uint32_t enterable = 0;
         for (int d = 0; d < kDirectionCount; ++d) {
-            const std::int32_t nx = entry.x + kNeighbourOffsets[d].dx;
-            const std::int32_t ny = entry.y + kNeighbourOffsets[d].dy;
-            if (!inside && !grid.contains(nx, ny)) {
+            if (!inside && !grid.contains(entry.x + kNeighbourOffsets[d].dx,
+                                          entry.y + kNeighbourOffsets[d].dy)) {
                 continue;
             }
-            float storedCost = 0.0f;
-            const bool take = takeNeighbour(current, entry.x, entry.y, cells[index + steps.step[d]],
-                                            d, storedCost);
-            taken[takenCount] = Taken{nx, ny, storedCost};
-            takenCount += take ? 1 : 0;
+            const Cell& neighbour = cells[index + steps.step[d]];
+            const bool open = (neighbour.walkable == 1) & (neighbour.closed == 0);
+            enterable |= static_cast<std::uint32_t>(open) << d;
         }
-        for (std::int32_t t = 0; t < takenCount; ++t) {
-            const Taken& next = taken[t];
+        for (; enterable != 0; enterable &= enterable - 1) {
+            const int d = __builtin_ctz(enterable);
+            Cell& neighbour = cells[index + steps.step[d]];
+            const double newCost = costOfStep(current, neighbour, d);
+            // A stored cost may have been rounded up, so a later route of the same exact cost
+            // can compare cheaper here and take the parent link over; that is intended. An
+            // equal cost keeps the earlier parent.
+            if (neighbour.parentX != -1 && !(newCost < static_cast<double>(neighbour.pathCost))) {
+                continue;
+            }
+            const float storedCost = static_cast<float>(newCost);
+            neighbour.parentX = entry.x;
+            neighbour.parentY = entry.y;
+            neighbour.pathCost = storedCost;
+            const std::int32_t nx = entry.x + kNeighbourOffsets[d].dx;
+            const std::int32_t ny = entry.y + kNeighbourOffsets[d].dy;
             // The distance from the neighbour to the goal, as euclideanHeuristic gives it.
-            const float key =
-                static_cast<float>(static_cast<double>(next.storedCost) +
-                                   euclideanDistance(next.x, next.y, targetX, targetY));
-            plannerHeap.push(HeapEntry{next.x, next.y, key});
+            const float key = static_cast<float>(static_cast<double>(storedCost) +
+                                                 euclideanDistance(nx, ny, targetX, targetY));
+            plannerHeap.push(HeapEntry{nx, ny, key});
         }
     }
 }
