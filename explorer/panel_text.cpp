@@ -234,7 +234,11 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
         lines.push_back(
             {placed ? "Choose a key to run the search" : "Place a start (s) and a goal (g)",
              PanelTone::Heading});
-        lines.push_back({"Paint with the mouse, 0-9 set the brush", PanelTone::Quiet});
+        // Only the demos' own grid is painted; on any other s and g place the markers.
+        const bool painted = input.setup == nullptr || input.setup->isDemoSize();
+        lines.push_back({painted ? "Paint with the mouse, 0-9 set the brush"
+                                 : "s and g place them at the cell pointed at",
+                         PanelTone::Quiet});
     } else {
         if (input.state != nullptr && input.state->step == input.step) {
             shown = input.state;

@@ -128,6 +128,19 @@ TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
             << text;
     }
     EXPECT_EQ(text.find("Step "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPaint with the mouse, 0-9 set the brush\n"), std::string::npos) << text;
+}
+
+// Only the demos' 32 x 20 grid is painted: on any other size the panel does not offer it.
+TEST(PanelText, AGridOfAnotherSizeIsNotOfferedForPainting) {
+    const explorer::GridSetup setup(64, 48);
+    PanelInput input;
+    input.setup = &setup;
+    input.fileName = "field.map";
+    const std::string text = joined(explorer::panelLines(input));
+    EXPECT_EQ(text.find("Paint with the mouse"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ns and g place them at the cell pointed at\n"), std::string::npos)
+        << text;
 }
 
 }  // namespace
