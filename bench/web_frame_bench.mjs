@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile, writeFile } from 'node:fs/promises';
 import { cpus, loadavg } from 'node:os';
-import { launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
+import { WAIT, launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
 
 const [nativeBench, nativeExplorerBench, browserFolder, siteFolder, output] =
   process.argv.slice(2);
@@ -95,14 +95,21 @@ async function browserFigures() {
   }
 }
 
-// The same frame in a Chromium of its own: its page is ready once the frame is set up.
+// The same frame in a Chromium of its own: its page is ready once the frame is set up, and
+// says why when the set-up failed.
 async function browserExplorerFrames() {
   const server = await serveSite(browserFolder);
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
     await page.goto(`${server.url}explorer_frame_bench.html`);
-    await waitForState(page, 'running');
+    await page.waitForFunction(() => document.body.dataset.state !== 'loading', null,
+                               { timeout: WAIT });
+    const state = await page.evaluate(() => document.body.dataset.state);
+    if (state !== 'running') {
+      const status = await page.evaluate(() => document.getElementById('status').textContent);
+      throw new Error(`the explorer's frame could not be set up in the browser: ${status}`);
+    }
     return await page.evaluate(({ repetitions, frames }) => {
       Module._web_timeExplorerFrames(frames);
       const times = [];
