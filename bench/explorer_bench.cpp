@@ -3,20 +3,17 @@
 // zoomed-out frame, and --scen on 1,000 problems of a 512 x 512 map. Prints a Markdown report.
 // Fixed inputs; each figure is the best of a few runs.
 #include "bench_grids.h"
+#include "explorer_frame.h"
 #include "textbook_astar.h"
 
 #include "grid.h"
-#include "grid_picture.h"
 #include "grid_search_engine.h"
-#include "grid_view.h"
 #include "packed_steps.h"
 #include "scenario_run.h"
 #include "search_settings.h"
 #include "step_state.h"
 #include "trace.h"
 #include "trace_keyframes.h"
-
-#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -51,18 +48,6 @@ void fillField(Grid& grid, std::uint64_t seed) {
     }
     clearAround(grid, 1, 1, 1.0f);
     clearAround(grid, grid.width - 2, grid.height - 2, 1.0f);
-}
-
-explorer::GridSetup setupOf(const Grid& grid, const Query& query) {
-    explorer::GridSetup setup(grid.width, grid.height);
-    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
-        setup.cells[i] = explorer::CellTerrain{grid.cells[i].walkable, grid.cells[i].terrainCost};
-    }
-    setup.startX = query.startX;
-    setup.startY = query.startY;
-    setup.goalX = query.goalX;
-    setup.goalY = query.goalY;
-    return setup;
 }
 
 struct DiscardSteps {
@@ -124,9 +109,7 @@ void searchRows() {
 
 void traceRows() {
     std::printf("## Trace, stepping and frame at 2048²\n\n");
-    Grid grid(2048, 2048);
-    carveMaze(grid, 0x5EED + 2048, 1.0f, 10.0f);
-    const explorer::GridSetup setup = setupOf(grid, Query{1, 1, 2045, 2045});
+    const explorer::GridSetup setup = bench::explorerMaze();
     explorer::SearchSettings settings;
     explorer::Trace trace;
     const double build = bestMilliseconds(1, [&] { trace = explorer::buildTrace(setup, settings); });
@@ -172,16 +155,8 @@ void traceRows() {
         }
     }
 
-    SDL_Surface* surface =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 1600, 600, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    const explorer::GridView view(2048, 2048, 768, 480);
-    const explorer::StepState state = explorer::stateAtStep(trace, last);
-    explorer::GridPicture picture;
-    picture.setup = &setup;
-    picture.state = &state;
-    picture.path = &trace.summary.path;
-    const double frame = bestMilliseconds(10, [&] { explorer::drawGridPicture(surface, view, picture); });
-    SDL_FreeSurface(surface);
+    bench::ExplorerFrame zoomedOut(setup, trace);
+    const double frame = bestMilliseconds(10, [&] { zoomedOut.draw(); });
 
     std::printf("| figure | value |\n|---|---|\n");
     std::printf("| maze, A*: records in the trace | %d |\n", last);

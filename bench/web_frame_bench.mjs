@@ -1,16 +1,19 @@
 // The web edition's frame benchmark: one pass of astar_demo over the heaviest picture (the
 // frame benchmark's) in Chromium against the same pass on the desktop, measured in one run,
-// whether the page's loop keeps up with the browser's animation frames on that picture, and
-// what each program's page costs while it waits for input, beside a blank page. Writes
-// docs/WEB_PERFORMANCE.md. Run by scripts/bench-web.
-//   node bench/web_frame_bench.mjs NATIVE_FRAME_BENCH BROWSER_BENCH_FOLDER SITE_FOLDER OUTPUT.md
+// whether the page's loop keeps up with the browser's animation frames on that picture, the
+// explorer's zoomed-out frame of a 2048 x 2048 grid on both sides, and what each program's
+// page costs while it waits for input, beside a blank page. Writes docs/WEB_PERFORMANCE.md.
+// Run by scripts/bench-web.
+//   node bench/web_frame_bench.mjs NATIVE_FRAME_BENCH NATIVE_EXPLORER_FRAME_BENCH \
+//        BROWSER_BENCH_FOLDER SITE_FOLDER OUTPUT.md
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
-import { writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import { cpus, loadavg } from 'node:os';
-import { launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
+import { WAIT, launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
 
-const [nativeBench, browserFolder, siteFolder, output] = process.argv.slice(2);
+const [nativeBench, nativeExplorerBench, browserFolder, siteFolder, output] =
+  process.argv.slice(2);
 const IDLE_SETTLE_MS = 3000;
 const IDLE_WATCH_MS = 10000;
 const IDLE_LIMIT = 1.0;  // per cent of one core
@@ -19,21 +22,38 @@ const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo
 const REPETITIONS = 5;
 const PASSES = 200;
 const WATCH_MS = 3000;
+// The explorer's frame takes milliseconds, the demo's pass microseconds: fewer a repetition.
+const EXPLORER_FRAMES = 20;
+const EXPLORER_FRAME_LIMIT_MS = 16;
+const EXPLORER_RATIO_LIMIT = 2;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The desktop pass, on SDL's dummy driver: the median of Google Benchmark's repetitions.
-function nativePassMicroseconds() {
-  const json = execFileSync(nativeBench, [
-    '--benchmark_filter=^frame/demo_pass$', `--benchmark_repetitions=${REPETITIONS}`,
+// One benchmark of a desktop program: the median of Google Benchmark's repetitions, in the
+// benchmark's own unit, and the program's context.
+function nativeRun(program, benchmark) {
+  const json = execFileSync(program, [
+    `--benchmark_filter=^${benchmark}$`, `--benchmark_repetitions=${REPETITIONS}`,
     '--benchmark_format=json'], { encoding: 'utf8', maxBuffer: 1 << 24 });
   // Google Benchmark writes NaN for a counter it could not form, which JSON does not have.
   const parsed = JSON.parse(json.replace(/:\s*-?nan\b/gi, ': null'));
   const runs = parsed.benchmarks.filter((b) => b.run_type === 'iteration');
-  return median(runs.map((run) => run.real_time));
+  return { time: median(runs.map((run) => run.real_time)), context: parsed.context };
+}
+
+// The desktop pass, on SDL's dummy driver.
+function nativePassMicroseconds() {
+  return nativeRun(nativeBench, 'frame/demo_pass').time;
+}
+
+// The explorer's zoomed-out frame on the desktop, drawn into a software surface: its time and
+// its picture's checksum.
+function nativeExplorerFrame() {
+  const run = nativeRun(nativeExplorerBench, 'frame/explorer_zoomed_out');
+  return { time: run.time, checksum: run.context.picture_checksum };
 }
 
 async function browserFigures() {
@@ -69,6 +89,36 @@ async function browserFigures() {
       return { times, frames, passes: Module._web_passCount() - firstPass, elapsed };
     }, { repetitions: REPETITIONS, passes: PASSES, watch: WATCH_MS }).then((figures) =>
       ({ ...figures, version }));
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+// The same frame in a Chromium of its own: its page is ready once the frame is set up, and
+// says why when the set-up failed.
+async function browserExplorerFrames() {
+  const server = await serveSite(browserFolder);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(`${server.url}explorer_frame_bench.html`);
+    await page.waitForFunction(() => document.body.dataset.state !== 'loading', null,
+                               { timeout: WAIT });
+    const state = await page.evaluate(() => document.body.dataset.state);
+    if (state !== 'running') {
+      const status = await page.evaluate(() => document.getElementById('status').textContent);
+      throw new Error(`the explorer's frame could not be set up in the browser: ${status}`);
+    }
+    return await page.evaluate(({ repetitions, frames }) => {
+      Module._web_timeExplorerFrames(frames);
+      const times = [];
+      for (let i = 0; i < repetitions; ++i) {
+        times.push(Module._web_timeExplorerFrames(frames));
+      }
+      const checksum = (Module._web_explorerPictureChecksum() >>> 0).toString(16).padStart(8, '0');
+      return { times, checksum };
+    }, { repetitions: REPETITIONS, frames: EXPLORER_FRAMES });
   } finally {
     await browser.close();
     await server.close();
@@ -176,6 +226,17 @@ async function idlePages() {
 const startLoad = loadavg()[0];
 const native = nativePassMicroseconds();
 const web = await browserFigures();
+const explorerLoad = loadavg()[0];
+const nativeFrame = nativeExplorerFrame();
+const browserFrame = await browserExplorerFrames();
+if (browserFrame.checksum !== nativeFrame.checksum) {
+  throw new Error(`the explorer's frame differs between the desktop (${nativeFrame.checksum}) ` +
+                  `and the browser (${browserFrame.checksum}): the times cannot be compared`);
+}
+const nativeExplorer = nativeFrame.time;
+const browserExplorer = median(browserFrame.times);
+const explorerRatio = browserExplorer / nativeExplorer;
+const metOrMissed = (met) => (met ? 'met' : 'missed');
 const idle = await idlePages();
 const idleRows = idle.map((row) => `| ${row.name} | ${row.share.toFixed(2)} % | ${row.frames} |`)
   .join('\n');
@@ -205,6 +266,23 @@ browser it also converts the picture for the canvas and hands it over in one cal
 loop runs one pass in each animation frame; it keeps up when the frames stay at the display's
 rate (60 a second headless) with one pass in each.
 
+## The explorer's zoomed-out frame
+
+The explorer's frame of a 2048 × 2048 maze zoomed out to the whole grid (five cells a pixel),
+with the marks of A*'s last record and its path: \`drawGridPicture\` into a software surface
+of the window's size, the same code and the same picture on both sides
+(\`bench/explorer_frame.cpp\`; the checksum of the grid area's pixels, ${nativeFrame.checksum}, is the
+same on both); load average ${explorerLoad.toFixed(1)} when this part began.
+
+| what | figure |
+|---|---|
+| desktop frame (\`frame/explorer_zoomed_out\` of \`explorer_frame_bench\`, median of ${REPETITIONS}) | ${nativeExplorer.toFixed(2)} ms (target: under ${EXPLORER_FRAME_LIMIT_MS} ms: ${metOrMissed(nativeExplorer < EXPLORER_FRAME_LIMIT_MS)}) |
+| browser frame (the same frame in WebAssembly, median of ${REPETITIONS} × ${EXPLORER_FRAMES} frames) | ${browserExplorer.toFixed(2)} ms |
+| browser ÷ desktop | ${explorerRatio.toFixed(2)} (target: under ${EXPLORER_RATIO_LIMIT}: ${metOrMissed(explorerRatio < EXPLORER_RATIO_LIMIT)}) |
+
+The explorer's other figures at scale, this frame among them (the best of ten frames there),
+are in \`docs/PERFORMANCE-explorer.md\`.
+
 ## An idle page
 
 Each program's page, started and left alone (no input, no playback or walk), and a blank page,
@@ -219,7 +297,11 @@ the next input or the next step's time takes it up again.
 ${idleRows}
 
 The most an idle program's page took: ${worstIdle.toFixed(2)} % of a core (target: under
-${IDLE_LIMIT} %: ${worstIdle < IDLE_LIMIT ? 'met' : 'missed'}).
+${IDLE_LIMIT} %: ${metOrMissed(worstIdle < IDLE_LIMIT)}).
 `;
-await writeFile(output, report);
+// The section bench/web_page_weight.mjs writes stays as it was, until that one runs again.
+const PAGE_WEIGHT = '\n## Page weight';
+const previous = await readFile(output, 'utf8').catch(() => '');
+const pageWeight = previous.indexOf(PAGE_WEIGHT);
+await writeFile(output, pageWeight >= 0 ? report + previous.slice(pageWeight) : report);
 console.log(report);

@@ -70,10 +70,46 @@ SDL_Surface* bitmapOf(Look look) {
     }
 }
 
-// Fills a row of the area a run at a time; colours are mapped once per change.
+bool sameColour(Colour a, Colour b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// The surface's pixel values of the few colours a picture has, each mapped once a picture (a
+// zoomed-out row changes colour at nearly every pixel). Past the first colours it keeps,
+// colours are mapped at every call.
+class MappedColours {
+public:
+    explicit MappedColours(SDL_Surface* surface) : surface_(surface) {}
+
+    std::uint32_t of(Colour colour) {
+        for (int i = 0; i < count_; ++i) {
+            if (sameColour(colours_[i], colour)) {
+                return pixels_[i];
+            }
+        }
+        const std::uint32_t pixel = widgets::mapColour(surface_, colour);
+        if (count_ < kKept) {
+            colours_[count_] = colour;
+            pixels_[count_] = pixel;
+            ++count_;
+        }
+        return pixel;
+    }
+
+private:
+    // The four looks and the demos' nine shades of ground, with room to spare.
+    static constexpr int kKept = 16;
+    SDL_Surface* surface_;
+    int count_ = 0;
+    Colour colours_[kKept]{};
+    std::uint32_t pixels_[kKept]{};
+};
+
+// Fills a row of the area a run at a time.
 class RunFiller {
 public:
-    RunFiller(SDL_Surface* surface, int y, int height) : surface_(surface), y_(y), height_(height) {}
+    RunFiller(SDL_Surface* surface, MappedColours& mapped, int y, int height)
+        : surface_(surface), mapped_(mapped), y_(y), height_(height) {}
     ~RunFiller() { flush(); }
     RunFiller(const RunFiller&) = delete;
     RunFiller& operator=(const RunFiller&) = delete;
@@ -90,16 +126,15 @@ public:
     }
 
 private:
-    static bool sameColour(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
     void flush() {
         if (width_ > 0) {
-            widgets::fillMapped(surface_, x_, y_, width_, height_,
-                                widgets::mapColour(surface_, colour_));
+            widgets::fillMapped(surface_, x_, y_, width_, height_, mapped_.of(colour_));
         }
         width_ = 0;
     }
 
     SDL_Surface* surface_;
+    MappedColours& mapped_;
     int y_;
     int height_;
     int x_ = 0;
@@ -111,12 +146,13 @@ private:
 void drawCellsSampled(SDL_Surface* surface, const GridView& view, const GridPicture& picture) {
     const int step = view.zoom().cells;
     const GridSetup& setup = *picture.setup;
+    MappedColours mapped(surface);
     for (int py = 0; py < view.areaHeight(); ++py) {
         const std::int64_t y = (view.top() + py) * step;
         if (y >= setup.height) {
             break;
         }
-        RunFiller row(surface, py, 1);
+        RunFiller row(surface, mapped, py, 1);
         for (int px = 0; px < view.areaWidth(); ++px) {
             const std::int64_t x = (view.left() + px) * step;
             if (x >= setup.width) {
@@ -147,9 +183,10 @@ void drawCellsWhole(SDL_Surface* surface, const GridView& view, const GridPictur
     const int size = view.zoom().pixels;
     const GridSetup& setup = *picture.setup;
     const bool bitmaps = size == kZooms[kDemoZoom].pixels;
+    MappedColours mapped(surface);
     for (std::int32_t y = rows.first; y < rows.end; ++y) {
         const int top = static_cast<int>(view.cellTop(y));
-        RunFiller row(surface, top, size);
+        RunFiller row(surface, mapped, top, size);
         for (std::int32_t x = columns.first; x < columns.end; ++x) {
             const int left = static_cast<int>(view.cellLeft(x));
             const std::size_t index = setup.indexOf(x, y);
@@ -179,20 +216,41 @@ void drawLinks(SDL_Surface* surface, const GridView& view, const GridPicture& pi
     }
 }
 
+struct ViewPoint {
+    int x;
+    int y;
+    bool operator==(const ViewPoint& other) const { return x == other.x && y == other.y; }
+};
+
+ViewPoint centreOf(const GridView& view, const CellPosition& cell) {
+    return ViewPoint{static_cast<int>(view.centreX(cell.x)), static_cast<int>(view.centreY(cell.y))};
+}
+
+// Every line of the path has its colour, so a line drawn again changes nothing: where several
+// cells share a pixel, the steps that repeat the line before them are left out.
 void drawPath(SDL_Surface* surface, const GridView& view, const std::vector<CellPosition>& path) {
+    if (path.size() < 2) {
+        return;
+    }
     const bool wide = view.zoom().pixels >= kLinkPixels;
+    widgets::LinePen pen(surface, kPathColour);
+    ViewPoint to = centreOf(view, path[0]);
+    ViewPoint drawnFrom{};
+    ViewPoint drawnTo{};
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const CellPosition& from = path[i - 1];
-        const CellPosition& to = path[i];
+        const ViewPoint from = to;
+        to = centreOf(view, path[i]);
+        if (i > 1 && from == drawnFrom && to == drawnTo) {
+            continue;
+        }
         for (int offset : kPathRowOffsets) {
-            drawLine(surface, static_cast<int>(view.centreX(from.x)),
-                     static_cast<int>(view.centreY(from.y)) + offset,
-                     static_cast<int>(view.centreX(to.x)), static_cast<int>(view.centreY(to.y)) + offset,
-                     kPathColour);
+            pen.line(from.x, from.y + offset, to.x, to.y + offset);
             if (!wide) {
                 break;
             }
         }
+        drawnFrom = from;
+        drawnTo = to;
     }
 }
 

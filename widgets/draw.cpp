@@ -70,6 +70,32 @@ int fillSurface(SDL_Surface* surface, Colour colour) {
     return fillClipped(surface, nullptr, mapColour(surface, colour));
 }
 
+LinePen::SurfaceLock::SurfaceLock(SDL_Surface* surface) : surface_(surface) {
+    if (surface_ != nullptr) {
+        SDL_LockSurface(surface_);
+    }
+}
+
+LinePen::SurfaceLock::~SurfaceLock() {
+    if (surface_ != nullptr) {
+        SDL_UnlockSurface(surface_);
+    }
+}
+
+LinePen::LinePen(SDL_Surface* surface, Colour colour)
+    : lock_(surface), access_(surface), pixel_(surface != nullptr ? mapColour(surface, colour) : 0) {}
+
+void LinePen::line(int x1, int y1, int x2, int y2) {
+    if (!access_.writable()) {
+        return;
+    }
+    if (std::abs(x2 - x1) > std::abs(y2 - y1)) {
+        stepAlongLongerAxis(x1, y1, x2, y2, [&](int x, int y) { access_.put(x, y, pixel_); });
+    } else {
+        stepAlongLongerAxis(y1, x1, y2, x2, [&](int y, int x) { access_.put(x, y, pixel_); });
+    }
+}
+
 }  // namespace widgets
 
 int fillRect(SDL_Surface* surface, int x, int y, int w, int h, Colour colour) {
@@ -90,23 +116,7 @@ void plotPixel(SDL_Surface* surface, int x, int y, Colour colour) {
 }
 
 void drawLine(SDL_Surface* surface, int x1, int y1, int x2, int y2, Colour colour) {
-    if (surface == nullptr) {
-        return;
-    }
-    SDL_LockSurface(surface);
-    {
-        // Every pixel of the line has the same value, so the colour is mapped once.
-        widgets::PixelAccess access(surface);
-        const Uint32 pixel = widgets::mapColour(surface, colour);
-        if (!access.writable()) {
-            // Nothing can be drawn; the lock is still given back below.
-        } else if (std::abs(x2 - x1) > std::abs(y2 - y1)) {
-            stepAlongLongerAxis(x1, y1, x2, y2, [&](int x, int y) { access.put(x, y, pixel); });
-        } else {
-            stepAlongLongerAxis(y1, x1, y2, x2, [&](int y, int x) { access.put(x, y, pixel); });
-        }
-    }
-    SDL_UnlockSurface(surface);
+    widgets::LinePen(surface, colour).line(x1, y1, x2, y2);
 }
 
 int blit(SDL_Surface* bitmap, SDL_Surface* target, int x, int y) {

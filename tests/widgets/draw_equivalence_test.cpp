@@ -247,6 +247,29 @@ TEST_F(DrawEquivalence, PixelsAndLinesWriteWhatOneSdlFillPerPixelWrites) {
     }
 }
 
+// A pen's lines, drawn under one lock with the colour mapped once, each as drawLine draws it.
+TEST_F(DrawEquivalence, APensLinesWriteWhatOneSdlFillPerPixelWritesForEachLine) {
+    for (const Layout& layout : kLayouts) {
+        for (int round = 0; round < 60; ++round) {
+            SurfaceHolder ours(randomSurface(layout, 1 + below(32), 1 + below(32)));
+            randomClip(ours.get());
+            SurfaceHolder sdl(twin(ours.get()));
+            const Colour colour = randomColour();
+            const Uint32 pixel = mapped(sdl.get(), colour);
+            widgets::LinePen pen(ours.get(), colour);
+            for (int line = below(12); line >= 0; --line) {
+                const int x1 = coordinate(ours.get()->w);
+                const int y1 = coordinate(ours.get()->h);
+                const int x2 = x1 + below(61) - 30;
+                const int y2 = y1 + below(61) - 30;
+                lineThroughSdl(sdl.get(), x1, y1, x2, y2, pixel);
+                pen.line(x1, y1, x2, y2);
+            }
+            ASSERT_EQ(sameBytes(sdl.get(), ours.get()), "") << layout.name << ", round " << round;
+        }
+    }
+}
+
 TEST_F(DrawEquivalence, BlitWritesWhatSdlUpperBlitWritesForEveryPairOfFormats) {
     for (const Layout& from : kLayouts) {
         for (const Layout& to : kLayouts) {

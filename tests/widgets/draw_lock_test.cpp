@@ -95,6 +95,28 @@ TEST_F(SdlTest, DrawLineOnNullSurfaceTakesNoLock) {
     calls.clear();
     drawLine(nullptr, 0, 0, 3, 3, kWhite);
     EXPECT_TRUE(calls.empty());
+    {
+        widgets::LinePen pen(nullptr, kWhite);
+        pen.line(0, 0, 3, 3);
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SdlTest, APenHoldsOneLockAroundAllItsLinesAndLetsItGo) {
+    SurfaceHolder surface(widget_test::makeSurface(8, 8));
+    SDL_FillRect(surface.get(), nullptr, 0);
+    lineColour = widget_test::mapped(surface.get(), kWhite);
+    calls.clear();
+    drawnAtUnlock.clear();
+    {
+        widgets::LinePen pen(surface.get(), kWhite);
+        pen.line(0, 0, 7, 0);
+        pen.line(0, 2, 7, 2);
+        pen.line(3, 3, 3, 3);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"lock", "unlock"}));
+    EXPECT_EQ(drawnAtUnlock, std::vector<int>{17});
+    EXPECT_EQ(lockDepth, 0);
 }
 
 // The browser's SDL cannot fill a locked surface nor honour a colour key: every pixel of a

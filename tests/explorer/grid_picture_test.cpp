@@ -1,0 +1,118 @@
+// The grid drawn through a view against the plain way of drawing it: the path is every step's
+// line (three at the larger zooms), however many of its steps share a pixel, and a zoomed-out
+// picture of many weights shows each block's top left cell in its own shade.
+#include "colour_equality.h"
+#include "grid_picture.h"
+#include "grid_renderer.h"
+#include "surface_pixels.h"
+
+#include "draw.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using explorer::CellPosition;
+using explorer::GridPicture;
+using explorer::GridSetup;
+using explorer::GridView;
+
+// Wider and taller than the grid area, so the whole grid fits only three cells a pixel.
+constexpr std::int32_t kColumns = 1600;
+constexpr std::int32_t kRows = 1000;
+constexpr int kAreaWidth = 768;
+constexpr int kAreaHeight = 480;
+
+class GridPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface_ = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 500, 32, 0x00FF0000, 0x0000FF00,
+                                        0x000000FF, 0);
+        ASSERT_NE(surface_, nullptr);
+    }
+    void TearDown() override {
+        SDL_FreeSurface(surface_);
+        SDL_Quit();
+    }
+
+    SDL_Surface* surface_ = nullptr;
+};
+
+// A walk of king's moves near the top left corner, so that it shows at every zoom and keeps
+// coming back to the same cells.
+std::vector<CellPosition> randomWalk(std::size_t steps) {
+    std::mt19937 random(77u);
+    std::vector<CellPosition> path{CellPosition{40, 30}};
+    while (path.size() < steps) {
+        const CellPosition& at = path.back();
+        const auto x = static_cast<std::int32_t>(at.x + static_cast<int>(random() % 3) - 1);
+        const auto y = static_cast<std::int32_t>(at.y + static_cast<int>(random() % 3) - 1);
+        path.push_back(CellPosition{std::clamp(x, 0, 120), std::clamp(y, 0, 80)});
+    }
+    return path;
+}
+
+TEST_F(GridPictureTest, ThePathIsEveryStepsLineAtEveryZoom) {
+    GridSetup setup(kColumns, kRows);
+    setup.startX = 40;
+    setup.startY = 30;
+    const std::vector<CellPosition> path = randomWalk(6000);
+    GridView view(kColumns, kRows, kAreaWidth, kAreaHeight);
+    ASSERT_GT(view.zoom().cells, 1) << "the walk must be drawn zoomed out too";
+    for (bool zooming = true; zooming; zooming = view.zoomAround(0, 0, 1)) {
+        GridPicture picture;
+        picture.setup = &setup;
+        picture.path = &path;
+        explorer::drawGridPicture(surface_, view, picture);
+        const std::vector<Uint8> drawn = surfaceRows(surface_);
+
+        picture.path = nullptr;
+        explorer::drawGridPicture(surface_, view, picture);
+        {
+            const explorer::AreaClip clip(surface_, kAreaWidth, kAreaHeight);
+            const bool wide = view.zoom().pixels >= explorer::kLinkPixels;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                for (const int offset : {0, 1, -1}) {
+                    drawLine(surface_, static_cast<int>(view.centreX(path[i - 1].x)),
+                             static_cast<int>(view.centreY(path[i - 1].y)) + offset,
+                             static_cast<int>(view.centreX(path[i].x)),
+                             static_cast<int>(view.centreY(path[i].y)) + offset,
+                             Colour{255, 0, 0, 0});
+                    if (!wide) {
+                        break;
+                    }
+                }
+            }
+        }
+        ASSERT_EQ(drawn, surfaceRows(surface_)) << "zoom " << view.zoomIndex();
+    }
+}
+
+// More weights than a picture keeps mapped colours for.
+TEST_F(GridPictureTest, AZoomedOutPixelShowsItsBlocksTopLeftCellInItsShade) {
+    GridSetup setup(kColumns, kRows);
+    std::mt19937 random(5u);
+    for (explorer::CellTerrain& cell : setup.cells) {
+        cell.weight = 1.0f + static_cast<float>(random() % 37) * 0.25f;
+    }
+    const GridView view(kColumns, kRows, kAreaWidth, kAreaHeight);
+    const int step = view.zoom().cells;
+    ASSERT_GT(step, 1);
+    GridPicture picture;
+    picture.setup = &setup;
+    explorer::drawGridPicture(surface_, view, picture);
+    for (int py = 0; py * step < kRows; ++py) {
+        for (int px = 0; px * step < kColumns; ++px) {
+            const Colour shade = demo::terrainShade(setup.at(px * step, py * step).weight);
+            ASSERT_EQ(colourAt(surface_, px, py), shade) << "pixel " << px << ", " << py;
+        }
+    }
+}
+
+}  // namespace
