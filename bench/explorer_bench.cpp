@@ -54,15 +54,27 @@ struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
 };
 
+// The textbook with the key's ordering: A* with its straight-line distance, Dijkstra without.
+template <typename Textbook>
+double textbookMilliseconds(const Grid& grid, const Query& query) {
+    Textbook textbook;
+    return bestMilliseconds(3, [&] { textbook.search(grid, query); });
+}
+
 void searchRows() {
     std::printf("## Search\n\n");
-    std::printf("Best of 3 runs, milliseconds. The textbook A* (bench/textbook_astar.cpp) has the "
-                "demos' moves (diagonals always) and the straight-line distance, costs in double; "
-                "the explorer's engine runs the same rules with 32-bit costs, once keeping no "
-                "records (as --scen does) and once keeping every record, four bytes each, as a "
-                "trace's search does.\n\n");
-    std::printf("| grid | map | key | textbook A* | engine, no records | engine, records | records |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("Best of 3 runs, milliseconds. The textbook (bench/textbook_astar.cpp) has the "
+                "demos' moves (diagonals always) and, for A*, the straight-line distance; it runs "
+                "with its costs in double and with them stored in 32-bit floats as the engine "
+                "stores them (for Dijkstra, the same search without the heuristic, in floats). "
+                "The explorer's engine runs the same rules, once keeping no records (as --scen "
+                "does) and once keeping every record, four bytes each, as a trace's search "
+                "does. The last column is the textbook in floats over the engine with records: "
+                "at least 1 at 1024² and 2048² is the target.\n\n");
+    std::printf("| grid | map | key | textbook, double | textbook, float | engine, no records "
+                "| engine, records | records | textbook (float) / engine with records |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::string> missed;
     for (const std::int32_t side : {64, 256, 1024, 2048}) {
         for (const char* map : {"field", "maze"}) {
             Grid grid(side, side);
@@ -79,10 +91,12 @@ void searchRows() {
                 settings.choice = choice;
                 const explorer::SettingsKey key(settings);
                 const search::MoveRules rules = explorer::moveRulesOf(settings);
-                TextbookAStar textbook;
-                const double peer = choice == explorer::SearchChoice::AStar
-                                        ? bestMilliseconds(3, [&] { textbook.search(grid, query); })
-                                        : -1.0;
+                const bool astar = choice == explorer::SearchChoice::AStar;
+                const double inDouble =
+                    astar ? textbookMilliseconds<TextbookAStar>(grid, query) : -1.0;
+                const double inFloat =
+                    astar ? textbookMilliseconds<TextbookAStarFloat>(grid, query)
+                          : textbookMilliseconds<TextbookDijkstraFloat>(grid, query);
                 const double bare = bestMilliseconds(3, [&] {
                     DiscardSteps discard;
                     search::searchGridLogged(grid, query.startX, query.startY, query.goalX,
@@ -95,16 +109,34 @@ void searchRows() {
                                              query.goalY, key, rules, keep);
                     records = keep.size();
                 });
-                char peerText[32] = "-";
-                if (peer >= 0.0) {
-                    std::snprintf(peerText, sizeof peerText, "%.2f", peer);
+                char doubleText[32] = "-";
+                if (inDouble >= 0.0) {
+                    std::snprintf(doubleText, sizeof doubleText, "%.2f", inDouble);
                 }
-                std::printf("| %d² | %s | %s | %s | %.2f | %.2f | %zu |\n", side, map,
-                            explorer::searchKind(choice).name, peerText, bare, kept, records);
+                const double ratio = inFloat / kept;
+                std::printf("| %d² | %s | %s | %s | %.2f | %.2f | %.2f | %zu | %.2f |\n", side, map,
+                            explorer::searchKind(choice).name, doubleText, inFloat, bare, kept,
+                            records, ratio);
+                if (side >= 1024 && ratio < 1.0) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, "%d² %s %s at %.2f", side, map,
+                                  explorer::searchKind(choice).name, ratio);
+                    missed.emplace_back(line);
+                }
             }
         }
     }
-    std::printf("\n");
+    std::printf("\nThe search behind a trace no slower than the textbook in floats at 1024² and "
+                "2048²: ");
+    if (missed.empty()) {
+        std::printf("met.\n\n");
+    } else {
+        std::printf("missed:");
+        for (std::size_t i = 0; i < missed.size(); ++i) {
+            std::printf("%s %s", i == 0 ? "" : ",", missed[i].c_str());
+        }
+        std::printf(".\n\n");
+    }
 }
 
 void traceRows() {

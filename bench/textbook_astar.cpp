@@ -6,20 +6,20 @@
 
 #include <limits>
 
-template <typename Cost>
-double BasicTextbookAStar<Cost>::search(const Grid& grid, const Query& query) {
+template <typename Cost, bool Informed>
+double BasicTextbookAStar<Cost, Informed>::search(const Grid& grid, const Query& query) {
     return run<false>(grid, query, nullptr);
 }
 
-template <typename Cost>
-double BasicTextbookAStar<Cost>::searchRecording(const Grid& grid, const Query& query,
+template <typename Cost, bool Informed>
+double BasicTextbookAStar<Cost, Informed>::searchRecording(const Grid& grid, const Query& query,
                                                  std::vector<float>* trace) {
     return run<true>(grid, query, trace);
 }
 
-template <typename Cost>
+template <typename Cost, bool Informed>
 template <bool Record>
-double BasicTextbookAStar<Cost>::run(const Grid& grid, const Query& query,
+double BasicTextbookAStar<Cost, Informed>::run(const Grid& grid, const Query& query,
                                      std::vector<float>* trace) {
     const std::size_t cells = static_cast<std::size_t>(grid.width) * grid.height;
     cost_.assign(cells, std::numeric_limits<Cost>::infinity());
@@ -72,9 +72,10 @@ double BasicTextbookAStar<Cost>::run(const Grid& grid, const Query& query,
                 const Cost stored = static_cast<Cost>(newCost);
                 cost_[next] = stored;
                 parent_[next] = current;
-                const Cost estimate =
-                    static_cast<Cost>(static_cast<double>(stored) +
-                                      euclideanDistance(nx, ny, query.goalX, query.goalY));
+                // Without a heuristic the search is Dijkstra's: ordered by the cost so far.
+                const double toGoal =
+                    Informed ? euclideanDistance(nx, ny, query.goalX, query.goalY) : 0.0;
+                const Cost estimate = static_cast<Cost>(static_cast<double>(stored) + toGoal);
                 open_.push({estimate, next});
                 ++pushes_;
                 if constexpr (Record) {
@@ -86,8 +87,8 @@ double BasicTextbookAStar<Cost>::run(const Grid& grid, const Query& query,
     return -1.0;
 }
 
-template <typename Cost>
-double BasicTextbookAStar<Cost>::pathCostInDouble(const Grid& grid, const Query& query,
+template <typename Cost, bool Informed>
+double BasicTextbookAStar<Cost, Informed>::pathCostInDouble(const Grid& grid, const Query& query,
                                                   std::int64_t* steps) const {
     *steps = 0;
     std::int32_t cell = query.goalX + query.goalY * grid.width;
@@ -109,5 +110,6 @@ double BasicTextbookAStar<Cost>::pathCostInDouble(const Grid& grid, const Query&
     return sum;
 }
 
-template class BasicTextbookAStar<double>;
-template class BasicTextbookAStar<float>;
+template class BasicTextbookAStar<double, true>;
+template class BasicTextbookAStar<float, true>;
+template class BasicTextbookAStar<float, false>;

@@ -2,7 +2,7 @@
 // deletion, search state in arrays of its own that are kept between calls, the neighbours in
 // the planner's order. Cost is the type its path costs are stored and ordered in: double as
 // the textbook has it, or float, the planner's 32-bit storage, which makes it push and pop what
-// the planner does.
+// the planner does. Informed false leaves the heuristic out: the textbook Dijkstra.
 #pragma once
 
 #include "bench_grids.h"
@@ -14,7 +14,7 @@
 
 class Grid;
 
-template <typename Cost>
+template <typename Cost, bool Informed = true>
 class BasicTextbookAStar {
 public:
     // Cost of the cheapest path from the start to the goal over the grid's eight-neighbour
@@ -58,6 +58,8 @@ private:
 
 using TextbookAStar = BasicTextbookAStar<double>;
 using TextbookAStarFloat = BasicTextbookAStar<float>;
+using TextbookDijkstraFloat = BasicTextbookAStar<float, false>;
 
-extern template class BasicTextbookAStar<double>;
-extern template class BasicTextbookAStar<float>;
+extern template class BasicTextbookAStar<double, true>;
+extern template class BasicTextbookAStar<float, true>;
+extern template class BasicTextbookAStar<float, false>;
