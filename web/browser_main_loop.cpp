@@ -31,9 +31,15 @@ EM_JS(void, tellPageProgramEnded, (int status), {
 EM_JS(void, tellPageLoopStarted, (), { Module['loopStarted'] = true; });
 
 // The passes made so far: a page that sees the count pass the one at an input knows that the
-// program has handled that input. And when the latest pass started, on the page's clock.
+// program has handled that input. And when the latest pass started, on the page's clock. A
+// page that looks after the program's files after each pass gives Module.onPass.
 EM_JS(void, notePassStart, (), { Module['passStartedAt'] = performance.now(); });
-EM_JS(void, countPass, (), { Module['passes'] = (Module['passes'] || 0) + 1; });
+EM_JS(void, countPass, (), {
+    Module['passes'] = (Module['passes'] || 0) + 1;
+    if (Module['onPass']) {
+        Module['onPass']();
+    }
+});
 
 // Every input the program can read enters the page's queue (browser_events.js), which calls
 // wakeLoop; a page that comes back into view or takes the keyboard wakes it too. A wake takes

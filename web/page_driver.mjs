@@ -288,6 +288,10 @@ export async function playScript(page, scriptPath, nativeFolder, hooks = {}) {
         if (!hooks.stopAt) {
           await expectPicture(page, join(nativeFolder, `${words[1]}.ppm`))
             .catch((error) => { throw new Error(`${where}: ${error.message}`); });
+          if (hooks.onPicture) {
+            await hooks.onPicture(page, words[1])
+              .catch((error) => { throw new Error(`${where}: ${error.message}`); });
+          }
         }
         break;
       case 'map': {

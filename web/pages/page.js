@@ -283,9 +283,30 @@
   // The explorer's grid file, kept in this browser as the desktop keeps it in its folder: put
   // back before main runs, and kept whenever the program has written it (it writes only on
   // Save, through a file renamed into place, so a whole saved grid is all that is ever kept).
+  // The file is looked at after every pass of the program's loop, by its identity first, so an
+  // idle page, whose loop rests, is never woken for it.
   const GRID_FILE = '/grid.txt';
   const STORED_GRID = 'search_explorer/grid.txt';
   let keptGrid = null;
+  let seenGrid = null;
+
+  // The file's node, size and time of change: a save renames a new file into place.
+  function gridIdentity() {
+    try {
+      const stat = Module.FS.stat(GRID_FILE);
+      return stat.ino + ':' + stat.size + ':' + new Date(stat.mtime).getTime();
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function keepGridIfWritten() {
+    const identity = gridIdentity();
+    if (identity !== seenGrid) {
+      seenGrid = identity;
+      keepGrid();
+    }
+  }
 
   function placeGrid() {
     keptGrid = localStorage.getItem(STORED_GRID);
@@ -297,6 +318,7 @@
           error.message + '): Open finds no grid file until one is saved.';
       }
     }
+    seenGrid = gridIdentity();
   }
 
   function keepGrid() {
@@ -397,11 +419,7 @@
   };
 
   if (explorerPage) {
-    setInterval(function () {
-      if (running) {
-        keepGrid();
-      }
-    }, 200);
+    Module.onPass = keepGridIfWritten;
     window.addEventListener('pagehide', keepGrid);
   }
 
