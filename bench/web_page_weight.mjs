@@ -2,8 +2,8 @@
 // (scripts/serve-web: compressed, the shared assets cached): the bytes each page transfers
 // opened alone in a fresh browser, the bytes of all five opened one after another in one
 // browser, and the time to the first picture. With --baseline SITE the same is measured on an
-// older build of the site, for comparison. The figures replace the section "Page weight" of
-// the report.
+// older build of the site, for comparison. The figures, with what they say of the targets,
+// replace the section "Page weight" of the report.
 //   PLAYWRIGHT_HOME=... node bench/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
 import { spawn } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
@@ -71,6 +71,11 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// How far apart the slowest and the fastest of the runs are.
+function spread(values) {
+  return Math.max(...values) - Math.min(...values);
+}
+
 // Each page of each site opened alone in fresh browsers, the sites taking turns so that both
 // meet the same load of the machine; then all five pages of each site in one browser.
 async function measure(folders) {
@@ -100,6 +105,8 @@ async function measure(folders) {
           bytes: median(runs[i].local.map((r) => r.bytes)),
           firstPicture: median(runs[i].local.map((r) => r.firstPicture)),
           slowFirstPicture: median(runs[i].slow.map((r) => r.firstPicture)),
+          spread: spread(runs[i].local.map((r) => r.firstPicture)),
+          slowSpread: spread(runs[i].slow.map((r) => r.firstPicture)),
         };
       }
     }
@@ -123,6 +130,85 @@ async function measure(folders) {
 
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 const ms = (time) => `${time.toFixed(0)} ms`;
+
+const DEMO_LIMIT = 300e3;
+const ALL_LIMIT = 1.2e6;
+const met = (ok) => (ok ? 'met' : 'not met');
+const names = (programs) => {
+  const quoted = programs.map((program) => `\`${program}\``);
+  return quoted.length <= 1 ? quoted.join('')
+                            : `${quoted.slice(0, -1).join(', ')} and ${quoted.at(-1)}`;
+};
+// "12 ms" or "12 to 40 ms" for the magnitudes of the values.
+const range = (values, format) => {
+  const sizes = values.map(Math.abs);
+  const [low, high] = [Math.min(...sizes), Math.max(...sizes)];
+  const [a, b] = [format(low), format(high)];
+  return a === b ? a : `${a.split(' ')[0]} to ${b}`;
+};
+
+// What the run says of the first picture against before, in one place (key: the median's
+// field, spreadKey: the field of how far the runs lay apart).
+function pictureAgainstBefore(now, before, key, spreadKey, where) {
+  // In whole ms, as the table gives them.
+  const change = (p) => Math.round(now.alone[p][key]) - Math.round(before.alone[p][key]);
+  const groups = [['sooner', PROGRAMS.filter((p) => change(p) < 0)],
+                  ['as soon', PROGRAMS.filter((p) => change(p) === 0)],
+                  ['later', PROGRAMS.filter((p) => change(p) > 0)]]
+    .filter(([, programs]) => programs.length > 0);
+  const by = (programs) => range(programs.map(change), ms);
+  const parts = groups.map(([how, programs]) => {
+    if (groups.length === 1) {
+      return how === 'as soon' ? `${how} on every page`
+                               : `${how} on every page, by ${by(programs)}`;
+    }
+    const on = names(programs);
+    return how === 'as soon' ? `${how} on ${on}` : `${how} on ${on} (by ${by(programs)})`;
+  });
+  const widest = Math.max(...PROGRAMS.flatMap((p) => [now.alone[p][spreadKey],
+                                                      before.alone[p][spreadKey]]));
+  const text = `${where} it came ${parts.length <= 2 ? parts.join(' and ')
+    : `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)}`}`;
+  return { met: PROGRAMS.every((p) => change(p) <= 0),
+           text: `${text}, where the ${RUNS} runs of one page lay up to ${ms(widest)} apart` };
+}
+
+// The targets' verdicts in this run.
+function verdict(now, before) {
+  const demos = PROGRAMS.filter((program) => program.endsWith('_demo'));
+  const heaviest = demos.reduce((a, b) => (now.alone[b].bytes > now.alone[a].bytes ? b : a));
+  let text = `In this run the heaviest demo page, \`${heaviest}\`, transferred ` +
+    `${kb(now.alone[heaviest].bytes)} (${met(now.alone[heaviest].bytes <= DEMO_LIMIT)}), and ` +
+    `all five together ${kb(now.together)} (${met(now.together <= ALL_LIMIT)}).`;
+  if (!before) {
+    return text;
+  }
+  const slow = pictureAgainstBefore(now, before, 'slowFirstPicture', 'slowSpread',
+                                    'Over the modest connection');
+  const local = pictureAgainstBefore(now, before, 'firstPicture', 'spread', 'On 127.0.0.1');
+  const pictureMet = slow.met && local.met ? 'met'
+    : slow.met ? 'met over the modest connection, not on 127.0.0.1'
+      : local.met ? 'met on 127.0.0.1, not over the modest connection' : 'not met';
+  text += ` The first picture no later than before: ${pictureMet}. ${slow.text}. ` +
+    `${local.text}; there the bytes cost next to nothing and the time is the browser's own ` +
+    '(compiling the program, starting it, laying out the page\'s buttons and legend).';
+  return text;
+}
+
+// Each page's bytes against before.
+function byteChanges(now, before) {
+  const change = (p) => before.alone[p].bytes - now.alone[p].bytes;
+  const fewer = PROGRAMS.filter((p) => change(p) >= 0);
+  const more = PROGRAMS.filter((p) => change(p) < 0);
+  const parts = [];
+  if (fewer.length > 0) {
+    parts.push(`${names(fewer)} ${range(fewer.map(change), kb)} fewer`);
+  }
+  if (more.length > 0) {
+    parts.push(`${names(more)} ${range(more.map(change), kb)} more`);
+  }
+  return `Against before, a page transferred: ${parts.join('; ')}.`;
+}
 
 const [site, report] = process.argv.slice(2);
 const baselineAt = process.argv.indexOf('--baseline');
@@ -163,17 +249,15 @@ if (before) {
 }
 lines.push(`| ${together.join(' | ')} |`);
 lines.push('', 'Targets: a demo page at most 300 KB, all five pages together at most 1.2 MB, ' +
-  'the first picture no later than before.', '',
+  'the first picture no later than before.', '', verdict(now, before), '',
   'Where the bytes went: the font (about 410 KB, 200 KB compressed) is no longer downloaded, ' +
   'since the browser build only needs its fingerprint, which a stand-in of 16 bytes gives; ' +
   'the bitmaps come in one pack (`assets/demo.pack`, 60 KB, 4 KB compressed) that every page ' +
   'shares and the browser keeps, where each page had its own `.data`; the page\'s scripts go ' +
   'out as one file and the program\'s code and the pack are asked for from the page\'s first ' +
-  'line. On 127.0.0.1 the bytes cost next to nothing and the time is the browser\'s own ' +
-  '(compiling the program, starting it, and now laying out the page\'s buttons and legend), ' +
-  'so there the first picture can come some tens of milliseconds later than before (runs on ' +
-  'this loaded machine also scatter by that much); over a connection the 200 KB fewer bring ' +
-  'it sooner.',
+  'line. The stealth page reads none of these assets, so the font and the pack do not ' +
+  'lighten it.' +
+  (before ? ` ${byteChanges(now, before)}` : ''),
   '');
 
 let text = '';
