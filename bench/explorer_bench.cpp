@@ -145,6 +145,17 @@ void traceRows() {
     explorer::SearchSettings settings;
     explorer::Trace trace;
     const double build = bestMilliseconds(1, [&] { trace = explorer::buildTrace(setup, settings); });
+    // What the window's run does: that trace and the summary of every key for the panel.
+    const double run =
+        bestMilliseconds(1, [&] { explorer::buildTraceAndComparison(setup, settings); });
+    // The same as six traces of their own, as the run once made them.
+    const double sixTraces = bestMilliseconds(1, [&] {
+        for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
+            explorer::SearchSettings other = settings;
+            other.choice = kind.choice;
+            explorer::buildTrace(setup, other);
+        }
+    });
     const auto last = static_cast<std::int32_t>(trace.steps.size());
     const double stepLast = bestMilliseconds(3, [&] { explorer::stateAtStep(trace, last); });
     const double stepHalf = bestMilliseconds(3, [&] { explorer::stateAtStep(trace, last / 2); });
@@ -194,6 +205,8 @@ void traceRows() {
     std::printf("| maze, A*: records in the trace | %d |\n", last);
     std::printf("| bytes a trace record (TraceStep) | %zu |\n", sizeof(explorer::TraceStep));
     std::printf("| building the trace (search, replay, the cheapest routes), ms | %.0f |\n", build);
+    std::printf("| the window's run: the trace and every key's summary, ms | %.0f |\n", run);
+    std::printf("| the same as six traces of their own, ms | %.0f |\n", sixTraces);
     std::printf("| the marks at the last record, worked out afresh, ms | %.1f |\n", stepLast);
     std::printf("| the marks at the middle record, ms | %.1f |\n", stepHalf);
     std::printf("| ten records on from the kept marks (stepping, playing), ms | %.4f |\n", stepOn);

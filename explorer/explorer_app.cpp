@@ -517,13 +517,9 @@ void runSearch(SearchChoice choice) {
     if (!markersPlaced(setup)) {
         return;
     }
-    s.trace = buildTrace(setup, s.settings);
-    for (int i = 0; i < kSearchChoiceCount; ++i) {
-        SearchSettings other = s.settings;
-        other.choice = kSearchKinds[i].choice;
-        s.comparison[static_cast<std::size_t>(i)] =
-            other.choice == choice ? s.trace.summary : buildTrace(setup, other).summary;
-    }
+    TracedComparison built = buildTraceAndComparison(setup, s.settings);
+    s.trace = std::move(built.trace);
+    s.comparison = std::move(built.comparison);
     s.hasTrace = true;
     s.shownStep = -1;
     s.playing = false;

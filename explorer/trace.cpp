@@ -218,7 +218,13 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
     return buildTrace(setup, settings);
 }
 
-Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+namespace {
+
+// The trace of one search, summarised against the cheapest routes already worked out for its
+// setup and diagonal rule. Without keepSteps only the summary is made: the steps are replayed
+// for it and dropped.
+Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
+                   const CheapestRoutes& cheapest, bool keepSteps) {
     assert(setup.hasStart() && setup.hasGoal());
     const SettingsKey key(settings);
     const search::MoveRules rules = moveRulesOf(settings);
@@ -229,21 +235,25 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     Trace trace;
     trace.settings = settings;
     trace.setup = setup;
-    trace.steps.reserve(records.size());
+    if (keepSteps) {
+        trace.steps.reserve(records.size());
+    }
     ReplayCells cells(setup.cellCount());
     TraceSummary& summary = trace.summary;
 
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::int32_t index = 0;
+    for (std::size_t i = 0; i < records.size(); ++i, ++index) {
         const StepRecord record = records.at(i);
         TraceStep step;
         step.record = record;
         if (record.kind == StepClose) {
-            replayClose(setup, record, static_cast<std::int32_t>(trace.steps.size()), cells, step,
-                        summary);
+            replayClose(setup, record, index, cells, step, summary);
         } else if (record.kind == StepParent) {
             replayParent(setup, record, key, rules, cells, step);
         }
-        trace.steps.push_back(step);
+        if (keepSteps) {
+            trace.steps.push_back(step);
+        }
     }
 
     if (summary.reached) {
@@ -252,8 +262,29 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
                                             : cells.g[setup.indexOf(setup.goalX, setup.goalY)];
         summary.exactPathCost = cells.sums[setup.indexOf(setup.goalX, setup.goalY)].total();
     }
-    summariseCheapest(setup, cheapestRoutes(setup, settings.diagonals), cells, summary);
+    summariseCheapest(setup, cheapest, cells, summary);
     return trace;
+}
+
+}  // namespace
+
+Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    return traceAgainst(setup, settings, cheapestRoutes(setup, settings.diagonals), true);
+}
+
+TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings) {
+    // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
+    const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
+    TracedComparison result;
+    result.trace = traceAgainst(setup, settings, cheapest, true);
+    for (int i = 0; i < kSearchChoiceCount; ++i) {
+        SearchSettings other = settings;
+        other.choice = kSearchKinds[i].choice;
+        result.comparison[static_cast<std::size_t>(i)] =
+            other.choice == settings.choice ? result.trace.summary
+                                            : traceAgainst(setup, other, cheapest, false).summary;
+    }
+    return result;
 }
 
 }  // namespace explorer

@@ -6,6 +6,7 @@
 #include "search_settings.h"
 #include "step_record.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +89,17 @@ struct Trace {
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings);
 // The same with the demos' rules: diagonals always, the straight-line distance.
 Trace buildTrace(const GridSetup& setup, SearchChoice choice);
+
+// The chosen search's trace and what the panel compares it with: the summary of every key's
+// search on the same setup and rules, in kSearchKinds order (the chosen one's is its trace's).
+// Each summary is the one buildTrace gives; the cheapest routes they are held against are
+// worked out once for all, and the other keys' steps are not kept, which on a large grid saves
+// most of the time and memory.
+struct TracedComparison {
+    Trace trace;
+    std::array<TraceSummary, kSearchChoiceCount> comparison{};
+};
+TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings);
 
 // The direction d with kNeighbourOffsets[d] leading from the parent to the cell, or -1.
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y);

@@ -271,4 +271,58 @@ TEST_F(ExplorerTrace, OnRandomGridsEveryGAndKeyIsWhatTheSearchStoredAndPushed) {
     }
 }
 
+void expectSameSummary(const explorer::TraceSummary& want, const explorer::TraceSummary& got,
+                       const std::string& where) {
+    EXPECT_EQ(want.pops, got.pops) << where;
+    EXPECT_EQ(want.stale, got.stale) << where;
+    EXPECT_EQ(want.expanded, got.expanded) << where;
+    EXPECT_EQ(want.reached, got.reached) << where;
+    EXPECT_TRUE(sameFloat(want.pathCost, got.pathCost)) << where;
+    EXPECT_EQ(want.exactPathCost, got.exactPathCost) << where;
+    EXPECT_EQ(want.path, got.path) << where;
+    EXPECT_EQ(want.optimalKnown, got.optimalKnown) << where;
+    EXPECT_TRUE(sameFloat(want.optimalCost, got.optimalCost)) << where;
+    EXPECT_EQ(want.exactOptimalCost, got.exactOptimalCost) << where;
+    EXPECT_EQ(want.cheapestPath, got.cheapestPath) << where;
+    EXPECT_EQ(want.firstCostlyClose, got.firstCostlyClose) << where;
+}
+
+// The window's run builds the chosen trace and every key's summary with the cheapest routes
+// worked out once: each must be what a trace of its own gives, under every diagonal rule.
+TEST_F(ExplorerTrace, TheComparisonOfEveryKeyIsWhatEachKeysOwnTraceSummarises) {
+    std::mt19937 random(20261222);
+    const search::DiagonalRule rules[] = {search::DiagonalRule::Always,
+                                          search::DiagonalRule::OneOpen,
+                                          search::DiagonalRule::BothOpen,
+                                          search::DiagonalRule::Never};
+    for (int round = 0; round < 16; ++round) {
+        const GridSetup setup = randomSetup(random);
+        explorer::SearchSettings settings;
+        settings.diagonals = rules[round % 4];
+        settings.choice = explorer::kSearchKinds[round % explorer::kSearchChoiceCount].choice;
+        const explorer::TracedComparison built = explorer::buildTraceAndComparison(setup, settings);
+        const Trace alone = explorer::buildTrace(setup, settings);
+        const std::string where = "round " + std::to_string(round);
+        ASSERT_EQ(built.trace.steps.size(), alone.steps.size()) << where;
+        for (std::size_t i = 0; i < alone.steps.size(); ++i) {
+            const StepRecord want = alone.steps[i].record;
+            const StepRecord got = built.trace.steps[i].record;
+            ASSERT_TRUE(want.kind == got.kind && want.x == got.x && want.y == got.y &&
+                        want.parentX == got.parentX && want.parentY == got.parentY &&
+                        alone.steps[i].record.stale == built.trace.steps[i].record.stale &&
+                        sameFloat(alone.steps[i].g, built.trace.steps[i].g) &&
+                        sameFloat(alone.steps[i].key, built.trace.steps[i].key))
+                << where << " step " << i;
+        }
+        expectSameSummary(alone.summary, built.trace.summary, where + " chosen");
+        for (int k = 0; k < explorer::kSearchChoiceCount; ++k) {
+            explorer::SearchSettings other = settings;
+            other.choice = explorer::kSearchKinds[k].choice;
+            expectSameSummary(explorer::buildTrace(setup, other).summary,
+                              built.comparison[static_cast<std::size_t>(k)],
+                              where + " " + explorer::kSearchKinds[k].name);
+        }
+    }
+}
+
 }  // namespace
