@@ -11,7 +11,7 @@ const server = await serveSite(site);
 const browser = await launchBrowser();
 try {
   const page = await openProgram(browser.context, server.url, 'astar_demo');
-  await page.setViewportSize({ width: 1380, height: 760 });
+  await page.setViewportSize({ width: 1380, height: 1040 });
   await playScript(page, join(here, '..', 'tests', 'web', 'sessions', 'demo.session'), null,
                    { stopAt: 'searched', stopWait: 4000 });
   await page.mouse.move(0, 0);
