@@ -241,13 +241,12 @@ Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
     ReplayCells cells(setup.cellCount());
     TraceSummary& summary = trace.summary;
 
-    std::int32_t index = 0;
-    for (std::size_t i = 0; i < records.size(); ++i, ++index) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
         const StepRecord record = records.at(i);
         TraceStep step;
         step.record = record;
         if (record.kind == StepClose) {
-            replayClose(setup, record, index, cells, step, summary);
+            replayClose(setup, record, static_cast<std::int32_t>(i), cells, step, summary);
         } else if (record.kind == StepParent) {
             replayParent(setup, record, key, rules, cells, step);
         }

@@ -1,7 +1,8 @@
 // Drawing primitives over any SDL surface. Colours are mapped to the surface's format at every
-// call (a pen's once, for all its lines); whatever falls outside the surface's clip rectangle is dropped, by SDL's rules. A null
-// surface or bitmap draws nothing. Every pixel is written by our own code into the surface's
-// memory, except a blit that needs a conversion of pixel formats, which SDL does.
+// call (a pen's once, for all its lines); whatever falls outside the surface's clip rectangle
+// is dropped, by SDL's rules. A null surface or bitmap draws nothing. Every pixel is written by
+// our own code into the surface's memory, except a blit that needs a conversion of pixel
+// formats, which SDL does.
 #pragma once
 
 #include "colour.h"
