@@ -18,8 +18,6 @@ UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 # The range of the flatness goal, and how far a "flat" series may spread (max / min).
 SCALE_SMALL, SCALE_LARGE = 64, 2048
-# Differences between two medians smaller than this share are within run-to-run noise.
-NOISE = 0.03
 # The stealth pass against the same pass drawn through SDL's fill.
 STEALTH_TARGET = 0.65
 # How much the planner's time per expanded cell may grow from 64² to 2048².
@@ -30,12 +28,22 @@ PLANNER_WORKLOADS = ["map_open", "map_six_levels", "map_maze", "map_walled_goal"
     ["square_%d" % side for side in (64, 128, 256, 512, 1024, 2048)]
 
 
-def noise(a, b):
-    return ", noise" if abs(a / b - 1.0) < NOISE else ""
+SPREAD_NOTE = ("A figure marked *within the spread* lies nearer its limit than the larger "
+               "coefficient of variation of its two benchmarks' repetitions in this run, that "
+               "is, nearer than one repetition of the same code lies from another here; the "
+               "verdict still counts it as it stands.")
+
+
+def within_spread(value, limit, spread):
+    """Marks a figure that lies nearer its limit than its benchmarks' repetitions differ."""
+    return ", within the spread" if spread and abs(value / limit - 1.0) < spread else ""
 
 
 def load_results(results_dir):
+    """Each benchmark's median record, with "cv" set to the coefficient of variation of its
+    repetitions (how far one repetition lies from another in this run)."""
     medians, contexts, errors = {}, {}, []
+    spreads = {}
     for name in sorted(os.listdir(results_dir)):
         if not name.endswith(".json"):
             continue
@@ -47,11 +55,17 @@ def load_results(results_dir):
                 errors.append("%s: %s" % (b.get("run_name", b.get("name")),
                                           b.get("error_message", "error")))
                 continue
+            if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "cv":
+                spreads[b.get("run_name", b["name"])] = b["real_time"]
+                continue
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
             record = dict(b)
             record["us"] = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
             medians[b.get("run_name", b["name"])] = record
+    for name, cv in spreads.items():
+        if name in medians:
+            medians[name]["cv"] = cv
     return medians, contexts, errors
 
 
@@ -163,6 +177,10 @@ class Report:
         r = self.get(name)
         return None if r is None else r["us"]
 
+    def spread(self, *names):
+        """The larger coefficient of variation of the named benchmarks' repetitions."""
+        return max([(self.get(n) or {}).get("cv") or 0.0 for n in names] or [0.0])
+
     def add(self, text=""):
         self.out.append(text)
 
@@ -190,7 +208,7 @@ class Report:
                  "three pop exactly the same key sequence." % self.heap_sequences())
         self.add()
         rows = []
-        self.heap_targets = []  # (pattern, n, ratio, limit)
+        self.heap_targets = []  # (pattern, n, ratio, limit, spread)
         for pattern in ("random", "ties", "search", "planner"):
             for n in (1024, 65536, 1048576):
                 own = self.get("heap/BinaryHeap/%s/%d" % (pattern, n))
@@ -203,7 +221,9 @@ class Report:
                 # The goal is on search keys; random keys and ties are reported.
                 limit = 1.0 if pattern in ("search", "planner") else None
                 if limit is not None:
-                    self.heap_targets.append((pattern, n, r, limit))
+                    self.heap_targets.append((pattern, n, r, limit, self.spread(
+                        "heap/BinaryHeap/%s/%d" % (pattern, n),
+                        "heap/priority_queue/%s/%d" % (pattern, n))))
                 rows.append([pattern, integer(n), us(own["us"]), us(counter(pointer, "us")),
                              us(std["us"]), "%.2f×" % r,
                              ratio(counter(pointer, "us"), std["us"]),
@@ -630,8 +650,9 @@ class Report:
         if not self.heap_targets:
             self.goals.append(("Heap against std::priority_queue", "not measured"))
             return ["### %s: **not measured**" % title, ""]
-        missed = ["%s/%s (%.2f×, target ≤ %.1f)" % (p, integer(n), r, limit)
-                  for p, n, r, limit in self.heap_targets if r > limit]
+        missed = ["%s/%s (%.2f×, target ≤ %.1f%s)" % (p, integer(n), r, limit,
+                                                       within_spread(r, limit, spread))
+                  for p, n, r, limit, spread in self.heap_targets if r > limit]
         met = not missed
         lines = ["### %s: **%s**" % (title, "met" if met else "missed"), ""]
         if met:
@@ -642,6 +663,8 @@ class Report:
         worst = max(self.heap_targets, key=lambda t: t[2] / t[3])
         lines.append("The closest to its limit, or furthest past it: %s/%s at %.2f× against "
                      "≤ %.1f." % (worst[0], integer(worst[1]), worst[2], worst[3]))
+        lines.append("")
+        lines.append(SPREAD_NOTE)
         lines.append("")
         self.goals.append(("Heap / priority_queue ≤ 1.0 on search and planner keys at 1,024, "
                            "65,536 and 1M", "met" if met else "missed: " + ", ".join(missed)))
@@ -661,7 +684,8 @@ class Report:
                     continue
                 checks.append(("%s / planRoute on %s" % (peer.replace("_", " "),
                                                           workload[4:].replace("_", " ")),
-                               o / p, limit))
+                               o / p, limit,
+                               self.spread("planRoute/" + workload, peer + "/" + workload)))
         if not checks:
             self.goals.append(("Planner against its peers", "not measured"))
             return ["### %s: **not measured**" % title, ""]
@@ -670,12 +694,10 @@ class Report:
         lines = ["### %s: **%s**" % (title, "met" if met else "missed"), ""]
         lines.append("; ".join("%s %.2f× (≥ %.2f: %s%s)" % (what, value, limit,
                                                               "met" if value >= limit else "missed",
-                                                              noise(value, limit))
-                               for what, value, limit in checks) + ".")
+                                                              within_spread(value, limit, spread))
+                               for what, value, limit, spread in checks) + ".")
         lines.append("")
-        lines.append("A ratio marked *noise* differs from its limit by less than %d %%, about "
-                     "what two runs of the same program differ by on this machine; the verdict "
-                     "still counts it as it stands." % round(NOISE * 100))
+        lines.append(SPREAD_NOTE)
         lines.append("")
         p = self.get("planRoute/map_open")
         t = self.get("textbook/map_open")
@@ -699,7 +721,8 @@ class Report:
                            "planRoute ≥ 1.2 on every map; Boost / planRoute ≥ 1.0 but on the "
                            "open map",
                            "met" if met else "missed: " + ", ".join(
-                               "%s %.2f×" % (what, value) for what, value, _ in missed)))
+                               "%s %.2f×%s" % (what, value, within_spread(value, limit, spread))
+                               for what, value, limit, spread in missed)))
         return lines
 
     def goal_frames(self):
@@ -742,17 +765,21 @@ class Report:
             self.goals.append((name, "not measured"))
             return ["### Time per expanded cell from 64² to 2048²: **not measured**", ""]
         growth = large["planner"] / small["planner"]
+        growth_spread = self.spread("planRoute/square_%d" % SCALE_SMALL,
+                                    "planRoute/square_%d" % SCALE_LARGE)
         normalised = [v["per_log"] for _, v in sorted(self.scale.items())]
         spread = max(normalised) / min(normalised)
         met = growth <= FLAT_LIMIT
         lines = ["### Time per expanded cell grows at most %.1f× from 64² to 2048²: **%s**" %
                  (FLAT_LIMIT, "met" if met else "missed"), ""]
         per = ", ".join("%d²: %.0f ns" % (s, v["planner"]) for s, v in sorted(self.scale.items()))
-        lines.append("Per expanded cell: %s. From 64² to 2048² it grows %.2f×, while the number "
-                     "of expanded cells grows %.0f×; divided by log2 of the expanded cells it "
-                     "runs from %.2f to %.2f ns (max / min %.2f)." %
-                     (per, growth, large["expanded"] / small["expanded"], min(normalised),
-                      max(normalised), spread))
+        lines.append("Per expanded cell: %s. From 64² to 2048² it grows %.2f×%s, while the "
+                     "number of expanded cells grows %.0f×; divided by log2 of the expanded cells "
+                     "it runs from %.2f to %.2f ns (max / min %.2f). The repetitions of the two "
+                     "benchmarks vary by up to %.0f %% (coefficient of variation)." %
+                     (per, growth, within_spread(growth, FLAT_LIMIT, growth_spread),
+                      large["expanded"] / small["expanded"], min(normalised), max(normalised),
+                      spread, 100 * growth_spread))
         lines.append("")
         if small.get("textbook") and large.get("textbook") and small.get("boost") and \
                 small.get("textbook_float") and large.get("textbook_float"):
@@ -763,8 +790,9 @@ class Report:
                              large["boost"] / small["boost"]))
             lines.append("")
         lines += self.growth_reasons(small, large)
-        self.goals.append((name, "%s: grows %.2f× (per cell / log2 n within %.2f×)" %
-                           ("met" if met else "missed", growth, spread)))
+        self.goals.append((name, "%s: grows %.2f×%s (per cell / log2 n within %.2f×)" %
+                           ("met" if met else "missed", growth,
+                            within_spread(growth, FLAT_LIMIT, growth_spread), spread)))
         return lines
 
     def growth_reasons(self, small, large):
@@ -839,8 +867,10 @@ class Report:
                       self.goal_flat() + self.goal_allocations())
         header = ["# Performance", "",
                   "Generated by `scripts/bench` from one run: it builds the `release` preset, "
-                  "runs every program in `bench/` with `--benchmark_repetitions=5` and reports "
-                  "the median of the five. Inputs are fixed (seeded generators), so a rerun on "
+                  "runs every program in `bench/` with `--benchmark_repetitions=5`, a program's "
+                  "repetitions in random interleaved order (so that a slow spell of the machine "
+                  "falls on all its benchmarks alike and the ratios between them stay fair), and "
+                  "reports the median of the five. Inputs are fixed (seeded generators), so a rerun on "
                   "the same machine measures the same work. This file is the reference output; "
                   "compare a new run with it on the same machine only. Before any benchmark runs, "
                   "`scripts/check-sift-code` reads the release build's machine code of `planRoute` "
