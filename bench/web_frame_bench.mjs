@@ -56,12 +56,23 @@ function nativeExplorerFrame() {
   return { time: run.time, checksum: run.context.picture_checksum };
 }
 
-async function browserFigures() {
+// Opens one page of the benchmark site in a Chromium of its own, hands it to use(page,
+// browser) and closes the browser and the site's server once use is done.
+async function withBenchPage(file, use) {
   const server = await serveSite(browserFolder);
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
-    await page.goto(`${server.url}frame_bench.html`);
+    await page.goto(`${server.url}${file}`);
+    return await use(page, browser);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+function browserFigures() {
+  return withBenchPage('frame_bench.html', async (page, browser) => {
     await waitForState(page, 'running');
     const version = browser.context.browser()?.version() ?? 'unknown';
     return await page.evaluate(async ({ repetitions, passes, watch }) => {
@@ -89,20 +100,13 @@ async function browserFigures() {
       return { times, frames, passes: Module._web_passCount() - firstPass, elapsed };
     }, { repetitions: REPETITIONS, passes: PASSES, watch: WATCH_MS }).then((figures) =>
       ({ ...figures, version }));
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 }
 
 // The same frame in a Chromium of its own: its page is ready once the frame is set up, and
 // says why when the set-up failed.
-async function browserExplorerFrames() {
-  const server = await serveSite(browserFolder);
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.context.newPage();
-    await page.goto(`${server.url}explorer_frame_bench.html`);
+function browserExplorerFrames() {
+  return withBenchPage('explorer_frame_bench.html', async (page) => {
     await page.waitForFunction(() => document.body.dataset.state !== 'loading', null,
                                { timeout: WAIT });
     const state = await page.evaluate(() => document.body.dataset.state);
@@ -119,10 +123,7 @@ async function browserExplorerFrames() {
       const checksum = (Module._web_explorerPictureChecksum() >>> 0).toString(16).padStart(8, '0');
       return { times, checksum };
     }, { repetitions: REPETITIONS, frames: EXPLORER_FRAMES });
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 }
 
 // The processes this one started (Chromium's browser, renderers and helpers) and theirs.

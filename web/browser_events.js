@@ -103,10 +103,12 @@ mergeInto(LibraryManager.library, {
     },
 
     onUnload: function() {
-      // A closed page ends the program as a closed window does, in one last pass.
-      if ((typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop).runner) {
+      // A closed page ends the program as a closed window does, in one last pass. Newer
+      // emscripten keeps the loop in MainLoop, older ones in Browser.mainLoop.
+      var loop = typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop;
+      if (loop.runner) {
         webInput.push({ kind: webInput.QUIT });
-        (typeof MainLoop !== 'undefined' ? MainLoop : Browser.mainLoop).runner();
+        loop.runner();
       }
     },
 
