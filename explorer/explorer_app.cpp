@@ -632,7 +632,7 @@ void drawExplorer() {
     Screen& screen = *demoScreen;
     const bool demoPicture = !s.largeGrid && s.view.isDemoView();
     if (s.comparing) {
-        drawSideBySide(s.comparedTraces, s.sideBySide.by, s.step);
+        drawSideBySide(s.comparedTraces, s.sideBySide.by, s.step, drawStepPicture);
         return;
     }
     if (!demoPicture) {

@@ -242,7 +242,7 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
         return EXIT_FAILURE;
     }
     installDemoSetup(setup);
-    drawSideBySide(traces, sideBySide.by, step);
+    drawSideBySide(traces, sideBySide.by, step, drawStepPicture);
     std::vector<unsigned char> png;
     std::string reason;
     const bool encoded =

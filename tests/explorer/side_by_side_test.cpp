@@ -1,6 +1,7 @@
 // Searches side by side: the list a learner types, the shared step by records and by cells
 // closed, and the lines under each picture.
 #include "side_by_side.h"
+#include "side_by_side_text.h"
 
 #include "ascii_setup.h"
 #include "search_settings_of.h"

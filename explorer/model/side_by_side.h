@@ -2,7 +2,6 @@
 // closed so that each shows the same amount of work.
 #pragma once
 
-#include "panel_text.h"
 #include "search_settings.h"
 #include "trace.h"
 
@@ -47,8 +46,5 @@ std::int32_t recordsAtSharedStep(const Trace& trace, CompareBy by, std::int32_t 
 // The last shared step: the longest of the traces, in records or in cells closed.
 std::int32_t sharedStepCount(const std::vector<Trace>& traces, CompareBy by);
 
-// The lines under one search's picture: what it is, its counters after the records shown,
-// and at its end its path's cost beside the cheapest.
-std::vector<PanelLine> sideBySideLines(const Trace& trace, std::int32_t shown);
 
 }  // namespace explorer

@@ -2,10 +2,10 @@
 #include "grid_file.h"
 
 #include "character_text.h"
+#include "float_text.h"
 #include "named_rows.h"
 #include "quoted_text.h"
 #include "text_lines.h"
-#include "trace_json.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The panel's second column: the open list at the step, in the order it will come out, and the
 // search's pseudocode with the line the current record came from.
+#include "float_text.h"
 #include "open_list.h"
 #include "panel_text.h"
-#include "trace_json.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 #include "panel_view.h"
 
 #include "draw.h"
-#include "explorer_app.h"
+#include "explorer_layout.h"
 #include "screen.h"
 
 #include <SDL.h>

@@ -1,9 +1,9 @@
 // The tables of move rules and distances, and what the settings promise about the path.
 #include "search_settings.h"
 
+#include "float_text.h"
 #include "heuristics.h"
 #include "named_rows.h"
-#include "trace_json.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 #include "lesson_link.h"
 
 #include "character_text.h"
+#include "float_text.h"
 #include "quoted_text.h"
-#include "trace_json.h"
 
 #include <cmath>
 #include <cstdio>

@@ -17,8 +17,12 @@ constexpr int kTileTextY = kTileHeight + 8;
 int sideBySideWidth(int count);
 int sideBySideHeight();
 
+// How the window draws one trace at record k into its grid area.
+using StepPictureDrawer = void (*)(const Trace& trace, std::int32_t k);
+
 // Draws each trace at its records of shared step t into the window's surface, above the
 // buttons, which stay as they are.
-void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t);
+void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t,
+                    StepPictureDrawer drawStepPicture);
 
 }  // namespace explorer

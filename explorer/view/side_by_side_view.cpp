@@ -3,10 +3,11 @@
 #include "side_by_side_view.h"
 
 #include "demo_view.h"
-#include "explorer_app.h"
+#include "explorer_layout.h"
 #include "panel_view.h"
 #include "pixel_writer.h"
 #include "screen.h"
+#include "side_by_side_text.h"
 
 #include <SDL.h>
 
@@ -89,7 +90,8 @@ int sideBySideHeight() {
     return kButtonRowY;
 }
 
-void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t) {
+void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t,
+                    StepPictureDrawer drawStepPicture) {
     Screen& screen = *demoScreen;
     std::vector<SDL_Surface*> kept;
     for (const Trace& trace : traces) {

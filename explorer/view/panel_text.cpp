@@ -2,8 +2,8 @@
 // each key's path is from the cheapest.
 #include "panel_text.h"
 
+#include "float_text.h"
 #include "step_state.h"
-#include "trace_json.h"
 
 #include <cstdio>
 
