@@ -4,7 +4,7 @@
 //   node demo_page_test.mjs --site SITE --program NAME --script SCRIPT --native FOLDER
 //                           [--size WIDTHxHEIGHT]   (the window's; 800x600 when not given)
 //                           [--palette contrast]    (the page's contrast palette ticked)
-import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
+import { openProgram, playScript, runTest, waitForState } from './page_driver.mjs';
 
 await runTest(async ({ options, siteUrl, context }) => {
   // The index lists the program with a link to its page.

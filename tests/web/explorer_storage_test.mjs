@@ -4,7 +4,7 @@
 // it, before the page is hidden or the program ends (a tab that is killed loses nothing saved).
 //   node explorer_storage_test.mjs --site SITE --save SCRIPT --save-native FOLDER
 //                                  --open SCRIPT --open-native FOLDER
-import { openProgram, playScript, runTest, waitForState } from '../../web/page_driver.mjs';
+import { openProgram, playScript, runTest, waitForState } from './page_driver.mjs';
 
 await runTest(async ({ options, siteUrl, context }) => {
   const page = await openProgram(context, siteUrl, 'search_explorer');

@@ -4,7 +4,7 @@
 // same thing on a fresh page of a demo, which must end in the same picture, and one that
 // visibly differs from the picture the page starts with.
 //   node input_page_test.mjs --site SITE
-import { differingPixels, openProgram, runTest, settledPixels } from '../../web/page_driver.mjs';
+import { differingPixels, openProgram, runTest, settledPixels } from './page_driver.mjs';
 
 const PROGRAM = 'simple_heuristic_demo';
 

@@ -13,7 +13,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { canvasPixels, launchBrowser, openProgram, playScript, runTest, waitForState }
-  from '../../web/page_driver.mjs';
+  from './page_driver.mjs';
 
 const PAGE_LOADS = 30000;
 

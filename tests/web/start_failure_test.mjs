@@ -6,7 +6,7 @@
 //   node start_failure_test.mjs --site SITE --run-dir RUN_FOLDER
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { runTest, waitForState } from '../../web/page_driver.mjs';
+import { runTest, waitForState } from './page_driver.mjs';
 
 // The demos' pack with one of its files changed: the button's bitmap no longer starting with
 // "BM" (not a Windows BMP), or the font's stand-in naming a font whose labels no program holds.

@@ -9,7 +9,7 @@ import { mkdtemp, readFile, rm, truncate, writeFile } from 'node:fs/promises';
 import {
   canvasInput, canvasPixels, downloadMap, expectPicture, openMapFile, openProgram, playScript,
   runTest, WAIT, waitForState,
-} from '../../web/page_driver.mjs';
+} from './page_driver.mjs';
 
 const STEP_INTERVAL = 500;
 // The steps are timed at the start of the pass that made them (Module.passStartedAt), just

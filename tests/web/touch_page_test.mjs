@@ -6,7 +6,7 @@
 //   node touch_page_test.mjs --site SITE --program NAME
 import {
   canvasPixels, differingPixels, launchBrowser, openProgram, runTest, settledPixels, touchDrag,
-} from '../../web/page_driver.mjs';
+} from './page_driver.mjs';
 
 const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
                 deviceScaleFactor: 1 };

@@ -4,13 +4,13 @@
 // browser, and the time to the first picture. With --baseline SITE the same is measured on an
 // older build of the site, for comparison. The figures, with what they say of the targets,
 // replace the section "Page weight" of the report.
-//   PLAYWRIGHT_HOME=... node bench/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
+//   PLAYWRIGHT_HOME=... node bench/web/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
 import { spawn } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, waitForState } from '../web/page_driver.mjs';
+import { launchBrowser, waitForState } from '../../tests/web/page_driver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
@@ -216,7 +216,7 @@ const [now, before] = await measure(baselineAt > 0 ? [site, process.argv[baselin
                                                    : [site]);
 
 const lines = [SECTION, '',
-  `Measured by \`bench/web_page_weight.mjs\` on ${new Date().toISOString().slice(0, 10)}, ` +
+  `Measured by \`bench/web/web_page_weight.mjs\` on ${new Date().toISOString().slice(0, 10)}, ` +
   'against `scripts/serve-web` (what `./run.sh web` serves: gzip, the shared `assets/` ' +
   'cached for a day, every other file revalidated). Bytes are what crossed the network, ' +
   'headers included; times run from the start of navigation until the program runs (its ' +

@@ -4,13 +4,13 @@
 // explorer's zoomed-out frame of a 2048 x 2048 grid on both sides, and what each program's
 // page costs while it waits for input, beside a blank page. Writes docs/WEB_PERFORMANCE.md.
 // Run by scripts/bench-web.
-//   node bench/web_frame_bench.mjs NATIVE_FRAME_BENCH NATIVE_EXPLORER_FRAME_BENCH \
+//   node bench/web/web_frame_bench.mjs NATIVE_FRAME_BENCH NATIVE_EXPLORER_FRAME_BENCH \
 //        BROWSER_BENCH_FOLDER SITE_FOLDER OUTPUT.md
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile, writeFile } from 'node:fs/promises';
 import { cpus, loadavg } from 'node:os';
-import { WAIT, launchBrowser, openProgram, serveSite, waitForState } from '../web/page_driver.mjs';
+import { WAIT, launchBrowser, openProgram, serveSite, waitForState } from '../../tests/web/page_driver.mjs';
 
 const [nativeBench, nativeExplorerBench, browserFolder, siteFolder, output] =
   process.argv.slice(2);
@@ -300,7 +300,7 @@ ${idleRows}
 The most an idle program's page took: ${worstIdle.toFixed(2)} % of a core (target: under
 ${IDLE_LIMIT} %: ${metOrMissed(worstIdle < IDLE_LIMIT)}).
 `;
-// The section bench/web_page_weight.mjs writes stays as it was, until that one runs again.
+// The section bench/web/web_page_weight.mjs writes stays as it was, until that one runs again.
 const PAGE_WEIGHT = '\n## Page weight';
 const previous = await readFile(output, 'utf8').catch(() => '');
 const pageWeight = previous.indexOf(PAGE_WEIGHT);
