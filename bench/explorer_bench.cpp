@@ -63,16 +63,18 @@ double textbookMilliseconds(const Grid& grid, const Query& query) {
 
 void searchRows() {
     std::printf("## Search\n\n");
-    std::printf("Best of 3 runs, milliseconds. The textbook (bench/textbook_astar.cpp) has the "
-                "demos' moves (diagonals always) and, for A*, the straight-line distance; it runs "
-                "with its costs in double and with them stored in 32-bit floats as the engine "
-                "stores them (for Dijkstra, the same search without the heuristic, in floats). "
-                "The explorer's engine runs the same rules, once keeping no records (as --scen "
-                "does) and once keeping every record, four bytes each, as a trace's search "
-                "does. The last column is the textbook in floats over the engine with records: "
-                "at least 1 at 1024² and 2048² is the target.\n\n");
-    std::printf("| grid | map | key | textbook, double | textbook, float | engine, no records "
-                "| engine, records | records | textbook (float) / engine with records |\n");
+    std::printf(
+        "Best of 3 runs, milliseconds. The textbook (bench/textbook_astar.cpp) has the "
+        "demos' moves (diagonals always) and, for A*, the straight-line distance; it runs "
+        "with its costs in double and with them stored in 32-bit floats as the engine "
+        "stores them (for Dijkstra, the same search without the heuristic, in floats). "
+        "The explorer's engine runs the same rules, once keeping no records (as --scen "
+        "does) and once keeping every record, four bytes each, as a trace's search "
+        "does. The last column is the textbook in floats over the engine with records: "
+        "at least 1 at 1024² and 2048² is the target.\n\n");
+    std::printf(
+        "| grid | map | key | textbook, double | textbook, float | engine, no records "
+        "| engine, records | records | textbook (float) / engine with records |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> missed;
     for (const std::int32_t side : {64, 256, 1024, 2048}) {
@@ -126,8 +128,9 @@ void searchRows() {
             }
         }
     }
-    std::printf("\nThe search behind a trace no slower than the textbook in floats at 1024² and "
-                "2048²: ");
+    std::printf(
+        "\nThe search behind a trace no slower than the textbook in floats at 1024² and "
+        "2048²: ");
     if (missed.empty()) {
         std::printf("met.\n\n");
     } else {
@@ -144,7 +147,8 @@ void traceRows() {
     const explorer::GridSetup setup = bench::explorerMaze();
     explorer::SearchSettings settings;
     explorer::Trace trace;
-    const double build = bestMilliseconds(1, [&] { trace = explorer::buildTrace(setup, settings); });
+    const double build =
+        bestMilliseconds(1, [&] { trace = explorer::buildTrace(setup, settings); });
     // What the window's run does: that trace and the summary of every key for the panel.
     const double run =
         bestMilliseconds(1, [&] { explorer::buildTraceAndComparison(setup, settings); });
@@ -181,14 +185,16 @@ void traceRows() {
     BenchRandom random(0x7E9);
     std::vector<std::int32_t> jumps = {last, 0, last, last / 2, 0, last - 1, 1, last};
     for (int i = 0; i < 40; ++i) {
-        jumps.push_back(static_cast<std::int32_t>(random.below(static_cast<std::uint32_t>(last) + 1)));
+        jumps.push_back(
+            static_cast<std::int32_t>(random.below(static_cast<std::uint32_t>(last) + 1)));
     }
     double worstJump = 0.0;
     double backToFirst = 0.0;
     double onToLast = 0.0;
     for (const std::int32_t k : jumps) {
         const std::int32_t from = jumping.step;
-        const double ms = bestMilliseconds(1, [&] { explorer::moveStepState(trace, keyframes, jumping, k); });
+        const double ms =
+            bestMilliseconds(1, [&] { explorer::moveStepState(trace, keyframes, jumping, k); });
         worstJump = ms > worstJump ? ms : worstJump;
         if (k == 0 && from == last) {
             backToFirst = ms;
@@ -217,8 +223,9 @@ void traceRows() {
     std::printf("| through keyframes: the first record to the last, ms | %.1f |\n", onToLast);
     std::printf("| through keyframes: the worst of %zu jumps to any record, ms | %.1f |\n",
                 jumps.size(), worstJump);
-    std::printf("| zoomed-out frame of the grid (five cells a pixel, software surface), ms | %.2f |\n\n",
-                frame);
+    std::printf(
+        "| zoomed-out frame of the grid (five cells a pixel, software surface), ms | %.2f |\n\n",
+        frame);
 }
 
 void scenarioRows() {

@@ -24,7 +24,8 @@ explorer::GridSetup explorerMaze() {
         Grid grid(kSide, kSide);
         carveMaze(grid, 0x5EED + kSide, 1.0f, 10.0f);
         for (std::size_t i = 0; i < setup.cellCount(); ++i) {
-            setup.cells[i] = explorer::CellTerrain{grid.cells[i].walkable, grid.cells[i].terrainCost};
+            setup.cells[i] =
+                explorer::CellTerrain{grid.cells[i].walkable, grid.cells[i].terrainCost};
         }
     }
     setup.startX = 1;

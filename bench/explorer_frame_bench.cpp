@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     bench::ExplorerFrame frame(setup, trace);
     frame.draw();
     char checksum[16];
-    std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(frame.pictureChecksum()));
+    std::snprintf(checksum, sizeof checksum, "%08x",
+                  static_cast<unsigned>(frame.pictureChecksum()));
     benchmark::AddCustomContext("picture_checksum", checksum);
     benchmark::RegisterBenchmark("frame/explorer_zoomed_out", benchZoomedOutFrame, &frame)
         ->Unit(benchmark::kMillisecond);

@@ -13,14 +13,14 @@ double BasicTextbookAStar<Cost, Informed>::search(const Grid& grid, const Query&
 
 template <typename Cost, bool Informed>
 double BasicTextbookAStar<Cost, Informed>::searchRecording(const Grid& grid, const Query& query,
-                                                 std::vector<float>* trace) {
+                                                           std::vector<float>* trace) {
     return run<true>(grid, query, trace);
 }
 
 template <typename Cost, bool Informed>
 template <bool Record>
 double BasicTextbookAStar<Cost, Informed>::run(const Grid& grid, const Query& query,
-                                     std::vector<float>* trace) {
+                                               std::vector<float>* trace) {
     const std::size_t cells = static_cast<std::size_t>(grid.width) * grid.height;
     cost_.assign(cells, std::numeric_limits<Cost>::infinity());
     closed_.assign(cells, 0);
@@ -89,7 +89,7 @@ double BasicTextbookAStar<Cost, Informed>::run(const Grid& grid, const Query& qu
 
 template <typename Cost, bool Informed>
 double BasicTextbookAStar<Cost, Informed>::pathCostInDouble(const Grid& grid, const Query& query,
-                                                  std::int64_t* steps) const {
+                                                            std::int64_t* steps) const {
     *steps = 0;
     std::int32_t cell = query.goalX + query.goalY * grid.width;
     const std::int32_t start = query.startX + query.startY * grid.width;

@@ -179,13 +179,15 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
     if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
-        error = "--scen runs a scenario file on its own; give --export, --png, --link and "
-                "--compare without it";
+        error =
+            "--scen runs a scenario file on its own; give --export, --png, --link and "
+            "--compare without it";
         return false;
     }
     if (!options.scenarioPath.empty() && (options.diagonalsGiven || options.heuristicGiven)) {
-        error = "--scen searches with both-open diagonals and the octile distance, as the "
-                "scenario lengths assume; leave out --diagonals and --heuristic";
+        error =
+            "--scen searches with both-open diagonals and the octile distance, as the "
+            "scenario lengths assume; leave out --diagonals and --heuristic";
         return false;
     }
     if (isHeadless(options) && options.gridPath.empty()) {

@@ -82,7 +82,8 @@ std::int32_t stepCount() {
 
 void toggleCompareBy() {
     ExplorerState& s = explorerState;
-    s.sideBySide.by = s.sideBySide.by == CompareBy::Records ? CompareBy::Closed : CompareBy::Records;
+    s.sideBySide.by =
+        s.sideBySide.by == CompareBy::Records ? CompareBy::Closed : CompareBy::Records;
     s.redraw = true;
     if (s.comparing) {
         s.step = stepCount();
@@ -296,8 +297,8 @@ bool handleViewEvent(const SDL_Event& event) {
         if (button == SDL_BUTTON_WHEELUP || button == SDL_BUTTON_WHEELDOWN) {
             if (event.type == SDL_MOUSEBUTTONDOWN && overGridArea()) {
                 const PointerPosition pointer = readPointer();
-                s.redraw |= s.view.zoomAround(pointer.x, pointer.y,
-                                              button == SDL_BUTTON_WHEELUP ? 1 : -1);
+                s.redraw |=
+                    s.view.zoomAround(pointer.x, pointer.y, button == SDL_BUTTON_WHEELUP ? 1 : -1);
             }
             return true;
         }
@@ -403,7 +404,6 @@ void drawNextPopFrame(Screen& screen) {
     }
 }
 
-
 // The cheapest path in a colour of its own, a little below the found path's red lines so both
 // show where they share cells.
 void drawCheapestPath(Screen& screen) {
@@ -455,7 +455,6 @@ const WindowLayout& explorerLayout() {
                                      buttons.size()};
     return layout;
 }
-
 
 GridSetup currentSetup() {
     return explorerState.largeGrid ? explorerState.largeSetup : captureDemoSetup();

@@ -43,9 +43,8 @@ Lesson explorerLesson(const GridSetup& setup, float brush, const SearchSettings&
 
 Lesson currentExplorerLesson() {
     const ExplorerState& s = explorerState;
-    Lesson lesson =
-        explorerLesson(captureDemoSetup(), appState.brush, s.settings, s.paceIndex,
-                       s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
+    Lesson lesson = explorerLesson(captureDemoSetup(), appState.brush, s.settings, s.paceIndex,
+                                   s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
     lesson.cheapestShown = s.cheapestShown;
     lesson.nextPopShown = s.nextPopShown;
     if (s.comparing) {
@@ -82,10 +81,9 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
         const std::int32_t steps = lessonSteps(lesson, settings);
         if (lesson.step && *lesson.step > steps) {
             error = "its step " + std::to_string(*lesson.step) + " is past the end of the " +
-                    (lesson.sideBySide ? "searches, which have " + std::to_string(steps) +
-                                             " shared steps"
-                                       : "search, which has " + std::to_string(steps) +
-                                             " records");
+                    (lesson.sideBySide
+                         ? "searches, which have " + std::to_string(steps) + " shared steps"
+                         : "search, which has " + std::to_string(steps) + " records");
             return false;
         }
     }

@@ -11,8 +11,8 @@
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
-#include "grid_view.h"
 #include "grid_renderer.h"
+#include "grid_view.h"
 #include "main_loop.h"
 #include "output_file.h"
 #include "panel_view.h"
@@ -104,8 +104,7 @@ bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
     return true;
 }
 
-std::string missingMarker(const std::string& path, const GridSetup& setup,
-                          GridFileFormat format) {
+std::string missingMarker(const std::string& path, const GridSetup& setup, GridFileFormat format) {
     const char* which = !setup.hasStart() ? "start" : "goal";
     if (format != GridFileFormat::Text) {
         return path + ": the map has no " + which +
@@ -121,7 +120,8 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsig
     const GridSetup& setup = trace.setup;
     int pixels = 1;
     for (const Zoom& zoom : kZooms) {
-        if (zoom.cells == 1 && static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
+        if (zoom.cells == 1 &&
+            static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
             static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
             pixels = zoom.pixels;
         }
@@ -250,8 +250,7 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
                   sideBySideHeight(), png, reason);
     demo::shutdownDemo();
     if (!encoded) {
-        return failWith(programName,
-                        "cannot write " + outputName(options.pngPath) + ": " + reason);
+        return failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
     if (!writeOutput(options.pngPath, png.data(), png.size(), problem)) {
         return failWith(programName, problem);
@@ -291,8 +290,8 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     }
     // A link may carry a grid without a search, as the window shows one.
     const bool searchable = setup.hasStart() && setup.hasGoal();
-    if (!searchable && (!options.exportPath.empty() || !options.pngPath.empty() ||
-                        options.stepGiven)) {
+    if (!searchable &&
+        (!options.exportPath.empty() || !options.pngPath.empty() || options.stepGiven)) {
         return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
     }
     if (!searchable) {
@@ -359,7 +358,7 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
                               explorerState.sideBySide.searches, message)) {
             demo::shutdownDemo();
             return failWith(programName,
-                        "--compare " + quotedWord(options.compareList) + ": " + message);
+                            "--compare " + quotedWord(options.compareList) + ": " + message);
         }
         explorerState.sideBySide.by = options.compareBy;
     }

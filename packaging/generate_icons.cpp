@@ -332,8 +332,8 @@ bool parseColour(const char* text, Rgba& colour) {
         return false;
     }
     const unsigned long value = std::strtoul(text + 1, nullptr, 16);
-    colour = opaque(double((value >> 16) & 0xff), double((value >> 8) & 0xff),
-                    double(value & 0xff));
+    colour =
+        opaque(double((value >> 16) & 0xff), double((value >> 8) & 0xff), double(value & 0xff));
     return true;
 }
 

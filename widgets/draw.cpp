@@ -83,7 +83,9 @@ LinePen::SurfaceLock::~SurfaceLock() {
 }
 
 LinePen::LinePen(SDL_Surface* surface, Colour colour)
-    : lock_(surface), access_(surface), pixel_(surface != nullptr ? mapColour(surface, colour) : 0) {}
+    : lock_(surface),
+      access_(surface),
+      pixel_(surface != nullptr ? mapColour(surface, colour) : 0) {}
 
 void LinePen::line(int x1, int y1, int x2, int y2) {
     if (!access_.writable()) {

@@ -27,19 +27,19 @@ bool refuse(GridFileError& error, int line, int column, const std::string& messa
 // Swamp has no cost in the format: it reads as ground. Water reads as a wall.
 bool terrainOf(char c, CellTerrain& terrain) {
     switch (c) {
-    case '.':
-    case 'G':
-    case 'S':
-        terrain = kGround;
-        return true;
-    case '@':
-    case 'O':
-    case 'T':
-    case 'W':
-        terrain = kWall;
-        return true;
-    default:
-        return false;
+        case '.':
+        case 'G':
+        case 'S':
+            terrain = kGround;
+            return true;
+        case '@':
+        case 'O':
+        case 'T':
+        case 'W':
+            terrain = kWall;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -57,7 +57,8 @@ bool readSide(const TextLine& line, const char* name, long& side, GridFileError&
                       std::string("expected '") + name + " N'");
     }
     if (words.size() != 2 || !parseWholeNumber(words[1].text, side)) {
-        const int column = words.size() >= 2 ? words[1].column : static_cast<int>(line.text.size()) + 1;
+        const int column =
+            words.size() >= 2 ? words[1].column : static_cast<int>(line.text.size()) + 1;
         return refuse(error, line.number, column,
                       std::string("expected '") + name + " N' with N a whole number");
     }
@@ -75,17 +76,21 @@ bool readHeader(const std::vector<TextLine>& lines, Header& header, GridFileErro
     }
     const std::vector<TextWord> type = splitTextWords(lines[0].text);
     if (type.size() != 2 || type[1].text != "octile") {
-        const int column = type.size() >= 2 ? type[1].column : static_cast<int>(lines[0].text.size()) + 1;
+        const int column =
+            type.size() >= 2 ? type[1].column : static_cast<int>(lines[0].text.size()) + 1;
         return refuse(error, 1, column, "only maps of 'type octile' are read");
     }
     // Height and width may come in either order.
     const int lineCount = static_cast<int>(lines.size());
     if (lineCount < 4) {
-        return refuse(error, lineCount + 1, 1, "the header ends early: expected height, width and 'map'");
+        return refuse(error, lineCount + 1, 1,
+                      "the header ends early: expected height, width and 'map'");
     }
     const bool heightFirst = lines[1].text.rfind("height", 0) == 0;
-    if (!readSide(lines[1], heightFirst ? "height" : "width", heightFirst ? header.height : header.width, error) ||
-        !readSide(lines[2], heightFirst ? "width" : "height", heightFirst ? header.width : header.height, error)) {
+    if (!readSide(lines[1], heightFirst ? "height" : "width",
+                  heightFirst ? header.height : header.width, error) ||
+        !readSide(lines[2], heightFirst ? "width" : "height",
+                  heightFirst ? header.width : header.height, error)) {
         return false;
     }
     const std::vector<TextWord> mapWord = splitTextWords(lines[3].text);
@@ -139,9 +144,9 @@ bool parseBenchmarkMap(const std::string& text, BenchmarkMap& map, GridFileError
     std::size_t index = header.firstRow;
     for (std::int32_t y = 0; y < header.height; ++y, ++index) {
         if (index >= lines.size()) {
-            return refuse(error, static_cast<int>(lines.size()) + 1, 1,
-                          "the map has " + std::to_string(y) + " rows, not " +
-                              std::to_string(header.height));
+            return refuse(
+                error, static_cast<int>(lines.size()) + 1, 1,
+                "the map has " + std::to_string(y) + " rows, not " + std::to_string(header.height));
         }
         if (!readRow(lines[index], header.width, y, cells, error)) {
             return false;

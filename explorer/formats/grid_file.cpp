@@ -195,16 +195,16 @@ bool readKeyLine(const TextLine& line, const std::vector<TextWord>& words, GridR
     return readChoice(line, words, c.keyGiven, joinedSearchNames(", ", " or "), parsed, error);
 }
 
-bool readDiagonalsLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
-                       GridFileError& error) {
+bool readDiagonalsLine(const TextLine& line, const std::vector<TextWord>& words,
+                       GridReading& reading, GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseDiagonalRule(words[1].text, c.settings.diagonals);
     return readChoice(line, words, c.diagonalsGiven, joinedDiagonalRuleNames(", ", " or "), parsed,
                       error);
 }
 
-bool readHeuristicLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
-                       GridFileError& error) {
+bool readHeuristicLine(const TextLine& line, const std::vector<TextWord>& words,
+                       GridReading& reading, GridFileError& error) {
     GridFileChoices& c = reading.choices;
     const bool parsed = words.size() == 2 && parseHeuristic(words[1].text, c.settings.heuristic);
     return readChoice(line, words, c.heuristicGiven, joinedHeuristicNames(", ", " or "), parsed,

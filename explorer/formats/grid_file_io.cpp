@@ -23,7 +23,7 @@ constexpr std::size_t kLargestGridFile = kLargestMapFile;
 
 // A benchmark map opens with the moves and the distance its scenarios assume.
 bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetup& setup,
-                             GridFileChoices& choices, std::string& message) {
+                      GridFileChoices& choices, std::string& message) {
     BenchmarkMap map;
     GridFileError error;
     if (!parseBenchmarkMap(text, map, error)) {
@@ -44,8 +44,8 @@ bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetu
 
 }  // namespace
 
-bool readTextFile(const std::string& path, std::size_t largest, const char* what,
-                  std::string& text, std::string& reason) {
+bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
+                  std::string& reason) {
     const demo::OutsideFile file(path.c_str());
     if (!file.isOpen()) {
         reason = std::string("cannot open it: ") + file.reason();

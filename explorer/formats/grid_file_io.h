@@ -19,8 +19,8 @@ struct GridFileError;
 
 // Reads a regular file of at most largest bytes whole, or says why not ("cannot open it: ...",
 // "it is far too large for " + what).
-bool readTextFile(const std::string& path, std::size_t largest, const char* what,
-                  std::string& text, std::string& reason);
+bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
+                  std::string& reason);
 
 // "room.txt:4:17: " and the error's message.
 std::string placedMessage(const std::string& path, const GridFileError& error);

@@ -105,8 +105,7 @@ void appendSettings(std::string& text, const SearchSettings& settings) {
 
 // A whole number from 0 to most at text[at], written without a sign or a leading zero; at
 // moves past its digits. Stops reading as soon as the value is above most.
-bool readNumber(const std::string& text, std::size_t& at, std::int32_t most,
-                std::int32_t& value) {
+bool readNumber(const std::string& text, std::size_t& at, std::int32_t most, std::int32_t& value) {
     const std::size_t first = at;
     std::int64_t sum = 0;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
@@ -190,8 +189,8 @@ bool decodeMarker(const std::string& name, const std::string& text, std::int32_t
         return false;
     }
     if (!onGrid(readX, readY)) {
-        error = "the " + name + " " + quotedWord(text) + " is off the " + std::to_string(kGridWidth) +
-                " x " + std::to_string(kGridHeight) + " grid";
+        error = "the " + name + " " + quotedWord(text) + " is off the " +
+                std::to_string(kGridWidth) + " x " + std::to_string(kGridHeight) + " grid";
         return false;
     }
     x = readX;
@@ -237,8 +236,7 @@ bool checkVersion(const std::vector<Part>& parts, std::string& error) {
     }
     if (version != kLessonVersion) {
         error = "it holds a lesson of version " + std::to_string(version) +
-                ", made by a newer page; this page reads version " +
-                std::to_string(kLessonVersion);
+                ", made by a newer page; this page reads version " + std::to_string(kLessonVersion);
         return false;
     }
     return true;
@@ -310,8 +308,7 @@ bool readWeightPart(const std::string& value, Lesson& lesson, std::string& error
     return true;
 }
 
-bool readShownPart(const std::string& value, bool& shown, const char* name,
-                   std::string& error) {
+bool readShownPart(const std::string& value, bool& shown, const char* name, std::string& error) {
     if (value != "1") {
         error = std::string("the part '") + name + "' is " + quotedWord(value) + ", not 1";
         return false;
@@ -472,7 +469,8 @@ bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& erro
 }
 
 bool decodeLesson(const std::string& fragment, Lesson& lesson, std::string& error) {
-    const std::string text = !fragment.empty() && fragment[0] == '#' ? fragment.substr(1) : fragment;
+    const std::string text =
+        !fragment.empty() && fragment[0] == '#' ? fragment.substr(1) : fragment;
     if (text.size() > kLessonLinkLimit) {
         error = "it is " + std::to_string(text.size()) + " characters long, more than a lesson's " +
                 std::to_string(kLessonLinkLimit);

@@ -39,9 +39,9 @@ bool readCount(const TextLine& line, const TextWord& word, const char* what, std
                GridFileError& error) {
     long number = 0;
     if (!parseWholeNumber(word.text, number)) {
-        return refuse(error, line.number, word.column,
-                      std::string("the ") + what + " " + quotedWord(word.text) +
-                          " is not a whole number");
+        return refuse(
+            error, line.number, word.column,
+            std::string("the ") + what + " " + quotedWord(word.text) + " is not a whole number");
     }
     value = static_cast<std::int32_t>(number);
     return true;
@@ -69,7 +69,8 @@ bool readProblem(const TextLine& line, ScenarioProblem& problem, GridFileError& 
                                                       : static_cast<int>(line.text.size()) + 1;
         return refuse(error, line.number, column,
                       "expected nine fields (bucket, map, width, height, start x, start y, goal "
-                      "x, goal y, optimal length), found " + std::to_string(words.size()));
+                      "x, goal y, optimal length), found " +
+                          std::to_string(words.size()));
     }
     std::int32_t bucket = 0;
     if (!readCount(line, words[0], "bucket", bucket, error)) {

@@ -15,9 +15,8 @@ namespace explorer {
 namespace {
 
 constexpr std::size_t kRecordBytes = sizeof(Cell);
-static_assert(kMapFileBytes ==
-                  static_cast<std::size_t>(kMapWidth) * static_cast<std::size_t>(kMapHeight) *
-                      kRecordBytes,
+static_assert(kMapFileBytes == static_cast<std::size_t>(kMapWidth) *
+                                   static_cast<std::size_t>(kMapHeight) * kRecordBytes,
               "the map file holds one record a cell");
 
 // The level of ground never painted; the heaviest is the walls' level.

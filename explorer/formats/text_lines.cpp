@@ -1,7 +1,6 @@
 // Splitting text into numbered lines and columned words, and reading whole numbers.
 #include "text_lines.h"
 
-
 namespace explorer {
 
 std::vector<TextLine> splitTextLines(const std::string& text) {

@@ -10,8 +10,8 @@ namespace explorer {
 
 bool GridSetup::operator==(const GridSetup& other) const {
     return width == other.width && height == other.height && cells == other.cells &&
-           startX == other.startX && startY == other.startY &&
-           goalX == other.goalX && goalY == other.goalY;
+           startX == other.startX && startY == other.startY && goalX == other.goalX &&
+           goalY == other.goalY;
 }
 
 void copyTerrain(const GridSetup& setup, Grid& grid) {

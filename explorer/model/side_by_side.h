@@ -46,5 +46,4 @@ std::int32_t recordsAtSharedStep(const Trace& trace, CompareBy by, std::int32_t 
 // The last shared step: the longest of the traces, in records or in cells closed.
 std::int32_t sharedStepCount(const std::vector<Trace>& traces, CompareBy by);
 
-
 }  // namespace explorer

@@ -5,8 +5,8 @@
 #include "demo_grid.h"
 #include "trace.h"
 
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 namespace explorer {
 

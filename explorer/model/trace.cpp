@@ -18,7 +18,6 @@ namespace {
 // Exact costs of different routes differ by far more than this; equal ones by rounding only.
 constexpr double kSameCost = 1e-7;
 
-
 // A route's weights added up apart for straight and diagonal moves: sums of whole weights,
 // exact in double, so two routes of the same moves and weights give the same total.
 struct RouteSums {
@@ -37,9 +36,8 @@ struct RouteSums {
 };
 
 template <typename Key>
-PackedSteps runSearch(const GridSetup& setup, const Key& key,
-                                  const search::MoveRules& rules, std::int32_t goalX,
-                                  std::int32_t goalY, Grid& grid) {
+PackedSteps runSearch(const GridSetup& setup, const Key& key, const search::MoveRules& rules,
+                      std::int32_t goalX, std::int32_t goalY, Grid& grid) {
     assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
     copyTerrain(setup, grid);
     // The records go straight into a packed array: the same records in the same order as the
@@ -56,8 +54,7 @@ std::vector<CellPosition> pathFromGoal(const GridSetup& setup,
     std::vector<CellPosition> path;
     CellPosition at{setup.goalX, setup.goalY};
     path.push_back(at);
-    while (!(at.x == setup.startX && at.y == setup.startY) &&
-           path.size() <= setup.cellCount()) {
+    while (!(at.x == setup.startX && at.y == setup.startY) && path.size() <= setup.cellCount()) {
         at = parents[setup.indexOf(at.x, at.y)];
         if (!setup.contains(at.x, at.y)) {
             break;
@@ -87,7 +84,10 @@ float storedCostOf(const GridSetup& setup, const std::vector<CellPosition>& path
 // reachable (its goal lies off the grid, so nothing stops it early).
 struct CheapestRoutes {
     explicit CheapestRoutes(std::size_t cells)
-        : closed(cells, false), cost(cells, 0.0f), sums(cells), parents(cells, CellPosition{-1, -1}) {}
+        : closed(cells, false),
+          cost(cells, 0.0f),
+          sums(cells),
+          parents(cells, CellPosition{-1, -1}) {}
     std::vector<bool> closed;
     std::vector<float> cost;
     std::vector<RouteSums> sums;
@@ -229,8 +229,7 @@ Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
     const SettingsKey key(settings);
     const search::MoveRules rules = moveRulesOf(settings);
     Grid grid(setup.width, setup.height);
-    const PackedSteps records =
-        runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
+    const PackedSteps records = runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
 
     Trace trace;
     trace.settings = settings;

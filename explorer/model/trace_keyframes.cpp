@@ -69,7 +69,8 @@ TraceKeyframes buildTraceKeyframes(const Trace& trace, std::int32_t interval) {
         }
         advanceStepState(trace, state, end);
         for (std::size_t e = first; e < keyframes.entries.size(); ++e) {
-            keyframes.entries[e].after = state.cells[static_cast<std::size_t>(keyframes.entries[e].cell)];
+            keyframes.entries[e].after =
+                state.cells[static_cast<std::size_t>(keyframes.entries[e].cell)];
         }
     }
     keyframes.blockStart.push_back(keyframes.entries.size());
@@ -82,8 +83,9 @@ void moveStepState(const Trace& trace, const TraceKeyframes& keyframes, StepStat
                    std::int32_t k) {
     const auto records = static_cast<std::int32_t>(trace.steps.size());
     const std::int32_t held = std::clamp<std::int32_t>(k, 0, records);
-    const bool fits = keyframes.cellCount == trace.setup.cellCount() && blockCount(keyframes) >= 1 &&
-                      static_cast<std::int64_t>(blockCount(keyframes)) * keyframes.interval >= records;
+    const bool fits =
+        keyframes.cellCount == trace.setup.cellCount() && blockCount(keyframes) >= 1 &&
+        static_cast<std::int64_t>(blockCount(keyframes)) * keyframes.interval >= records;
     if (!fits) {
         moveStepState(trace, state, held);
         return;

@@ -158,8 +158,9 @@ void drawCellsSampled(SDL_Surface* surface, const GridView& view, const GridPict
             if (x >= setup.width) {
                 break;
             }
-            row.add(px, 1, colourOf(picture, setup.indexOf(static_cast<std::int32_t>(x),
-                                                           static_cast<std::int32_t>(y))));
+            row.add(px, 1,
+                    colourOf(picture, setup.indexOf(static_cast<std::int32_t>(x),
+                                                    static_cast<std::int32_t>(y))));
         }
     }
 }
@@ -191,7 +192,8 @@ void drawCellsWhole(SDL_Surface* surface, const GridView& view, const GridPictur
             const int left = static_cast<int>(view.cellLeft(x));
             const std::size_t index = setup.indexOf(x, y);
             if (bitmaps) {
-                fillRect(surface, left, top, size, size, demo::terrainShade(setup.cells[index].weight));
+                fillRect(surface, left, top, size, size,
+                         demo::terrainShade(setup.cells[index].weight));
                 blit(bitmapOf(lookOf(picture, index)), surface, left, top);
             } else {
                 row.add(left, size, colourOf(picture, index));
@@ -223,7 +225,8 @@ struct ViewPoint {
 };
 
 ViewPoint centreOf(const GridView& view, const CellPosition& cell) {
-    return ViewPoint{static_cast<int>(view.centreX(cell.x)), static_cast<int>(view.centreY(cell.y))};
+    return ViewPoint{static_cast<int>(view.centreX(cell.x)),
+                     static_cast<int>(view.centreY(cell.y))};
 }
 
 // Every line of the path has its colour, so a line drawn again changes nothing: where several
@@ -262,7 +265,8 @@ void drawMarker(SDL_Surface* surface, const GridView& view, std::int32_t x, std:
     }
     const int size = view.zoom().pixels;
     if (size == kZooms[kDemoZoom].pixels) {
-        blit(bitmap, surface, static_cast<int>(view.cellLeft(x)), static_cast<int>(view.cellTop(y)));
+        blit(bitmap, surface, static_cast<int>(view.cellLeft(x)),
+             static_cast<int>(view.cellTop(y)));
         return;
     }
     const int shown = std::max(size, 3);
@@ -287,14 +291,16 @@ void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPictu
     } else {
         const CellRange columns =
             visibleCells(view.left(), view.areaWidth(), zoom.pixels, setup.width);
-        const CellRange rows = visibleCells(view.top(), view.areaHeight(), zoom.pixels, setup.height);
+        const CellRange rows =
+            visibleCells(view.top(), view.areaHeight(), zoom.pixels, setup.height);
         drawCellsWhole(surface, view, picture, columns, rows);
         // Links of cells just outside the area may cross into it; one cell each way covers
         // every link, since a link joins neighbours.
         if (picture.state != nullptr && zoom.pixels >= kLinkPixels) {
             const CellRange wideColumns{std::max(0, columns.first - 1),
                                         std::min(setup.width, columns.end + 1)};
-            const CellRange wideRows{std::max(0, rows.first - 1), std::min(setup.height, rows.end + 1)};
+            const CellRange wideRows{std::max(0, rows.first - 1),
+                                     std::min(setup.height, rows.end + 1)};
             drawLinks(surface, view, picture, wideColumns, wideRows);
         }
     }

@@ -17,7 +17,7 @@ namespace explorer {
 
 struct GridPicture {
     const GridSetup* setup = nullptr;
-    const StepState* state = nullptr;             // null: no search shown
+    const StepState* state = nullptr;                 // null: no search shown
     const std::vector<CellPosition>* path = nullptr;  // goal back to start; null: none shown
 };
 

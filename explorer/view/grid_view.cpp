@@ -94,8 +94,10 @@ bool GridView::panBy(int dx, int dy) {
 }
 
 void GridView::holdPan() {
-    left_ = std::clamp<std::int64_t>(left_, 0, std::max<std::int64_t>(0, gridPixels(columns_) - areaWidth_));
-    top_ = std::clamp<std::int64_t>(top_, 0, std::max<std::int64_t>(0, gridPixels(rows_) - areaHeight_));
+    left_ = std::clamp<std::int64_t>(left_, 0,
+                                     std::max<std::int64_t>(0, gridPixels(columns_) - areaWidth_));
+    top_ = std::clamp<std::int64_t>(top_, 0,
+                                    std::max<std::int64_t>(0, gridPixels(rows_) - areaHeight_));
 }
 
 }  // namespace explorer

@@ -14,7 +14,7 @@ struct Zoom {
 };
 
 // From eight cells a pixel to the demos' 24 pixels a cell.
-constexpr Zoom kZooms[] = {{1, 8}, {1, 6}, {1, 5}, {1, 4},  {1, 3},  {1, 2},  {1, 1}, {2, 1},
+constexpr Zoom kZooms[] = {{1, 8}, {1, 6}, {1, 5}, {1, 4}, {1, 3},  {1, 2},  {1, 1}, {2, 1},
                            {3, 1}, {4, 1}, {6, 1}, {8, 1}, {12, 1}, {16, 1}, {24, 1}};
 constexpr int kZoomCount = sizeof kZooms / sizeof kZooms[0];
 constexpr int kDemoZoom = kZoomCount - 1;

@@ -113,7 +113,6 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     }
 }
 
-
 std::string comparisonText(const SearchKind& kind, const TraceSummary& summary, bool shown) {
     std::string text = std::string(shown ? "> " : "   ") + kind.title + ": ";
     if (!summary.reached) {

@@ -128,8 +128,7 @@ int secondColumnBottom(TTF_Font* font, const std::vector<PanelLine>& help) {
     return kWindowHeight - kMargin - TTF_FontLineSkip(font) * static_cast<int>(help.size());
 }
 
-void drawTextColumn(Screen& screen, const std::vector<PanelLine>& lines, int x, int y,
-                    int width) {
+void drawTextColumn(Screen& screen, const std::vector<PanelLine>& lines, int x, int y, int width) {
     TTF_Font* font = screen.fonts[kPanelFontSlot];
     if (font != nullptr) {
         drawLines(screen, font, lines, x, y, width);

@@ -20,8 +20,7 @@ constexpr int kPanelFontPoints = 14;
 void drawPanel(Screen& screen, const PanelColumns& columns);
 
 // Lines in the panel's font from (x, y) down, wrapped to width; nothing without the font.
-void drawTextColumn(Screen& screen, const std::vector<PanelLine>& lines, int x, int y,
-                    int width);
+void drawTextColumn(Screen& screen, const std::vector<PanelLine>& lines, int x, int y, int width);
 
 // How many rows of text lines take in a column once wrapped, and where a column's rows may
 // end: above the button row for the first, above the help for the second.

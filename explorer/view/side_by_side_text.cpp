@@ -49,11 +49,12 @@ std::vector<PanelLine> sideBySideLines(const Trace& trace, std::int32_t shown) {
     lines.push_back({"Path " + std::to_string(summary.path.size() - 1) + " moves, cost " +
                          readableCost(summary.exactPathCost),
                      PanelTone::Heading});
-    lines.push_back({"Cheapest " + readableCost(summary.exactOptimalCost) +
-                         (cheapest ? ": this is a cheapest path"
-                                   : ", ratio " + ratioText(static_cast<float>(summary.exactPathCost),
-                                                            static_cast<float>(summary.exactOptimalCost))),
-                     cheapest ? PanelTone::Plain : PanelTone::Alert});
+    lines.push_back(
+        {"Cheapest " + readableCost(summary.exactOptimalCost) +
+             (cheapest ? ": this is a cheapest path"
+                       : ", ratio " + ratioText(static_cast<float>(summary.exactPathCost),
+                                                static_cast<float>(summary.exactOptimalCost))),
+         cheapest ? PanelTone::Plain : PanelTone::Alert});
     return lines;
 }
 

@@ -38,9 +38,9 @@ Uint32 readPixel(const SDL_Surface* surface, int x, int y) {
 // A surface of the grid's size in the screen's own format, holding the grid as drawn now.
 SDL_Surface* keepGrid(SDL_Surface* screen) {
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* kept = SDL_CreateRGBSurface(SDL_SWSURFACE, kGridPixelsWide, kGridPixelsHigh,
-                                             f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-                                             f->Amask);
+    SDL_Surface* kept =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, kGridPixelsWide, kGridPixelsHigh, f->BitsPerPixel,
+                             f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (kept != nullptr) {
         SDL_Rect grid{0, 0, static_cast<Uint16>(kGridPixelsWide),
                       static_cast<Uint16>(kGridPixelsHigh)};

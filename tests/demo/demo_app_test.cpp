@@ -818,7 +818,8 @@ TEST_F(DemoApp, TheLoopWaitsForInputOnceShownAndForTheNextStepDuringAPlayback) {
     pushMouseButton(SDL_MOUSEBUTTONDOWN);
     pushMouseButton(SDL_MOUSEBUTTONUP);
     ASSERT_TRUE(demo::runFrame());
-    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the wall is drawn, not shown";
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass)
+        << "the wall is drawn, not shown";
     ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::Input) << "the wall is shown";
 
@@ -837,7 +838,8 @@ TEST_F(DemoApp, TheLoopWaitsForInputOnceShownAndForTheNextStepDuringAPlayback) {
     SteppedClock::now = 20100;
     ASSERT_TRUE(demo::runFrame());
     EXPECT_EQ(stepLog.count, full - 1) << "the step at it";
-    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass) << "the step is drawn, not shown";
+    EXPECT_EQ(demo::demoFrameWait().kind, LoopWait::Kind::NextPass)
+        << "the step is drawn, not shown";
 
     // Steps in every pass while the delay is negative.
     appState.stepDelay = -2;

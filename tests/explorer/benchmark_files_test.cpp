@@ -26,8 +26,8 @@ std::string mapText(const std::string& size, const std::vector<std::string>& row
 TEST(BenchmarkMap, EachCharacterReadsAsGroundOrWallAndRowsRunFromTheTop) {
     BenchmarkMap map;
     GridFileError error;
-    ASSERT_TRUE(explorer::parseBenchmarkMap(
-        mapText("height 2\nwidth 4\n", {".G@O", "TSW."}), map, error))
+    ASSERT_TRUE(
+        explorer::parseBenchmarkMap(mapText("height 2\nwidth 4\n", {".G@O", "TSW."}), map, error))
         << error.message;
     ASSERT_EQ(map.width, 4);
     ASSERT_EQ(map.height, 2);
@@ -189,7 +189,8 @@ TEST(ShippedMaps, EveryMapAndScenarioInDocsReadsAndEachProblemLiesOnGroundOfItsM
         SCOPED_TRACE(name);
         BenchmarkMap map;
         GridFileError error;
-        ASSERT_TRUE(explorer::parseBenchmarkMap(readShipped(std::string(name) + ".map"), map, error))
+        ASSERT_TRUE(
+            explorer::parseBenchmarkMap(readShipped(std::string(name) + ".map"), map, error))
             << error.line << ":" << error.column << " " << error.message;
         std::vector<ScenarioProblem> problems;
         ASSERT_TRUE(explorer::parseScenarioText(readShipped(std::string(name) + ".map.scen"),

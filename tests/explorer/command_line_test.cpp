@@ -39,8 +39,8 @@ TEST(CommandLine, OptionsInAnyOrderGiveTheirValues) {
     EXPECT_TRUE(explorer::isHeadless(linked)) << "a link needs no window";
 
     ExplorerOptions compared;
-    ASSERT_TRUE(parse({"--compare", "astar,distance:never", "--compare-by", "closed"}, compared,
-                      error))
+    ASSERT_TRUE(
+        parse({"--compare", "astar,distance:never", "--compare-by", "closed"}, compared, error))
         << error;
     EXPECT_EQ(compared.compareList, "astar,distance:never");
     EXPECT_EQ(compared.compareBy, explorer::CompareBy::Closed);
@@ -132,8 +132,8 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
 TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
     ExplorerOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--key", "distance", "--scen", "sets/a.scen", "--grid", "a.map"}, options,
-                      error))
+    ASSERT_TRUE(
+        parse({"--key", "distance", "--scen", "sets/a.scen", "--grid", "a.map"}, options, error))
         << error;
     EXPECT_EQ(options.scenarioPath, "sets/a.scen");
     EXPECT_EQ(options.gridPath, "a.map");

@@ -504,8 +504,8 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
 
 // A benchmark map or the stealth demo's map is opened, never written over.
 TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
-    const std::string map = "type octile\nheight 2\nwidth 40\nmap\n" + std::string(40, '.') +
-                            "\n" + std::string(40, '.') + "\n";
+    const std::string map = "type octile\nheight 2\nwidth 40\nmap\n" + std::string(40, '.') + "\n" +
+                            std::string(40, '.') + "\n";
     ASSERT_TRUE(test_support::writeFileText("m.map", map));
     explorerState.gridPath = "m.map";
     ASSERT_TRUE(explorer::openGrid()) << explorerState.message;

@@ -1,19 +1,19 @@
 // The explorer's lesson: the link of a window opens the same picture in a fresh one, a lesson it
 // cannot show changes nothing, and the desktop's --link is the link of the window the same
 // options open.
-#include "explorer_app.h"
 #include "explorer_lesson.h"
+#include "explorer_app.h"
 #include "explorer_startup.h"
 
 #include "app_state.h"
 #include "ascii_setup.h"
-#include "search_settings_of.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "file_bytes.h"
 #include "grid_file.h"
 #include "screen.h"
+#include "search_settings_of.h"
 #include "stepped_clock.h"
 #include "test_frame_driver.h"
 
@@ -35,7 +35,10 @@ const test_support::FrameDriver input = test_support::testFrameDriver(explorer::
 
 // A room with a wall to go round and dear ground, 30 to 60 records for each key.
 const std::vector<std::string> kRoom = {
-    "S.....#.....", "..###.#.55..", "....#...55.G", "....#.#.....",
+    "S.....#.....",
+    "..###.#.55..",
+    "....#...55.G",
+    "....#.#.....",
 };
 
 // The whole window's pixels as the next pass would show them.
@@ -105,8 +108,8 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
     };
     const Case cases[] = {
         {"the end of A*", settingsOf(SearchChoice::AStar), 0, 0, 1.0f, false},
-        {"distance stepped back, faster, brush 6", settingsOf(SearchChoice::Distance), 11, 2,
-         6.0f, false},
+        {"distance stepped back, faster, brush 6", settingsOf(SearchChoice::Distance), 11, 2, 6.0f,
+         false},
         {"direction at its start, slowest", settingsOf(SearchChoice::DirectionSign), 100000, -3,
          10.0f, false},
         {"no search, a brush of walls", settingsOf(SearchChoice::Distance), -1, 0, 10.0f, false},
@@ -148,7 +151,8 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
 }
 
 TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
-    for (const explorer::CompareBy by : {explorer::CompareBy::Records, explorer::CompareBy::Closed}) {
+    for (const explorer::CompareBy by :
+         {explorer::CompareBy::Records, explorer::CompareBy::Closed}) {
         freshWindow();
         explorer::installDemoSetup(makeAsciiSetup(kRoom));
         explorerState.sideBySide.searches = {
@@ -176,8 +180,8 @@ TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
         pastEnd.step = end + 1;
         EXPECT_FALSE(explorer::openExplorerLesson(pastEnd, error));
         EXPECT_EQ(error, "its step " + std::to_string(end + 1) +
-                             " is past the end of the searches, which have " +
-                             std::to_string(end) + " shared steps");
+                             " is past the end of the searches, which have " + std::to_string(end) +
+                             " shared steps");
     }
 }
 
@@ -197,8 +201,8 @@ TEST_F(ExplorerLesson, TheWindowsKeysCompareStepAndLeaveTheSearchesSideBySide) {
                                                    explorer::CompareBy::Records));
     input.key(SDLK_b, 0);
     EXPECT_EQ(explorerState.sideBySide.by, explorer::CompareBy::Closed);
-    EXPECT_EQ(explorerState.step, explorer::sharedStepCount(explorerState.comparedTraces,
-                                                            explorer::CompareBy::Closed));
+    EXPECT_EQ(explorerState.step,
+              explorer::sharedStepCount(explorerState.comparedTraces, explorer::CompareBy::Closed));
     input.key(SDLK_HOME, 0);
     input.key(SDLK_RIGHT, 0);
     EXPECT_EQ(explorerState.step, 1);
@@ -259,8 +263,8 @@ TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
 // The desktop's --link for a grid file, a key and a step is the link the window gives once it
 // has opened that file, run that key and gone to that step.
 TEST_F(ExplorerLesson, TheDesktopsLinkIsTheLinkOfTheWindowTheSameOptionsOpen) {
-    ASSERT_TRUE(test_support::writeFileText(
-        "room.txt", explorer::formatGridText(makeAsciiSetup(kRoom))));
+    ASSERT_TRUE(
+        test_support::writeFileText("room.txt", explorer::formatGridText(makeAsciiSetup(kRoom))));
     for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
         for (const int step : {-1, 0, 9}) {
             explorer::ExplorerOptions options;

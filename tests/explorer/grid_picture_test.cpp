@@ -1,8 +1,8 @@
 // The grid drawn through a view against the plain way of drawing it: the path is every step's
 // line (three at the larger zooms), however many of its steps share a pixel, and a zoomed-out
 // picture of many weights shows each block's top left cell in its own shade.
-#include "colour_equality.h"
 #include "grid_picture.h"
+#include "colour_equality.h"
 #include "grid_renderer.h"
 #include "surface_pixels.h"
 

@@ -18,13 +18,13 @@ TEST(GridView, StartsAtTheLargestZoomAtWhichTheWholeGridFits) {
         int pixels;
         int cells;
     } cases[] = {
-        {32, 20, 24, 1},    // the demos' own picture
-        {1, 1, 24, 1},      // never beyond the demos' cells
-        {33, 20, 16, 1},    // one column more no longer fits at 24
-        {100, 75, 6, 1},    // the stealth map
-        {201, 201, 2, 1},   // the shipped maze
-        {768, 480, 1, 1},   // one pixel a cell, exactly
-        {769, 480, 1, 2},   // one column more: two cells a pixel
+        {32, 20, 24, 1},     // the demos' own picture
+        {1, 1, 24, 1},       // never beyond the demos' cells
+        {33, 20, 16, 1},     // one column more no longer fits at 24
+        {100, 75, 6, 1},     // the stealth map
+        {201, 201, 2, 1},    // the shipped maze
+        {768, 480, 1, 1},    // one pixel a cell, exactly
+        {769, 480, 1, 2},    // one column more: two cells a pixel
         {2048, 2048, 1, 5},  // 410 pixels high
     };
     for (const auto& c : cases) {

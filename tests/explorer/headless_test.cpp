@@ -144,8 +144,7 @@ std::vector<png_byte> decodePng(const char* path, png_uint_32& width, png_uint_3
 }
 
 // How many pixels of the window's top left corner differ from an RGB picture of its size.
-int pixelsUnlikeTheWindow(const std::vector<png_byte>& png, png_uint_32 width,
-                          png_uint_32 height) {
+int pixelsUnlikeTheWindow(const std::vector<png_byte>& png, png_uint_32 width, png_uint_32 height) {
     int differing = 0;
     for (png_uint_32 y = 0; y < height; ++y) {
         for (png_uint_32 x = 0; x < width; ++x) {
@@ -196,8 +195,8 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
 // step: every pixel of it.
 TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) {
     const std::vector<std::string> room = {"S..#....", ".9.#.5..", "...#..5.", "......G."};
-    ASSERT_TRUE(test_support::writeFileText(
-        "room.txt", explorer::formatGridText(makeAsciiSetup(room))));
+    ASSERT_TRUE(
+        test_support::writeFileText("room.txt", explorer::formatGridText(makeAsciiSetup(room))));
     for (const bool byClosed : {false, true}) {
         ExplorerOptions o = options(SearchChoice::AStar);
         o.compareList = "astar,distance:never,weighted:manhattan:3";
@@ -218,8 +217,7 @@ TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) 
         explorer::installDemoSetup(makeAsciiSetup(room));
         std::string error;
         ASSERT_TRUE(explorer::parseCompareList(o.compareList, explorer::SearchSettings{},
-                                               explorer::explorerState.sideBySide.searches,
-                                               error));
+                                               explorer::explorerState.sideBySide.searches, error));
         explorer::explorerState.sideBySide.by = o.compareBy;
         explorer::startComparing();
         explorer::goToStep(9);
@@ -429,13 +427,15 @@ TEST_F(Headless, APictureOfAnotherSizeOfGridTakesTheGridsSize) {
 }
 
 TEST_F(Headless, AMapWithoutAStartOrGoalSaysHowToSearchIt) {
-    ASSERT_TRUE(test_support::writeFileText("room.txt", "type octile\nheight 1\nwidth 2\nmap\n..\n"));
+    ASSERT_TRUE(
+        test_support::writeFileText("room.txt", "type octile\nheight 1\nwidth 2\nmap\n..\n"));
     ExplorerOptions o = options(SearchChoice::AStar);
     o.exportPath = "trace.json";
     std::string errors;
     EXPECT_EQ(run(o, errors), EXIT_FAILURE);
-    EXPECT_EQ(errors, "search_explorer: room.txt: the map has no start; place both in the window "
-                      "(s and g), or run a scenario file with --scen\n");
+    EXPECT_EQ(errors,
+              "search_explorer: room.txt: the map has no start; place both in the window "
+              "(s and g), or run a scenario file with --scen\n");
 }
 
 }  // namespace

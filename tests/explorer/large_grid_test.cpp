@@ -117,19 +117,22 @@ TEST(LargeGrid, KeyframedStateAtRandomStepsIsTheStateReplayedFromTheStart) {
         const auto end = static_cast<std::int32_t>(trace.steps.size());
         ASSERT_GT(end, 2000);
         for (const std::int32_t interval : {1, 7, 256, end, end + 9}) {
-            const explorer::TraceKeyframes keyframes = explorer::buildTraceKeyframes(trace, interval);
+            const explorer::TraceKeyframes keyframes =
+                explorer::buildTraceKeyframes(trace, interval);
             explorer::StepState kept;
-            std::vector<std::int32_t> steps = {0, end, interval, interval - 1, interval + 1, 0,
-                                               end - 1, -3, end + 4};
+            std::vector<std::int32_t> steps = {0, end,     interval, interval - 1, interval + 1,
+                                               0, end - 1, -3,       end + 4};
             for (int i = 0; i < 150; ++i) {
                 const std::int32_t from = steps.back();
                 const auto near = static_cast<std::int32_t>(random() % 40) - 20;
-                steps.push_back(i % 3 == 0 ? from + near : static_cast<std::int32_t>(random() % (end + 1)));
+                steps.push_back(i % 3 == 0 ? from + near
+                                           : static_cast<std::int32_t>(random() % (end + 1)));
             }
             for (const std::int32_t k : steps) {
                 explorer::moveStepState(trace, keyframes, kept, k);
                 ASSERT_TRUE(sameState(kept, explorer::stateAtStep(trace, k)))
-                    << explorer::searchKind(choice).name << ", blocks of " << interval << ", step " << k;
+                    << explorer::searchKind(choice).name << ", blocks of " << interval << ", step "
+                    << k;
             }
         }
     }

@@ -56,14 +56,15 @@ Lesson randomLesson(std::mt19937& random) {
             explorer::SideBySide sideBySide;
             for (std::uint32_t i = 0, n = 2 + random() % 3; i < n; ++i) {
                 SearchSettings search;
-                search.choice = explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
+                search.choice =
+                    explorer::kSearchKinds[random() % explorer::kSearchChoiceCount].choice;
                 search.diagonals =
                     explorer::kDiagonalRules[random() % explorer::kDiagonalRuleCount].rule;
                 search.weight = 1.0f + 0.5f * static_cast<float>(random() % 19);
                 sideBySide.searches.push_back(search);
             }
-            sideBySide.by = random() % 2 == 0 ? explorer::CompareBy::Records
-                                              : explorer::CompareBy::Closed;
+            sideBySide.by =
+                random() % 2 == 0 ? explorer::CompareBy::Records : explorer::CompareBy::Closed;
             lesson.sideBySide = sideBySide;
         }
         lesson.nextPopShown = random() % 2 == 0;
@@ -204,12 +205,15 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1" + grid + "&brush=0", "the brush '0' is not a weight from 1 to 10"},
         {"lesson=1" + grid + "&brush=11", "the brush '11'"},
         {"lesson=1" + grid + "&brush=2.5", "the brush '2.5'"},
-        {"lesson=1" + grid + "&key=bfs", "the key 'bfs' is none of direction, distance, astar, "
-                                         "dijkstra, breadth or weighted"},
-        {"lesson=1" + grid + "&diagonals=some", "the diagonals 'some' are none of always, "
-                                                "one-open, both-open or never"},
-        {"lesson=1" + grid + "&heuristic=", "the heuristic '' is none of euclidean, octile, "
-                                            "chebyshev, manhattan or zero"},
+        {"lesson=1" + grid + "&key=bfs",
+         "the key 'bfs' is none of direction, distance, astar, "
+         "dijkstra, breadth or weighted"},
+        {"lesson=1" + grid + "&diagonals=some",
+         "the diagonals 'some' are none of always, "
+         "one-open, both-open or never"},
+        {"lesson=1" + grid + "&heuristic=",
+         "the heuristic '' is none of euclidean, octile, "
+         "chebyshev, manhattan or zero"},
         {"lesson=1" + grid + "&weight=2.25", "the weight '2.25' is not 1 to 10 in steps of 0.5"},
         {"lesson=1" + grid + "&weight=10.5", "the weight '10.5'"},
         {"lesson=1" + grid + "&weight=0.5", "the weight '0.5'"},
@@ -217,15 +221,18 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1" + grid + "&key=astar&key=astar", "gives the key twice"},
         {"lesson=1" + grid + "&cheapest=0", "the part 'cheapest' is '0', not 1"},
         {"lesson=1" + grid + "&nextpop=yes", "the part 'nextpop' is 'yes', not 1"},
-        {"lesson=1" + grid + "&compare=astar", "the compared searches 'astar' are not right: it "
-                                               "compares at least 2 searches"},
+        {"lesson=1" + grid + "&compare=astar",
+         "the compared searches 'astar' are not right: it "
+         "compares at least 2 searches"},
         {"lesson=1" + grid + "&compare=astar,astar,astar,astar,astar", "at most 4 searches"},
         {"lesson=1" + grid + "&compare=astar,a", "'a' is not a key"},
         {"lesson=1" + grid + "&compare=astar,astar:never:never", "'never' in 'astar:never:never'"},
-        {"lesson=1" + grid + "&by=closed", "it says how compared searches are stepped but "
-                                           "compares none"},
-        {"lesson=1" + grid + "&compare=astar,dijkstra&by=cells", "stepped by records or closed, "
-                                                                 "not 'cells'"},
+        {"lesson=1" + grid + "&by=closed",
+         "it says how compared searches are stepped but "
+         "compares none"},
+        {"lesson=1" + grid + "&compare=astar,dijkstra&by=cells",
+         "stepped by records or closed, "
+         "not 'cells'"},
         {"lesson=1" + grid + "&key=", "the key ''"},
         {"lesson=1" + grid + "&pace=0", "the pace '0' is not 1 to 60000 ms"},
         {"lesson=1" + grid + "&pace=60001", "the pace '60001'"},
@@ -239,9 +246,12 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1&&grid=a640", "the part '' has no '='"},
         {"lesson=1" + grid + "&key", "the part 'key' has no '='"},
         {"lesson=1" + grid + "&start=" + std::string(100, '9'),
-         "the start '" "9999999999999999999999999999999999999999" "...' (100 bytes) is not"},
-        {"lesson=1&grid=" + std::string(5000, 'a'), "5014 characters long, more than a "
-                                                    "lesson's 4096"},
+         "the start '"
+         "9999999999999999999999999999999999999999"
+         "...' (100 bytes) is not"},
+        {"lesson=1&grid=" + std::string(5000, 'a'),
+         "5014 characters long, more than a "
+         "lesson's 4096"},
     };
     for (const auto& c : cases) {
         Lesson lesson;
@@ -281,8 +291,8 @@ TEST(LessonLink, CutAndChangedLinksAreReadSafely) {
             EXPECT_TRUE(setup.startX == -1 || (setup.startX < kGridWidth && setup.startY >= 0 &&
                                                setup.startY < kGridHeight))
                 << text;
-            EXPECT_TRUE(setup.goalX == -1 || (setup.goalX < kGridWidth && setup.goalY >= 0 &&
-                                              setup.goalY < kGridHeight))
+            EXPECT_TRUE(setup.goalX == -1 ||
+                        (setup.goalX < kGridWidth && setup.goalY >= 0 && setup.goalY < kGridHeight))
                 << text;
             Lesson again;
             ASSERT_TRUE(explorer::decodeLesson(encode(lesson), again, error)) << text;

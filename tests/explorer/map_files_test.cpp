@@ -94,8 +94,8 @@ TEST(StealthMapFile, DamagedFilesAreRefusedAndChangeNothing) {
 // The file's content, not its name, tells the three apart.
 TEST(GridFileOnDisk, AnyOfTheThreeFormatsOpensByWhatItHolds) {
     test_support::ScratchDir dir;
-    ASSERT_TRUE(test_support::writeFileText(
-        "a.txt", "type octile\nheight 2\nwidth 3\nmap\n.T.\nS@W\n"));
+    ASSERT_TRUE(
+        test_support::writeFileText("a.txt", "type octile\nheight 2\nwidth 3\nmap\n.T.\nS@W\n"));
     ASSERT_TRUE(test_support::writeFileText("map", stealthBytes({{5, stealthCell(0, 24.0f)}})));
     ASSERT_TRUE(test_support::writeFileText("grid.map", "..#\n.5.\nstart 0 0\n"));
 
@@ -123,13 +123,14 @@ TEST(GridFileOnDisk, AnyOfTheThreeFormatsOpensByWhatItHolds) {
     EXPECT_EQ(setup.width, 3);
     EXPECT_EQ(setup.at(1, 1).weight, 5.0f);
 
-    ASSERT_TRUE(test_support::writeFileText("bad.map",
-                                            "type octile\nheight 2\nwidth 3\nmap\n.T.\nS@\n"));
+    ASSERT_TRUE(
+        test_support::writeFileText("bad.map", "type octile\nheight 2\nwidth 3\nmap\n.T.\nS@\n"));
     EXPECT_FALSE(explorer::loadGridFile("bad.map", setup, choices, message));
     EXPECT_EQ(message.rfind("bad.map:6:", 0), 0u) << message;
     ASSERT_TRUE(test_support::writeFileText("short", std::string(100, '\0')));
     EXPECT_FALSE(explorer::loadGridFile("short", setup, choices, message));
-    EXPECT_EQ(message, "short: it looks like the stealth demo's map, but holds 100 bytes, not 180000");
+    EXPECT_EQ(message,
+              "short: it looks like the stealth demo's map, but holds 100 bytes, not 180000");
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ ScenarioRunOptions optionsFor(const std::string& scenarioPath,
 //   ....
 //   .@..
 //   ..T.
-constexpr const char* kSmallMap =
-    "type octile\nheight 3\nwidth 4\nmap\n....\n.@..\n..T.\n";
+constexpr const char* kSmallMap = "type octile\nheight 3\nwidth 4\nmap\n....\n.@..\n..T.\n";
 
 std::string scenarioLine(const std::string& rest) {
     return "0\tsmall.map\t4\t3\t" + rest + "\n";
@@ -70,10 +69,10 @@ TEST(ScenarioRun, EachProblemGivesItsLineAndTheLastLineCountsTheMatches) {
     // (0,0) to (3,0): three straight steps. (1,0) to (3,1): the diagonal from (1,0) past the
     // wall at (1,1) is refused, so a step and then a diagonal, 1 + sqrt 2. (0,0) to (3,2):
     // along the top and down past the trees, 3 + sqrt 2.
-    ASSERT_TRUE(test_support::writeFileText(
-        "small.map.scen", "version 1\n" + scenarioLine("0\t0\t3\t0\t3") +
-                              scenarioLine("1\t0\t3\t1\t2.41421356") +
-                              scenarioLine("0\t0\t3\t2\t4.41421356")));
+    ASSERT_TRUE(test_support::writeFileText("small.map.scen",
+                                            "version 1\n" + scenarioLine("0\t0\t3\t0\t3") +
+                                                scenarioLine("1\t0\t3\t1\t2.41421356") +
+                                                scenarioLine("0\t0\t3\t2\t4.41421356")));
     const RunOutput result = run(optionsFor("small.map.scen"));
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_EQ(result.err, "");
@@ -92,8 +91,8 @@ TEST(ScenarioRun, EachProblemGivesItsLineAndTheLastLineCountsTheMatches) {
 TEST(ScenarioRun, NoKeyCutsACorner) {
     const ScratchDir dir;
     ASSERT_TRUE(test_support::writeFileText("small.map", kSmallMap));
-    ASSERT_TRUE(test_support::writeFileText("small.map.scen",
-                                            "version 1\n" + scenarioLine("0\t1\t1\t0\t1.41421356")));
+    ASSERT_TRUE(test_support::writeFileText(
+        "small.map.scen", "version 1\n" + scenarioLine("0\t1\t1\t0\t1.41421356")));
     for (const explorer::SearchKind& kind : explorer::kSearchKinds) {
         const SearchChoice choice = kind.choice;
         const RunOutput result = run(optionsFor("small.map.scen", choice));
@@ -163,8 +162,8 @@ TEST(ScenarioRun, MapsAreFoundBesideTheScenarioFileOrGivenWithGrid) {
     RunOutput result = run(optionsFor("sets/small.map.scen"));
     EXPECT_EQ(result.status, 0) << result.err;
 
-    ASSERT_TRUE(test_support::writeFileText(
-        "other.scen", "version 1\n0\tnowhere.map\t4\t3\t0\t0\t3\t0\t3\n"));
+    ASSERT_TRUE(test_support::writeFileText("other.scen",
+                                            "version 1\n0\tnowhere.map\t4\t3\t0\t0\t3\t0\t3\n"));
     ScenarioRunOptions options = optionsFor("other.scen");
     result = run(options);
     EXPECT_EQ(result.status, 2);

@@ -30,8 +30,8 @@ TEST(SideBySide, AListReadsAsKeysWithTheRulesTheyDifferIn) {
           settingsOf(SearchChoice::Distance, DiagonalRule::Never)}},
         {"dijkstra:always,weighted:3.5:octile,breadth:manhattan:one-open,astar",
          {settingsOf(SearchChoice::Dijkstra),
-          settingsOf(SearchChoice::Weighted, DiagonalRule::Never,
-                     explorer::HeuristicChoice::Octile, 3.5f),
+          settingsOf(SearchChoice::Weighted, DiagonalRule::Never, explorer::HeuristicChoice::Octile,
+                     3.5f),
           settingsOf(SearchChoice::Breadth, DiagonalRule::OneOpen,
                      explorer::HeuristicChoice::Manhattan),
           settingsOf(SearchChoice::AStar, DiagonalRule::Never)}},
@@ -105,7 +105,8 @@ TEST(SideBySide, SharedStepsShowTheSameRecordsOrTheSameCellsClosed) {
             longest = std::max(longest, static_cast<std::int32_t>(trace.steps.size()));
             mostCloses = std::max(mostCloses, closes);
             for (std::int32_t t = 0; t <= closes + 1; ++t) {
-                const std::int32_t shown = explorer::recordsAtSharedStep(trace, CompareBy::Closed, t);
+                const std::int32_t shown =
+                    explorer::recordsAtSharedStep(trace, CompareBy::Closed, t);
                 std::int32_t closed = 0;
                 for (std::int32_t k = 0; k < shown; ++k) {
                     const explorer::TraceStep& step = trace.steps[static_cast<std::size_t>(k)];
@@ -132,7 +133,8 @@ TEST(SideBySide, EachPictureSaysItsSearchItsCountersAndAtTheEndItsCostBesideTheC
     const explorer::GridSetup setup = makeAsciiSetup({"S99.", "...G", "...."});
     const explorer::Trace greedy =
         explorer::buildTrace(setup, settingsOf(SearchChoice::Distance, DiagonalRule::Never));
-    const explorer::Trace dijkstra = explorer::buildTrace(setup, settingsOf(SearchChoice::Dijkstra));
+    const explorer::Trace dijkstra =
+        explorer::buildTrace(setup, settingsOf(SearchChoice::Dijkstra));
     const auto end = [](const explorer::Trace& trace) {
         return static_cast<std::int32_t>(trace.steps.size());
     };
@@ -143,12 +145,14 @@ TEST(SideBySide, EachPictureSaysItsSearchItsCountersAndAtTheEndItsCostBesideTheC
     EXPECT_EQ(early[2].text, "Record 1 of " + std::to_string(end(greedy)));
     EXPECT_EQ(early[3].text, "Closed 0, open 1, stale 0");
 
-    const std::vector<explorer::PanelLine> done = explorer::sideBySideLines(dijkstra, end(dijkstra));
+    const std::vector<explorer::PanelLine> done =
+        explorer::sideBySideLines(dijkstra, end(dijkstra));
     ASSERT_EQ(done.size(), 6u);
     EXPECT_EQ(done[1].text, "diagonals always");
-    EXPECT_EQ(done[4].text, "Path 3 moves, cost " +
-                                explorer::readableCost(dijkstra.summary.exactPathCost));
-    EXPECT_EQ(done[5].text, "Cheapest " + explorer::readableCost(dijkstra.summary.exactOptimalCost) +
+    EXPECT_EQ(done[4].text,
+              "Path 3 moves, cost " + explorer::readableCost(dijkstra.summary.exactPathCost));
+    EXPECT_EQ(done[5].text, "Cheapest " +
+                                explorer::readableCost(dijkstra.summary.exactOptimalCost) +
                                 ": this is a cheapest path");
     const std::vector<explorer::PanelLine> costly = explorer::sideBySideLines(greedy, end(greedy));
     ASSERT_EQ(costly.size(), 6u);

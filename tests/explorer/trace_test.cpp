@@ -291,10 +291,9 @@ void expectSameSummary(const explorer::TraceSummary& want, const explorer::Trace
 // worked out once: each must be what a trace of its own gives, under every diagonal rule.
 TEST_F(ExplorerTrace, TheComparisonOfEveryKeyIsWhatEachKeysOwnTraceSummarises) {
     std::mt19937 random(20261222);
-    const search::DiagonalRule rules[] = {search::DiagonalRule::Always,
-                                          search::DiagonalRule::OneOpen,
-                                          search::DiagonalRule::BothOpen,
-                                          search::DiagonalRule::Never};
+    const search::DiagonalRule rules[] = {
+        search::DiagonalRule::Always, search::DiagonalRule::OneOpen, search::DiagonalRule::BothOpen,
+        search::DiagonalRule::Never};
     for (int round = 0; round < 16; ++round) {
         const GridSetup setup = randomSetup(random);
         explorer::SearchSettings settings;

@@ -124,7 +124,7 @@ private:
     // The keys without a character that a script names.
     static SDLKey namedKey(const std::string& name) {
         static const std::pair<const char*, SDLKey> kNamed[] = {
-            {"Right", SDLK_RIGHT}, {"Left", SDLK_LEFT}, {"PageDown", SDLK_PAGEDOWN},
+            {"Right", SDLK_RIGHT},   {"Left", SDLK_LEFT}, {"PageDown", SDLK_PAGEDOWN},
             {"PageUp", SDLK_PAGEUP}, {"Home", SDLK_HOME}, {"End", SDLK_END}};
         for (const auto& [text, key] : kNamed) {
             if (name == text) {
