@@ -213,6 +213,11 @@ def check_tree(checks, root, programs, run_dir, version, font_package):
         for needed in (".SH CONTROLS", ".SH FILES", ".SH ENVIRONMENT", "PATHDEMO_HOME",
                        "XDG_DATA_HOME", "SDL_VIDEODRIVER"):
             checks.expect(needed in text, "the page of %s lacks %s" % (program, needed))
+        # The page describes every option the program's usage names.
+        usage = run([os.path.join(root, "usr/libexec/pathdemo", program), "--help"]).stdout
+        described = text.replace("\\-", "-")
+        for option in sorted(set(re.findall(r"--[a-z][a-z-]*", usage))):
+            checks.expect(option in described, "the page of %s lacks %s" % (program, option))
 
     # Debian reads these gzip files for their contents only: no name, no time in them.
     changelog = os.path.join(root, "usr/share/doc/pathdemo/changelog.gz")
