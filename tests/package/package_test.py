@@ -270,6 +270,15 @@ def check_launchers(checks, root, programs, font):
         checks.expect(os.path.isfile(os.path.join(work, "trace.json")) and
                       not os.path.exists(os.path.join(data, "trace.json")),
                       "search_explorer did not write trace.json where it was started from")
+        # - is standard output, not a file of that name.
+        streamed = subprocess.run([os.path.join(root, "usr/bin/search_explorer"), "--grid",
+                                   "room.txt", "--export", "-"], cwd=work, env=env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        checks.expect(streamed.returncode == 0 and streamed.stdout.startswith(b"{") and
+                      not os.path.exists(os.path.join(work, "-")) and
+                      not os.path.exists(os.path.join(data, "-")),
+                      "search_explorer --export - did not write the trace on standard output: "
+                      "exit status %s, errors %r" % (streamed.returncode, streamed.stderr))
     if "stealth_demo" in programs:
         map_path = os.path.join(data, "map")
         checks.expect(os.path.isfile(map_path) and os.path.getsize(map_path) == MAP_BYTES,
