@@ -11,6 +11,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import e2e_support as support  # noqa: E402 - found through the path set just above
+
 # Short, so that idle connections end within the test; the real default is longer.
 IDLE_SECONDS = 1
 CONNECTIONS = 8
@@ -24,13 +27,6 @@ SITE = {
     "x.js": b"console.log('x');\n",
     "assets/a.bmp": b"BM-not-really\n",
 }
-
-
-class Failures(list):
-    def expect(self, condition, message):
-        if not condition:
-            self.append(message)
-        return condition
 
 
 def free_port():
@@ -282,7 +278,7 @@ def main():
     parser.add_argument("--source", required=True, help="the project's folder")
     args = parser.parse_args()
     script = os.path.join(os.path.abspath(args.source), "scripts", "serve-web")
-    failures = Failures()
+    failures = support.Checks()
     with tempfile.TemporaryDirectory(prefix="pathdemo-serve-") as scratch:
         folder = os.path.join(scratch, "site")
         for name, data in SITE.items():
@@ -300,10 +296,7 @@ def main():
         finally:
             server.stop()
         check_port_taken(failures, script, args.source, folder)
-    for failure in failures:
-        print("FAILED: " + failure)
-    print("serve-web checked" if not failures else "%d failure(s)" % len(failures))
-    sys.exit(1 if failures else 0)
+    sys.exit(failures.finish())
 
 
 if __name__ == "__main__":
