@@ -13,6 +13,8 @@ programs=$(sed -n 's/^\[\([a-z0-9_]*\)\]$/\1/p' programs.ini)
 case "$program" in
     web)
         port=${1:-8000}
+        # A port taken is said before the build, not after it.
+        scripts/serve-web --check-port "$port" || exit $?
         scripts/build-web
         echo "run.sh: the web edition is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
         exec scripts/serve-web build-web/site "$port" ;;

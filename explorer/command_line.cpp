@@ -3,9 +3,11 @@
 
 #include "quoted_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace explorer {
@@ -127,6 +129,15 @@ const ValueOption* findValueOption(const std::string& name) {
     return nullptr;
 }
 
+// The file options whose "-" is standard output rather than a file of that name.
+constexpr std::string ExplorerOptions::*kOutputPaths[] = {&ExplorerOptions::exportPath,
+                                                          &ExplorerOptions::pngPath};
+
+bool isStandardOutput(std::string ExplorerOptions::*path, const std::string& value) {
+    return value == "-" && std::find(std::begin(kOutputPaths), std::end(kOutputPaths), path) !=
+                               std::end(kOutputPaths);
+}
+
 bool isHelp(const std::string& argument) {
     return argument == "--help" || argument == "-h";
 }
@@ -245,6 +256,25 @@ std::string composeUsage() {
 }
 
 }  // namespace
+
+void resolveFileOptions(const char* startFolder, ExplorerOptions& options) {
+    if (startFolder == nullptr || startFolder[0] != '/') {
+        return;
+    }
+    std::string folder = startFolder;
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    for (const ValueOption& option : kValueOptions) {
+        if (option.path == nullptr) {
+            continue;
+        }
+        std::string& value = options.*option.path;
+        if (!value.empty() && value[0] != '/' && !isStandardOutput(option.path, value)) {
+            value = folder + value;
+        }
+    }
+}
 
 bool isHeadless(const ExplorerOptions& options) {
     return !options.exportPath.empty() || !options.pngPath.empty() || options.link;

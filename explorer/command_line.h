@@ -39,6 +39,14 @@ struct ExplorerOptions {
 bool parseCommandLine(int argc, const char* const* argv, ExplorerOptions& options,
                       std::string& error);
 
+// The environment variable in which a launcher that runs the program in another folder names
+// the folder the user started it from.
+constexpr const char* kStartFolderVariable = "PATHDEMO_START_DIR";
+
+// Makes every relative file named by an option relative to startFolder (when it is an absolute
+// path) rather than to the working directory; an output's "-", standard output, stays.
+void resolveFileOptions(const char* startFolder, ExplorerOptions& options);
+
 // Whether the options ask for files or a link rather than a window.
 bool isHeadless(const ExplorerOptions& options);
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                      explorer::usageSynopsis().c_str());
         return 2;
     }
+    explorer::resolveFileOptions(std::getenv(explorer::kStartFolderVariable), options);
     if (options.help) {
         return demo::printInfo(explorer::usageText());
     }

@@ -1,7 +1,9 @@
 """The installed launchers against unlucky and hostile data folders, each program started
 headless on SDL's dummy video driver: many starts at once, links, FIFOs and folders planted
 under an asset's name, folders of others or open to others, a read-only home and a relative
-XDG_DATA_HOME. Run as root, the launchers run as nobody, so that permissions hold."""
+XDG_DATA_HOME, a data folder with a name too long, a full one; and the explorer's file options
+taken from the folder it is started in. Run as root, the launchers run as nobody, so that
+permissions hold."""
 
 import os
 import shutil
@@ -52,17 +54,38 @@ class Installed:
         if self.as_nobody:
             os.lchown(path, NOBODY, NOBODY)
 
-    def start(self, program, env, cwd):
-        argv = [os.path.join(self.prefix, "bin", program)]
+    def argv(self, program, args=()):
+        argv = [os.path.join(self.prefix, "bin", program)] + list(args)
         if self.as_nobody:
             argv = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY,
                     "--clear-groups", "--"] + argv
-        env = dict(env, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        return support.start_headless(argv, env, cwd)
+        return argv
 
-    def run(self, program, env, cwd):
+    def start(self, program, env, cwd, wrapper=()):
+        env = dict(env, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        return support.start_headless(list(wrapper) + self.argv(program), env, cwd)
+
+    def run(self, program, env, cwd, wrapper=()):
         """Starts the program and ends it: (whether it started, exit status, output)."""
-        return support.stop_started(self.start(program, env, cwd), program, START_TIMEOUT)
+        return support.stop_started(self.start(program, env, cwd, wrapper), program,
+                                    START_TIMEOUT)
+
+    def call(self, program, args, env, cwd):
+        """Runs a program that ends by itself: its exit status, output and errors as bytes."""
+        return subprocess.run(self.argv(program, args), cwd=cwd, env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, timeout=START_TIMEOUT)
+
+    def write(self, folder, name, text):
+        """A file of the launchers' user, in folders of its own made as needed."""
+        path = os.path.join(folder, name)
+        parent = os.path.dirname(path)
+        if not os.path.isdir(parent):
+            os.makedirs(parent)
+            self.own(parent)
+        with open(path, "w") as out:
+            out.write(text)
+        self.own(path)
+        return path
 
 
 def base_env(home):
@@ -259,6 +282,114 @@ def check_relative_xdg(checks, installed):
                  "XDG_DATA_HOME")
 
 
+def shown(path):
+    r"""A folder as the launchers' lines show it: printable ASCII as it is, a backslash doubled,
+    every other byte as \xNN, cut after 200 bytes with its length."""
+    raw = os.fsencode(path)
+    text = "".join("\\\\" if b == 0x5c else chr(b) if 0x20 <= b < 0x7f else "\\x%02x" % b
+                   for b in raw[:200])
+    if len(raw) > 200:
+        return "'%s...' (%d bytes)" % (text, len(raw))
+    return "'%s'" % text
+
+
+def data_long_name(installed):
+    path = installed.folder()
+    while len(os.fsencode(path)) < 4236:
+        path = os.path.join(path, "d" * min(200, 4236 - len(os.fsencode(path)) - 1))
+    return path, ()
+
+
+def data_is_a_file(installed):
+    return installed.write(installed.folder(), "notes\x1b[31m\n.txt", "the user's notes\n"), ()
+
+
+def data_below_a_file(installed):
+    return os.path.join(installed.write(installed.folder(), "notes.txt", "notes\n"), "sub"), ()
+
+
+def data_full(installed):
+    """A folder on a file system of its own, too small for the font, mounted only in the
+    launcher's own mount namespace."""
+    path = installed.folder()
+    mount = ('mount -t tmpfs -o size=64k,uid=%d,gid=%d,mode=0755 pathdemo-full "$0" && '
+             'exec "$@"' % (NOBODY, NOBODY))
+    return path, ("unshare", "--mount", "--propagation", "private", "sh", "-c", mount, path)
+
+
+# Data folders the system will not let the launchers use: the programs that save nothing start
+# in the installed assets with one short line naming the program, the folder and the reason;
+# stealth_demo stops with one such line. (what, the folder and a wrapper for the launcher, the
+# reason, whether it needs root.)
+FALLBACK = (
+    ("a name of 4236 bytes", data_long_name, "File name too long", False),
+    ("a file with an escape and a newline in its name", data_is_a_file, "File exists", False),
+    ("a folder below a file", data_below_a_file, "Not a directory", False),
+    ("a full folder", data_full, "No space left on device", True),
+)
+
+
+def check_fallback(checks, installed):
+    for what, make, reason, needs_root in FALLBACK:
+        if needs_root and not installed.as_nobody:
+            print("not checked without root: a data folder that is %s" % what)
+            continue
+        data, wrapper = make(installed)
+        env = dict(base_env(installed.folder()), PATHDEMO_HOME=data)
+        for program in PROGRAMS:
+            started, status, output = installed.run(program, env, installed.scratch, wrapper)
+            lines = output.splitlines()
+            line = lines[0] if lines else ""
+            saves_nothing = program in SAVE_NOTHING
+            checks.expect(started == saves_nothing and status == (0 if saves_nothing else 1) and
+                          len(lines) == 1 and line.startswith(program + ": ") and
+                          shown(data) in line and reason in line and len(line) < 400,
+                          "%s with %s as its data folder: started %s, exit status %s, output %r"
+                          % (program, what, started, status, output[:1000]))
+
+
+ROOM = ("." * 32 + "\n") * 20 + "start 0 0\ngoal 3 0\n"
+MAZE = "type octile\nheight 3\nwidth 3\nmap\n...\n.@.\n...\n"
+MAZE_SCENARIOS = "version 1\n0\tmaze.map\t3\t3\t0\t0\t2\t0\t2\n"
+
+# The explorer's every file option, relative and -, through its launcher from a folder of the
+# user's: (arguments, what its output holds, the files it writes there).
+EXPLORER_FILES = (
+    (["--grid", "room.txt", "--export", "trace.json"], b"", ["trace.json"]),
+    (["--grid", "sub/room.txt", "--png", "sub/step.png", "--step", "2"], b"", ["sub/step.png"]),
+    (["--grid", "room.txt", "--export", "-"], b'{"key": "astar"', []),
+    (["--grid", "room.txt", "--png", "-"], b"\x89PNG\r\n", []),
+    (["--grid", "sub/room.txt", "--link"], b"#lesson=1&grid=", []),
+    (["--scen", "maps/maze.map.scen"], b"1 of 1 scenarios match", []),
+    (["--scen", "maps/maze.map.scen", "--grid", "maps/maze.map"], b"1 of 1 scenarios match",
+     []),
+)
+
+
+def check_explorer_files(checks, installed):
+    data = installed.folder()
+    env = dict(base_env(installed.folder()), PATHDEMO_HOME=data)
+    copies = set(os.listdir(os.path.join(installed.prefix, "share", "pathdemo")))
+    for args in EXPLORER_FILES:
+        args, output, written = args
+        work = installed.folder()
+        for name, text in (("room.txt", ROOM), ("sub/room.txt", ROOM),
+                           ("maps/maze.map", MAZE), ("maps/maze.map.scen", MAZE_SCENARIOS)):
+            installed.write(work, name, text)
+        result = installed.call("search_explorer", args, env, work)
+        command = "search_explorer " + " ".join(args)
+        checks.expect(result.returncode == 0 and output in result.stdout,
+                      "%s: exit status %s, output %r, errors %r" % (
+                          command, result.returncode, result.stdout[:200], result.stderr[:500]))
+        for name in written:
+            checks.expect(os.path.isfile(os.path.join(work, name)),
+                          "%s wrote no %s where it was started" % (command, name))
+        checks.expect(not os.path.exists(os.path.join(work, "-")),
+                      "%s wrote a file named - where it was started" % command)
+        checks.equal(sorted(set(os.listdir(data)) - copies), [],
+                     "files %s wrote in the data folder" % command)
+
+
 def run(args):
     checks = support.Checks(args.artefacts)
     scratch = tempfile.mkdtemp(prefix="pathdemo-launcher-")
@@ -270,6 +401,8 @@ def run(args):
         check_refused(checks, installed)
         check_no_data_folder(checks, installed)
         check_relative_xdg(checks, installed)
+        check_fallback(checks, installed)
+        check_explorer_files(checks, installed)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return checks.finish()

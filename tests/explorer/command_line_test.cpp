@@ -227,4 +227,40 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
+TEST(CommandLine, RelativeFilesAreTakenFromTheStartFolder) {
+    struct Case {
+        const char* folder;
+        std::vector<const char*> args;
+        const char* grid;
+        const char* exported;
+        const char* png;
+        const char* scenario;
+    };
+    const Case cases[] = {
+        {"/home/u/work", {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
+         "/home/u/work/g.txt", "/home/u/work/t.json", "/home/u/work/sub/p.png", ""},
+        {"/home/u/work/", {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
+         "/home/u/work/../maze.map", "", "", "/home/u/work/maps/maze.map.scen"},
+        // Standard output stays standard output; a grid named - is a file of that name.
+        {"/w", {"--grid", "-", "--export", "-", "--png", "-"}, "/w/-", "-", "-", ""},
+        {"/w", {"--grid", "/abs/g.txt", "--export", "/abs/t.json"}, "/abs/g.txt",
+         "/abs/t.json", "", ""},
+        // Without an absolute start folder the names stay relative to the working directory.
+        {nullptr, {"--grid", "g.txt", "--export", "t.json"}, "g.txt", "t.json", "", ""},
+        {"", {"--grid", "g.txt"}, "g.txt", "", "", ""},
+        {"rel", {"--grid", "g.txt"}, "g.txt", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        explorer::resolveFileOptions(c.folder, options);
+        const std::string folder = c.folder == nullptr ? "(none)" : c.folder;
+        EXPECT_EQ(options.gridPath, c.grid) << "start folder " << folder;
+        EXPECT_EQ(options.exportPath, c.exported) << "start folder " << folder;
+        EXPECT_EQ(options.pngPath, c.png) << "start folder " << folder;
+        EXPECT_EQ(options.scenarioPath, c.scenario) << "start folder " << folder;
+    }
+}
+
 }  // namespace

@@ -213,6 +213,11 @@ def check_tree(checks, root, programs, run_dir, version, font_package):
         for needed in (".SH CONTROLS", ".SH FILES", ".SH ENVIRONMENT", "PATHDEMO_HOME",
                        "XDG_DATA_HOME", "SDL_VIDEODRIVER"):
             checks.expect(needed in text, "the page of %s lacks %s" % (program, needed))
+        # The page describes every option the program's usage names.
+        usage = run([os.path.join(root, "usr/libexec/pathdemo", program), "--help"]).stdout
+        described = text.replace("\\-", "-")
+        for option in sorted(set(re.findall(r"--[a-z][a-z-]*", usage))):
+            checks.expect(option in described, "the page of %s lacks %s" % (program, option))
 
     # Debian reads these gzip files for their contents only: no name, no time in them.
     changelog = os.path.join(root, "usr/share/doc/pathdemo/changelog.gz")
@@ -265,6 +270,15 @@ def check_launchers(checks, root, programs, font):
         checks.expect(os.path.isfile(os.path.join(work, "trace.json")) and
                       not os.path.exists(os.path.join(data, "trace.json")),
                       "search_explorer did not write trace.json where it was started from")
+        # - is standard output, not a file of that name.
+        streamed = subprocess.run([os.path.join(root, "usr/bin/search_explorer"), "--grid",
+                                   "room.txt", "--export", "-"], cwd=work, env=env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        checks.expect(streamed.returncode == 0 and streamed.stdout.startswith(b"{") and
+                      not os.path.exists(os.path.join(work, "-")) and
+                      not os.path.exists(os.path.join(data, "-")),
+                      "search_explorer --export - did not write the trace on standard output: "
+                      "exit status %s, errors %r" % (streamed.returncode, streamed.stderr))
     if "stealth_demo" in programs:
         map_path = os.path.join(data, "map")
         checks.expect(os.path.isfile(map_path) and os.path.getsize(map_path) == MAP_BYTES,
