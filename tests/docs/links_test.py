@@ -1,6 +1,7 @@
 """Every relative link and picture in the README and the Markdown files under docs/ (and the
 other READMEs of the project) names a file that is there, and a link's #part a heading of the
-file it names, as the code host makes a heading's anchor."""
+file it names, as the code host makes a heading's anchor; and every picture in docs/ is shown
+by one of them, so that none is left behind when a page stops showing it."""
 
 import os
 import re
@@ -50,6 +51,15 @@ def anchors(path):
     for _, line in prose_lines(path):
         result.update(re.findall(r"""<a\s+(?:name|id)=["']([^"']+)["']""", line))
     return result
+
+
+def linked_files(path):
+    """The files the document's links and pictures name, as absolute paths."""
+    for _, line in prose_lines(path):
+        for target in LINK.findall(line) + HTML_LINK.findall(line):
+            file_part = target.partition("#")[0]
+            if file_part and not re.match(r"^[a-z][a-z0-9+.-]*:", target, re.I):
+                yield os.path.normpath(os.path.join(os.path.dirname(path), file_part))
 
 
 def broken_links(path):
@@ -119,13 +129,21 @@ def main():
     failures = check_the_checker()
     for message in failures:
         print("the link check itself is wrong: " + message)
+    shown = set()
     for path in documents(ROOT):
+        shown.update(linked_files(path))
         for number, target, what in broken_links(path):
             failures.append(target)
             print("%s:%d: %s: %s" % (os.path.relpath(path, ROOT), number, target, what))
+    for folder, _, files in os.walk(os.path.join(ROOT, "docs")):
+        for name in sorted(files):
+            picture = os.path.join(folder, name)
+            if name.endswith(".png") and picture not in shown:
+                failures.append(picture)
+                print("%s: no document shows it" % os.path.relpath(picture, ROOT))
     if failures:
         sys.exit(1)
-    print("every link leads somewhere")
+    print("every link leads somewhere, and every picture is shown")
 
 
 if __name__ == "__main__":
