@@ -135,6 +135,12 @@ try {
 
   await page.click('#copy-link');
   link = await page.inputValue('#share-link');
+  // The page selects the field's text to copy it; the picture shows the address unselected.
+  await page.evaluate(() => {
+    const field = document.getElementById('share-link');
+    field.setSelectionRange(0, 0);
+    field.blur();
+  });
   await shoot(page, 'lesson-copy-link', ['.lesson-share'], 8);
   console.log(`the lesson's link: ${link}`);
 } finally {
