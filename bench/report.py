@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes docs/PERFORMANCE.md from the JSON that the benchmark programs wrote in one run.
+"""Writes docs/performance/PERFORMANCE.md from the JSON that the benchmark programs wrote in
+one run.
 
 Usage: report.py RESULTS_DIR BUILD_DIR OUTPUT.md
 Standard library only. Reads every RESULTS_DIR/*.json (Google Benchmark output with

@@ -2,7 +2,8 @@
 // frame benchmark's) in Chromium against the same pass on the desktop, measured in one run,
 // whether the page's loop keeps up with the browser's animation frames on that picture, the
 // explorer's zoomed-out frame of a 2048 x 2048 grid on both sides, and what each program's
-// page costs while it waits for input, beside a blank page. Writes docs/WEB_PERFORMANCE.md.
+// page costs while it waits for input, beside a blank page. Writes
+// docs/performance/WEB_PERFORMANCE.md.
 // Run by scripts/bench-web.
 //   node bench/web/web_frame_bench.mjs NATIVE_FRAME_BENCH NATIVE_EXPLORER_FRAME_BENCH \
 //        BROWSER_BENCH_FOLDER SITE_FOLDER OUTPUT.md
@@ -282,7 +283,7 @@ same on both); load average ${explorerLoad.toFixed(1)} when this part began.
 | browser ÷ desktop | ${explorerRatio.toFixed(2)} (target: under ${EXPLORER_RATIO_LIMIT}: ${metOrMissed(explorerRatio < EXPLORER_RATIO_LIMIT)}) |
 
 The explorer's other figures at scale, this frame among them (the best of ten frames there),
-are in \`docs/PERFORMANCE-explorer.md\`.
+are in \`docs/performance/PERFORMANCE-explorer.md\`.
 
 ## An idle page
 

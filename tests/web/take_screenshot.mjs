@@ -1,5 +1,5 @@
-// Takes the README's picture of a page in Chromium: astar_demo after the test session's first
-// search, with the controls beside it.
+// Takes the picture of a page in docs/web-edition.md in Chromium: astar_demo after the test
+// session's first search, with the controls beside it.
 //   PLAYWRIGHT_HOME=<folder with playwright-core> node tests/web/take_screenshot.mjs SITE OUTPUT.png
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
