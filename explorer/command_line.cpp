@@ -106,6 +106,20 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
     return true;
 }
 
+// More threads than this would only wait for each other on any machine this runs on.
+constexpr std::int32_t kMostJobs = 256;
+
+bool applyJobs(const std::string& value, ExplorerOptions& options, std::string& error) {
+    std::int32_t jobs = 0;
+    if (!parseStep(value, jobs) || jobs < 1 || jobs > kMostJobs) {
+        error = "--jobs needs a whole number of threads from 1 to " + std::to_string(kMostJobs) +
+                ", not " + quotedWord(value);
+        return false;
+    }
+    options.jobs = jobs;
+    return true;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
@@ -118,6 +132,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
+    {"--jobs", nullptr, applyJobs},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -201,6 +216,10 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
             "scenario lengths assume; leave out --diagonals and --heuristic";
         return false;
     }
+    if (options.jobs != 0 && options.scenarioPath.empty()) {
+        error = "--jobs chooses how many threads search the problems of --scen; give --scen";
+        return false;
+    }
     if (isHeadless(options) && options.gridPath.empty()) {
         error = "--export, --png and --link need a grid: --grid FILE";
         return false;
@@ -238,7 +257,7 @@ std::string composeUsage() {
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
-           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
+           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP] [--jobs N]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -252,7 +271,9 @@ std::string composeUsage() {
            "step, and --png writes that picture. --scen searches every problem of a scenario\n"
            "file on its map (MAP, or the one each line names, relative to the scenario file)\n"
            "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
-           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n";
+           "status 0 when all match, 1 when any does not, 2 when a file cannot be read. It\n"
+           "searches N problems at once (as many as the machine runs when not given) and\n"
+           "writes their lines in the file's order.\n";
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ struct ExplorerOptions {
     CompareBy compareBy = CompareBy::Records;
     bool compareByGiven = false;
     std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
+    // --jobs: how many threads search at once; 0 for as many as the machine runs.
+    std::int32_t jobs = 0;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

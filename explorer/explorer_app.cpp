@@ -7,6 +7,7 @@
 #include "demo_input.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_comparison.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
@@ -31,6 +32,7 @@ ExplorerState explorerState;
 namespace {
 
 constexpr std::int32_t kPageSteps = 10;
+constexpr std::uint32_t kComparisonPollMs = 50;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
 constexpr Colour kCheapestPath{0, 150, 0, 0};
@@ -478,6 +480,7 @@ void installSetup(const GridSetup& setup) {
 void resetExplorerState(const std::string& gridPath) {
     // Assigned from a named fresh state: GCC 12's optimiser takes the members of a temporary
     // this large for uninitialised in its destructor.
+    cancelComparison();
     const ExplorerState fresh;
     explorerState = fresh;
     explorerState.paceIndex = kDefaultPaceIndex;
@@ -487,6 +490,7 @@ void resetExplorerState(const std::string& gridPath) {
 
 void dropTrace() {
     ExplorerState& s = explorerState;
+    cancelComparison();
     s.shownStep = -1;
     s.comparing = false;
     s.comparedTraces.clear();
@@ -516,9 +520,13 @@ void runSearch(SearchChoice choice) {
     if (!markersPlaced(setup)) {
         return;
     }
-    TracedComparison built = buildTraceAndComparison(setup, s.settings);
+    TracedRun built = buildTraceFirst(setup, s.settings);
     s.trace = std::move(built.trace);
-    s.comparison = std::move(built.comparison);
+    // The comparison reads the trace's setup, settings and summary, not its steps.
+    built.trace.setup = s.trace.setup;
+    built.trace.settings = s.trace.settings;
+    built.trace.summary = s.trace.summary;
+    startComparison(std::move(built));
     s.hasTrace = true;
     s.shownStep = -1;
     s.playing = false;
@@ -661,11 +669,11 @@ void drawExplorer() {
     input.paceMs = kPaces[s.paceIndex];
     input.hoverX = s.hoverX;
     input.hoverY = s.hoverY;
-    input.comparison = &s.comparison;
+    input.comparison = comparisonPending() ? nullptr : &s.comparison;
     input.setup = &setup;
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
-    input.message = s.message;
+    input.message = s.message.empty() ? comparisonNotice(readTicks()) : s.message;
     std::vector<PanelLine> help = panelHelpLines();
     if (!demoPicture) {
         // The painting line gives way: this grid is not painted.
@@ -683,6 +691,12 @@ LoopWait explorerWait() {
     if (s.playing) {
         wait.kind = LoopWait::Kind::Ticks;
         wait.ticks = s.lastStepTime + static_cast<std::uint32_t>(kPaces[s.paceIndex]);
+        return wait;
+    }
+    // A comparison being made is asked after a few times a second.
+    if (comparisonPending()) {
+        wait.kind = LoopWait::Kind::Ticks;
+        wait.ticks = readTicks() + kComparisonPollMs;
         return wait;
     }
     wait.kind = LoopWait::Kind::Input;
@@ -708,6 +722,8 @@ bool explorerPass() {
         demoScreen->present();
         explorerState.redraw = false;
     }
+    // After the frame, so that the trace is shown before a comparison made on this thread.
+    pollComparison(readTicks());
     return true;
 }
 

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         run.scenarioPath = options.scenarioPath;
         run.mapPath = options.gridPath;
         run.settings = options.settings;
+        run.jobs = static_cast<std::size_t>(options.jobs);
         return explorer::runScenarioFile(run, std::cout, std::cerr);
     }
     if (explorer::isHeadless(options)) {

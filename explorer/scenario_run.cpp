@@ -1,5 +1,6 @@
 // The scenario runner: maps read once each, then one search a problem with the moves the
-// benchmarks assume (no corner cut, octile distance), no records kept.
+// benchmarks assume (no corner cut, octile distance), no records kept, the problems shared out
+// over threads and their lines written in the file's order.
 #include "scenario_run.h"
 
 #include "benchmark_map.h"
@@ -7,15 +8,18 @@
 #include "scenario_file.h"
 
 #include "grid.h"
-#include "grid_search_engine.h"
 #include "heuristics.h"
+#include "parallel_tasks.h"
+#include "search_workspace.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace explorer {
 
@@ -104,28 +108,48 @@ std::string refusalOf(const ScenarioProblem& problem, const LoadedMap& map) {
 }
 
 struct ProblemResult {
+    std::string refusal;  // why it was not searched, or empty
     bool reached = false;
     float length = 0.0f;
     std::int64_t expanded = 0;
+    double took = 0.0;  // milliseconds
 };
 
-ProblemResult searchProblem(const ScenarioProblem& problem, const SearchSettings& settings,
-                            Grid& grid) {
+// A thread's grid: the terrain of the map its last problem was on, reloaded only when the
+// next problem is on another.
+struct ThreadGrid {
+    const LoadedMap* map = nullptr;
+    std::unique_ptr<SearchWorkspace> workspace;
+};
+
+SearchWorkspace& workspaceFor(ThreadGrid& slot, const LoadedMap& map) {
+    if (slot.map != &map) {
+        if (!slot.workspace || slot.workspace->grid().width != map.width ||
+            slot.workspace->grid().height != map.height) {
+            slot.workspace = std::make_unique<SearchWorkspace>(map.width, map.height);
+        }
+        slot.workspace->load(*map.grid);
+        slot.map = &map;
+    }
+    return *slot.workspace;
+}
+
+// Only the cells the search touched are counted (and cleared before the next search), not the
+// whole map twice a problem.
+void searchProblem(const ScenarioProblem& problem, const SearchSettings& settings,
+                   SearchWorkspace& workspace, ProblemResult& result) {
     DiscardSteps discard;
-    search::searchGridLogged(grid, problem.startX, problem.startY, problem.goalX, problem.goalY,
-                             SettingsKey(settings), moveRulesOf(settings), discard);
-    ProblemResult result;
+    workspace.search(problem.startX, problem.startY, problem.goalX, problem.goalY,
+                     SettingsKey(settings), moveRulesOf(settings), discard);
+    const Grid& grid = workspace.grid();
     const Cell& goal = grid.at(problem.goalX, problem.goalY);
     result.reached = goal.closed == 1;
     result.length = goal.pathCost;
-    const std::size_t cells =
-        static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
-    for (std::size_t i = 0; i < cells; ++i) {
-        result.expanded += grid.cells[i].closed;
+    for (const std::uint32_t cell : workspace.touched()) {
+        result.expanded += grid.cells[cell].closed;
     }
     // The goal is closed when it is taken, not expanded.
     result.expanded -= result.reached ? 1 : 0;
-    return result;
 }
 
 }  // namespace
@@ -176,28 +200,47 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     }
 
     const SearchSettings settings = scenarioSettings(options.settings);
-    std::size_t matching = 0;
+    std::vector<const LoadedMap*> problemMaps;
+    problemMaps.reserve(problems.size());
     for (const ScenarioProblem& problem : problems) {
-        LoadedMap& map = maps[mapPathOf(options, problem)];
+        problemMaps.push_back(&maps[mapPathOf(options, problem)]);
+    }
+    const std::size_t jobs = options.jobs == 0 ? machineThreads() : options.jobs;
+    std::vector<ProblemResult> results(problems.size());
+    std::vector<ThreadGrid> grids(std::min(jobs, std::max<std::size_t>(1, problems.size())));
+    runTasks(problems.size(), grids.size(), [&](std::size_t task, std::size_t thread) {
+        const ScenarioProblem& problem = problems[task];
+        const LoadedMap& map = *problemMaps[task];
+        ProblemResult& result = results[task];
+        result.refusal = refusalOf(problem, map);
+        if (!result.refusal.empty()) {
+            return;
+        }
+        SearchWorkspace& workspace = workspaceFor(grids[thread], map);
+        const double before = clock();
+        searchProblem(problem, settings, workspace, result);
+        result.took = clock() - before;
+    });
+
+    std::size_t matching = 0;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const ScenarioProblem& problem = problems[i];
+        const ProblemResult& result = results[i];
         std::string line = "bucket " + std::to_string(problem.bucket) + ": " +
                            cellText(problem.startX, problem.startY) + " to " +
                            cellText(problem.goalX, problem.goalY) + ", expected " +
                            lengthText(problem.optimalLength) + ", ";
-        const std::string refusal = refusalOf(problem, map);
-        if (!refusal.empty()) {
-            out << line << "not searched: " << refusal << "\n";
+        if (!result.refusal.empty()) {
+            out << line << "not searched: " << result.refusal << "\n";
             continue;
         }
-        const double before = clock();
-        const ProblemResult result = searchProblem(problem, settings, *map.grid);
-        const double took = clock() - before;
         const bool agrees = result.reached && lengthsAgree(problem.optimalLength, result.length);
         matching += agrees ? 1 : 0;
         line += result.reached ? "found " + lengthText(result.length) : "goal not reached";
         line += agrees ? ", match" : ", DIFFERS";
         char figures[96];
         std::snprintf(figures, sizeof figures, ", %lld expanded, %.3f ms",
-                      static_cast<long long>(result.expanded), took);
+                      static_cast<long long>(result.expanded), result.took);
         out << line << figures << "\n";
     }
     out << matching << " of " << problems.size() << " scenarios match\n";

@@ -4,6 +4,7 @@
 
 #include "search_settings.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -17,12 +18,16 @@ struct ScenarioRunOptions {
     // The key and its weight; the moves and the distance are the benchmarks' own, whatever
     // the settings say: both-open diagonals and the octile distance.
     SearchSettings settings;
+    // How many problems are searched at once, each thread with a grid of its own; 0 for as
+    // many as the machine runs. The output is the same, in the file's order, but the times.
+    std::size_t jobs = 0;
 };
 
 // The settings a scenario is searched with: the key and weight of base, the benchmarks' moves.
 SearchSettings scenarioSettings(const SearchSettings& base);
 
-// Milliseconds from any fixed point: the time a problem took is the difference of two readings.
+// Milliseconds from any fixed point: the time a problem took is the difference of two readings,
+// both on the thread that searched it (so a clock read from several threads at once must bear it).
 using MillisecondClock = double (*)();
 double steadyMilliseconds();
 

@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "heap_entry.h"
 #include "heuristics.h"
+#include "neighbourhood_prefetch.h"
 #include "stealth_state.h"
 #include "terrain_map.h"
 
@@ -16,26 +17,6 @@ LinkedList<std::int32_t> routeY;
 namespace {
 
 const BinaryHeap<HeapEntry, HeapEntryOrder>* heapInUse = nullptr;
-
-// Asks for the three rows of three cells around the entry's cell. A prefetch never faults, so
-// at the grid's edge it costs nothing, and the addresses are formed as integers so no pointer
-// leaves the array.
-void prefetchNeighbourhood(const Cell* cells, std::int32_t width, const HeapEntry& entry) {
-    const std::uintptr_t cell =
-        reinterpret_cast<std::uintptr_t>(cells) +
-        sizeof(Cell) * static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(entry.x) +
-                                                   static_cast<std::ptrdiff_t>(entry.y) * width);
-    const std::uintptr_t row = sizeof(Cell) * static_cast<std::uintptr_t>(width);
-    // From the left neighbour's first byte to the right neighbour's last, in each row.
-    const std::uintptr_t first = cell - sizeof(Cell);
-    const std::uintptr_t last = cell + 2 * sizeof(Cell) - 1;
-    __builtin_prefetch(reinterpret_cast<const void*>(first - row));
-    __builtin_prefetch(reinterpret_cast<const void*>(last - row));
-    __builtin_prefetch(reinterpret_cast<const void*>(first));
-    __builtin_prefetch(reinterpret_cast<const void*>(last));
-    __builtin_prefetch(reinterpret_cast<const void*>(first + row));
-    __builtin_prefetch(reinterpret_cast<const void*>(last + row));
-}
 
 // Both lists are always the same length; the route is their nodes read in step.
 void emptyRoute() {
@@ -71,7 +52,8 @@ void planRoute(Grid& grid, std::int32_t startX, std::int32_t startY, std::int32_
         // The next entry's cell and neighbours, read once this expansion is done; on a large
         // grid they are far away in memory.
         if (plannerHeap.count > 0) {
-            prefetchNeighbourhood(cells, width, plannerHeap.entries[1]);
+            search::prefetchNeighbourhood(cells, width, plannerHeap.entries[1].x,
+                                          plannerHeap.entries[1].y);
         }
         const std::ptrdiff_t index =
             static_cast<std::ptrdiff_t>(entry.x) + static_cast<std::ptrdiff_t>(entry.y) * width;

@@ -1,15 +1,17 @@
-// The trace: the search's own log, replayed with the engine's cost and the chosen key to
-// recover every g and key, which the log itself does not hold; and the cheapest routes of the
-// same grid and rules, to say where a search went wrong.
+// The trace: the search's own log, with every g and key it used, which the log itself does not
+// hold; and the cheapest routes of the same grid and rules, to say where a search went wrong.
 #include "trace.h"
 
 #include "grid.h"
 #include "grid_search_engine.h"
-#include "packed_steps.h"
+#include "parallel_tasks.h"
 #include "search_keys.h"
+#include "search_workspace.h"
 #include "step_log.h"
 
+#include <algorithm>
 #include <cassert>
+#include <memory>
 
 namespace explorer {
 
@@ -17,6 +19,10 @@ namespace {
 
 // Exact costs of different routes differ by far more than this; equal ones by rounding only.
 constexpr double kSameCost = 1e-7;
+
+// What the workspaces of one run may take together: those of a 2048 x 2048 grid take some
+// 134 MB each, so three of them search at once.
+constexpr std::size_t kRunWorkspaceBytes = std::size_t{420} << 20;
 
 // A route's weights added up apart for straight and diagonal moves: sums of whole weights,
 // exact in double, so two routes of the same moves and weights give the same total.
@@ -35,27 +41,99 @@ struct RouteSums {
     }
 };
 
-template <typename Key>
-PackedSteps runSearch(const GridSetup& setup, const Key& key, const search::MoveRules& rules,
-                      std::int32_t goalX, std::int32_t goalY, Grid& grid) {
-    assert(stepLog.count == 0 && "the explorer keeps no other records in the log");
-    copyTerrain(setup, grid);
-    // The records go straight into a packed array: the same records in the same order as the
-    // demos' list gets, without a node allocated for each of a large grid's millions.
-    PackedSteps records(setup.width);
-    search::searchGridLogged(grid, setup.startX, setup.startY, goalX, goalY, key, rules, records);
-    return records;
-}
+// What one thread keeps for the searches it makes in a run: the search's workspace, and when
+// each cell was first closed (-1 for never), cleared for the cells the last search touched.
+struct RunWorkspace {
+    explicit RunWorkspace(const GridSetup& setup)
+        : search(setup.width, setup.height), firstClose(setup.cellCount(), -1) {
+        search.load(setup);
+    }
+    SearchWorkspace search;
+    std::vector<std::int32_t> firstClose;
+};
+
+// The part of a search's log that its summary needs: the records counted, the close steps
+// told apart as first closes and stale ones, and the record that first closed each cell.
+class CloseCounter {
+public:
+    CloseCounter(RunWorkspace& workspace, TraceSummary& summary)
+        : width_(workspace.search.grid().width),
+          firstClose_(workspace.firstClose),
+          summary_(summary) {
+        for (const std::uint32_t cell : workspace.search.touched()) {
+            firstClose_[cell] = -1;
+        }
+    }
+
+    // Whether the record is a close step of a cell closed before; counts it.
+    bool take(const StepRecord& record) {
+        const std::int32_t index = records_++;
+        if (record.kind != StepClose) {
+            return false;
+        }
+        ++summary_.pops;
+        std::int32_t& first = firstClose_[static_cast<std::size_t>(record.x + record.y * width_)];
+        if (first >= 0) {
+            ++summary_.stale;
+            return true;
+        }
+        first = index;
+        return false;
+    }
+
+private:
+    std::int32_t width_;
+    std::vector<std::int32_t>& firstClose_;
+    TraceSummary& summary_;
+    std::int32_t records_ = 0;
+};
+
+struct CountingLog {
+    CloseCounter& counter;
+    void operator()(const StepRecord& record) { counter.take(record); }
+};
+
+// Builds the trace's steps as the search logs them. A parent step's g is the cost the search
+// has just stored in the cell, and its key is worked out again from it with the chosen key.
+struct TracingLog {
+    CloseCounter& counter;
+    const Grid& grid;
+    const SettingsKey& key;
+    std::int32_t goalX;
+    std::int32_t goalY;
+    std::vector<TraceStep>& steps;
+
+    void operator()(const StepRecord& record) {
+        TraceStep step;
+        step.record = record;
+        step.record.stale = counter.take(record);
+        if (record.kind == StepParent) {
+            const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
+            assert(d >= 0 && "the search links neighbours only");
+            step.g = grid.at(record.x, record.y).pathCost;
+            step.key = key(record.parentX, record.parentY, goalX, goalY, d, step.g);
+        }
+        steps.push_back(step);
+    }
+};
+
+// What a search left to be held against the cheapest routes once they are known: along its
+// path from the goal, each cell's exact route cost and the record that closed it.
+struct SearchOutcome {
+    TraceSummary summary;
+    std::vector<double> pathTotals;
+    std::vector<std::int32_t> pathClosedAt;
+};
 
 // The parent chain from the goal as the renderer follows it; bounded, since a chain that did
 // not end at the start would be a fault of the search, not a reason to loop.
-std::vector<CellPosition> pathFromGoal(const GridSetup& setup,
-                                       const std::vector<CellPosition>& parents) {
+std::vector<CellPosition> pathFromGoal(const GridSetup& setup, const Grid& grid) {
     std::vector<CellPosition> path;
     CellPosition at{setup.goalX, setup.goalY};
     path.push_back(at);
     while (!(at.x == setup.startX && at.y == setup.startY) && path.size() <= setup.cellCount()) {
-        at = parents[setup.indexOf(at.x, at.y)];
+        const Cell& cell = grid.at(at.x, at.y);
+        at = CellPosition{cell.parentX, cell.parentY};
         if (!setup.contains(at.x, at.y)) {
             break;
         }
@@ -80,125 +158,178 @@ float storedCostOf(const GridSetup& setup, const std::vector<CellPosition>& path
     return from.pathCost;
 }
 
-// Every cell's cheapest route under the rules, from a path-cost search that closes everything
-// reachable (its goal lies off the grid, so nothing stops it early).
-struct CheapestRoutes {
-    explicit CheapestRoutes(std::size_t cells)
-        : closed(cells, false),
-          cost(cells, 0.0f),
-          sums(cells),
-          parents(cells, CellPosition{-1, -1}) {}
-    std::vector<bool> closed;
-    std::vector<float> cost;
-    std::vector<RouteSums> sums;
-    std::vector<CellPosition> parents;
-};
+// The exact route cost of every cell of a path from the goal back to the start, in the path's
+// order, added up from the start as the route was built.
+std::vector<double> routeTotals(const GridSetup& setup, const std::vector<CellPosition>& path) {
+    std::vector<double> totals(path.size(), 0.0);
+    RouteSums sums;
+    for (std::size_t i = path.size(); i-- > 0;) {
+        if (i + 1 < path.size()) {
+            const CellPosition& a = path[i + 1];
+            const CellPosition& b = path[i];
+            sums = sums.plus(setup.at(b.x, b.y).weight, directionBetween(a.x, a.y, b.x, b.y));
+        }
+        totals[i] = sums.total();
+    }
+    return totals;
+}
 
-CheapestRoutes cheapestRoutes(const GridSetup& setup, search::DiagonalRule diagonals) {
-    search::MoveRules rules;
-    rules.diagonals = diagonals;
-    Grid grid(setup.width, setup.height);
-    const PackedSteps records = runSearch(setup, pathCostKey, rules, -1, -1, grid);
-    CheapestRoutes routes(setup.cellCount());
-    // A link is set from a closed cell, whose route is final, so its sums are too.
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const StepRecord record = records.at(i);
-        if (record.kind == StepParent) {
-            const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
-            routes.sums[setup.indexOf(record.x, record.y)] =
-                routes.sums[setup.indexOf(record.parentX, record.parentY)].plus(
-                    setup.at(record.x, record.y).weight, d);
-            routes.parents[setup.indexOf(record.x, record.y)] =
-                CellPosition{record.parentX, record.parentY};
+// The summary a finished search leaves in its workspace, short of what the cheapest routes
+// add: a closed cell keeps its route, so the grid's links and costs are the search's last.
+SearchOutcome outcomeOf(const GridSetup& setup, const search::MoveRules& rules,
+                        const RunWorkspace& workspace, TraceSummary summary) {
+    const Grid& grid = workspace.search.grid();
+    const Cell& goal = grid.at(setup.goalX, setup.goalY);
+    summary.reached = goal.closed == 1;
+    summary.expanded = summary.pops - summary.stale - (summary.reached ? 1 : 0);
+    SearchOutcome outcome;
+    if (summary.reached) {
+        summary.path = pathFromGoal(setup, grid);
+        summary.pathCost = rules.countMoves ? storedCostOf(setup, summary.path) : goal.pathCost;
+        outcome.pathTotals = routeTotals(setup, summary.path);
+        // A path that stops short of the start (a fault) is summed from where it stops.
+        summary.exactPathCost = outcome.pathTotals.front();
+        for (const CellPosition& at : summary.path) {
+            outcome.pathClosedAt.push_back(workspace.firstClose[setup.indexOf(at.x, at.y)]);
         }
     }
+    outcome.summary = std::move(summary);
+    return outcome;
+}
+
+}  // namespace
+
+// Every cell's cheapest route under the rules, from a path-cost search that closes everything
+// reachable (its goal lies off the grid, so nothing stops it early): what the summaries need of
+// them, the goal's route and every cell's exact cost.
+struct CheapestRoutes {
+    bool goalClosed = false;
+    float goalCost = 0.0f;
+    std::vector<CellPosition> path;  // goal back to start
+    std::vector<double> totals;      // each cell's exact cheapest cost
+};
+
+// One workspace a thread for every search of a run, built when a thread first needs one.
+struct RunWorkspaces {
+    std::vector<std::unique_ptr<RunWorkspace>> byThread;
+};
+
+namespace {
+
+// The exact cost of each cell's route as the cheapest-route search links it: a link is set
+// from a closed cell, whose route is final, so its sums are too.
+struct SumsLog {
+    const GridSetup& setup;
+    std::vector<RouteSums>& sums;
+    void operator()(const StepRecord& record) {
+        if (record.kind == StepParent) {
+            const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
+            sums[setup.indexOf(record.x, record.y)] =
+                sums[setup.indexOf(record.parentX, record.parentY)].plus(
+                    setup.at(record.x, record.y).weight, d);
+        }
+    }
+};
+
+CheapestRoutes cheapestRoutesIn(const GridSetup& setup, search::DiagonalRule diagonals,
+                                RunWorkspace& workspace) {
+    search::MoveRules rules;
+    rules.diagonals = diagonals;
+    std::vector<RouteSums> sums(setup.cellCount());
+    SumsLog log{setup, sums};
+    workspace.search.search(setup.startX, setup.startY, -1, -1, pathCostKey, rules, log);
+    CheapestRoutes routes;
+    routes.totals.resize(setup.cellCount());
     for (std::size_t i = 0; i < setup.cellCount(); ++i) {
-        routes.closed[i] = grid.cells[i].closed == 1;
-        routes.cost[i] = grid.cells[i].pathCost;
+        routes.totals[i] = sums[i].total();
+    }
+    const Grid& grid = workspace.search.grid();
+    const Cell& goal = grid.at(setup.goalX, setup.goalY);
+    routes.goalClosed = goal.closed == 1;
+    routes.goalCost = goal.pathCost;
+    if (routes.goalClosed) {
+        routes.path = pathFromGoal(setup, grid);
     }
     return routes;
 }
 
-// The replay's own copy of what the search kept per cell.
-struct ReplayCells {
-    explicit ReplayCells(std::size_t cells)
-        : g(cells, 0.0f),
-          closed(cells, false),
-          sums(cells),
-          parents(cells, CellPosition{-1, -1}),
-          closedAt(cells, -1) {}
-    std::vector<float> g;
-    std::vector<bool> closed;
-    std::vector<RouteSums> sums;
-    std::vector<CellPosition> parents;
-    // When each cell was closed, as an index into the records.
-    std::vector<std::int32_t> closedAt;
-};
-
-void replayClose(const GridSetup& setup, const StepRecord& record, std::int32_t index,
-                 ReplayCells& cells, TraceStep& step, TraceSummary& summary) {
-    const std::size_t cell = setup.indexOf(record.x, record.y);
-    ++summary.pops;
-    step.record.stale = cells.closed[cell];
-    if (step.record.stale) {
-        ++summary.stale;
-        return;
-    }
-    cells.closed[cell] = true;
-    cells.closedAt[cell] = index;
-    if (record.x == setup.goalX && record.y == setup.goalY) {
-        summary.reached = true;
-    } else {
-        ++summary.expanded;
-    }
-}
-
-void replayParent(const GridSetup& setup, const StepRecord& record, const SettingsKey& key,
-                  const search::MoveRules& rules, ReplayCells& cells, TraceStep& step) {
-    const std::size_t cell = setup.indexOf(record.x, record.y);
-    const std::size_t parent = setup.indexOf(record.parentX, record.parentY);
-    const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
-    assert(d >= 0 && "the search links neighbours only");
-    Cell from{};
-    from.pathCost = cells.g[parent];
-    Cell entered{};
-    entered.terrainCost = setup.at(record.x, record.y).weight;
-    // Stored as the search stores it, and keyed with the stored value.
-    step.g = static_cast<float>(search::costOfMove(rules, from, entered, d));
-    step.key = key(record.parentX, record.parentY, setup.goalX, setup.goalY, d, step.g);
-    cells.g[cell] = step.g;
-    cells.sums[cell] = cells.sums[parent].plus(entered.terrainCost, d);
-    cells.parents[cell] = CellPosition{record.parentX, record.parentY};
-}
-
-// Where the search first closed a cell of its path above the cell's cheapest cost. Closed
-// cells keep their route, so the path's cells show the cost each was closed at.
-std::int32_t firstCostlyClose(const GridSetup& setup, const TraceSummary& summary,
-                              const ReplayCells& cells, const CheapestRoutes& cheapest) {
-    std::int32_t first = -1;
-    for (const CellPosition& at : summary.path) {
-        const std::size_t cell = setup.indexOf(at.x, at.y);
-        const bool costly = cells.sums[cell].total() > cheapest.sums[cell].total() + kSameCost;
-        if (costly && (first < 0 || cells.closedAt[cell] < first)) {
-            first = cells.closedAt[cell];
-        }
-    }
-    return first;
-}
-
-void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
-                       const ReplayCells& cells, TraceSummary& summary) {
-    const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
-    summary.optimalKnown = cheapest.closed[goal];
+// The summary a search leaves, held against the cheapest routes: where the search first
+// closed a cell of its path above the cell's cheapest cost.
+TraceSummary summaryAgainst(const GridSetup& setup, SearchOutcome outcome,
+                            const CheapestRoutes& cheapest) {
+    TraceSummary& summary = outcome.summary;
+    summary.optimalKnown = cheapest.goalClosed;
     if (!summary.optimalKnown) {
-        return;
+        return summary;
     }
-    summary.optimalCost = cheapest.cost[goal];
-    summary.exactOptimalCost = cheapest.sums[goal].total();
-    summary.cheapestPath = pathFromGoal(setup, cheapest.parents);
+    summary.optimalCost = cheapest.goalCost;
+    summary.exactOptimalCost = cheapest.totals[setup.indexOf(setup.goalX, setup.goalY)];
+    summary.cheapestPath = cheapest.path;
     if (summary.reached) {
-        summary.firstCostlyClose = firstCostlyClose(setup, summary, cells, cheapest);
+        std::int32_t first = -1;
+        for (std::size_t i = 0; i < summary.path.size(); ++i) {
+            const CellPosition& at = summary.path[i];
+            const bool costly =
+                outcome.pathTotals[i] > cheapest.totals[setup.indexOf(at.x, at.y)] + kSameCost;
+            const std::int32_t closedAt = outcome.pathClosedAt[i];
+            if (costly && (first < 0 || closedAt < first)) {
+                first = closedAt;
+            }
+        }
+        summary.firstCostlyClose = first;
     }
+    return summary;
+}
+
+// The chosen search with every step kept, short of what the cheapest routes add.
+SearchOutcome tracedSearch(const GridSetup& setup, const SearchSettings& settings,
+                           RunWorkspace& workspace, std::vector<TraceStep>& steps) {
+    assert(setup.hasStart() && setup.hasGoal());
+    const SettingsKey key(settings);
+    const search::MoveRules rules = moveRulesOf(settings);
+    TraceSummary summary;
+    CloseCounter counter(workspace, summary);
+    TracingLog log{counter, workspace.search.grid(), key, setup.goalX, setup.goalY, steps};
+    workspace.search.search(setup.startX, setup.startY, setup.goalX, setup.goalY, key, rules, log);
+    return outcomeOf(setup, rules, workspace, summary);
+}
+
+// Another key's search on the same setup, its steps only counted.
+SearchOutcome countedSearch(const GridSetup& setup, const SearchSettings& settings,
+                            RunWorkspace& workspace) {
+    assert(setup.hasStart() && setup.hasGoal());
+    const SettingsKey key(settings);
+    const search::MoveRules rules = moveRulesOf(settings);
+    TraceSummary summary;
+    CloseCounter counter(workspace, summary);
+    CountingLog log{counter};
+    workspace.search.search(setup.startX, setup.startY, setup.goalX, setup.goalY, key, rules, log);
+    return outcomeOf(setup, rules, workspace, summary);
+}
+
+// How many searches of a setup may run at once: the machine's threads, at most one a search,
+// and no more workspaces than the budget holds, so that threads do not multiply the peak of a
+// large grid's run.
+std::size_t threadsFor(const GridSetup& setup, std::size_t searches) {
+    const std::size_t perWorkspace =
+        setup.cellCount() * (sizeof(Cell) + 2 * sizeof(std::int32_t)) + 1;
+    const std::size_t byMemory = std::max<std::size_t>(1, kRunWorkspaceBytes / perWorkspace);
+    return std::min({machineThreads(), searches, byMemory});
+}
+
+RunWorkspace& workspaceOf(RunWorkspaces& pool, const GridSetup& setup, std::size_t thread) {
+    std::unique_ptr<RunWorkspace>& slot = pool.byThread[thread];
+    if (!slot) {
+        slot = std::make_unique<RunWorkspace>(setup);
+    }
+    return *slot;
+}
+
+Trace traceOf(const GridSetup& setup, const SearchSettings& settings) {
+    Trace trace;
+    trace.settings = settings;
+    trace.setup = setup;
+    return trace;
 }
 
 }  // namespace
@@ -218,70 +349,68 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
     return buildTrace(setup, settings);
 }
 
-namespace {
-
-// The trace of one search, summarised against the cheapest routes already worked out for its
-// setup and diagonal rule. Without keepSteps only the summary is made: the steps are replayed
-// for it and dropped.
-Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
-                   const CheapestRoutes& cheapest, bool keepSteps) {
-    assert(setup.hasStart() && setup.hasGoal());
-    const SettingsKey key(settings);
-    const search::MoveRules rules = moveRulesOf(settings);
-    Grid grid(setup.width, setup.height);
-    const PackedSteps records = runSearch(setup, key, rules, setup.goalX, setup.goalY, grid);
-
-    Trace trace;
-    trace.settings = settings;
-    trace.setup = setup;
-    if (keepSteps) {
-        trace.steps.reserve(records.size());
-    }
-    ReplayCells cells(setup.cellCount());
-    TraceSummary& summary = trace.summary;
-
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const StepRecord record = records.at(i);
-        TraceStep step;
-        step.record = record;
-        if (record.kind == StepClose) {
-            replayClose(setup, record, static_cast<std::int32_t>(i), cells, step, summary);
-        } else if (record.kind == StepParent) {
-            replayParent(setup, record, key, rules, cells, step);
-        }
-        if (keepSteps) {
-            trace.steps.push_back(step);
-        }
-    }
-
-    if (summary.reached) {
-        summary.path = pathFromGoal(setup, cells.parents);
-        summary.pathCost = rules.countMoves ? storedCostOf(setup, summary.path)
-                                            : cells.g[setup.indexOf(setup.goalX, setup.goalY)];
-        summary.exactPathCost = cells.sums[setup.indexOf(setup.goalX, setup.goalY)].total();
-    }
-    summariseCheapest(setup, cheapest, cells, summary);
+Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    RunWorkspace workspace(setup);
+    const CheapestRoutes cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
+    Trace trace = traceOf(setup, settings);
+    trace.summary =
+        summaryAgainst(setup, tracedSearch(setup, settings, workspace, trace.steps), cheapest);
     return trace;
 }
 
-}  // namespace
+TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings) {
+    TracedRun run;
+    run.trace = traceOf(setup, settings);
+    run.workspaces = std::make_shared<RunWorkspaces>();
+    run.workspaces->byThread.resize(threadsFor(setup, kSearchChoiceCount));
+    auto cheapest = std::make_shared<CheapestRoutes>();
+    SearchOutcome chosen;
+    // The cheapest routes and the chosen search are independent until the summary is made.
+    runTasks(2, run.workspaces->byThread.size(), [&](std::size_t task, std::size_t thread) {
+        RunWorkspace& workspace = workspaceOf(*run.workspaces, setup, thread);
+        if (task == 0) {
+            *cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
+        } else {
+            chosen = tracedSearch(setup, settings, workspace, run.trace.steps);
+        }
+    });
+    run.trace.summary = summaryAgainst(setup, std::move(chosen), *cheapest);
+    run.cheapest = std::move(cheapest);
+    return run;
+}
 
-Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
-    return traceAgainst(setup, settings, cheapestRoutes(setup, settings.diagonals), true);
+Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop) {
+    const GridSetup& setup = run.trace.setup;
+    const SearchSettings& settings = run.trace.settings;
+    const CheapestRoutes& cheapest = *run.cheapest;
+    const TraceSummary& chosen = run.trace.summary;
+    RunWorkspaces& pool = *run.workspaces;
+    Comparison comparison{};
+    std::vector<std::size_t> others;
+    for (int i = 0; i < kSearchChoiceCount; ++i) {
+        if (kSearchKinds[i].choice == settings.choice) {
+            comparison[static_cast<std::size_t>(i)] = chosen;
+        } else {
+            others.push_back(static_cast<std::size_t>(i));
+        }
+    }
+    runTasks(others.size(), pool.byThread.size(), [&](std::size_t task, std::size_t thread) {
+        if (stop != nullptr && stop->load()) {
+            return;
+        }
+        SearchSettings other = settings;
+        other.choice = kSearchKinds[others[task]].choice;
+        comparison[others[task]] = summaryAgainst(
+            setup, countedSearch(setup, other, workspaceOf(pool, setup, thread)), cheapest);
+    });
+    return comparison;
 }
 
 TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings) {
-    // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
-    const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
+    TracedRun run = buildTraceFirst(setup, settings);
     TracedComparison result;
-    result.trace = traceAgainst(setup, settings, cheapest, true);
-    for (int i = 0; i < kSearchChoiceCount; ++i) {
-        SearchSettings other = settings;
-        other.choice = kSearchKinds[i].choice;
-        result.comparison[static_cast<std::size_t>(i)] =
-            other.choice == settings.choice ? result.trace.summary
-                                            : traceAgainst(setup, other, cheapest, false).summary;
-    }
+    result.comparison = buildComparison(run);
+    result.trace = std::move(run.trace);
     return result;
 }
 

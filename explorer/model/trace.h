@@ -7,7 +7,9 @@
 #include "step_record.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace explorer {
@@ -95,11 +97,26 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice);
 // Each summary is the one buildTrace gives; the cheapest routes they are held against are
 // worked out once for all, and the other keys' steps are not kept, which on a large grid saves
 // most of the time and memory.
+using Comparison = std::array<TraceSummary, kSearchChoiceCount>;
 struct TracedComparison {
     Trace trace;
-    std::array<TraceSummary, kSearchChoiceCount> comparison{};
+    Comparison comparison{};
 };
 TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings);
+
+// The same in two parts, so the trace can be shown while the comparison is made: the trace
+// first (its search and the cheapest routes side by side), with what the comparison reuses;
+// then the other keys' summaries, on as many threads as the machine and the grid's size allow.
+// A stop raised from another thread lets the comparison skip the searches not yet begun.
+struct CheapestRoutes;
+struct RunWorkspaces;
+struct TracedRun {
+    Trace trace;
+    std::shared_ptr<const CheapestRoutes> cheapest;
+    std::shared_ptr<RunWorkspaces> workspaces;
+};
+TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings);
+Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop = nullptr);
 
 // The direction d with kNeighbourOffsets[d] leading from the parent to the cell, or -1.
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y);

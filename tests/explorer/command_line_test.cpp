@@ -138,6 +138,9 @@ TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
     EXPECT_EQ(options.scenarioPath, "sets/a.scen");
     EXPECT_EQ(options.gridPath, "a.map");
     EXPECT_EQ(options.settings.choice, SearchChoice::Distance);
+    EXPECT_EQ(options.jobs, 0) << "as many threads as the machine runs";
+    ASSERT_TRUE(parse({"--scen", "a.scen", "--jobs", "12"}, options, error)) << error;
+    EXPECT_EQ(options.jobs, 12);
 }
 
 TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
@@ -185,6 +188,11 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
         {{"--scen", "a.scen", "--diagonals", "always"}, "leave out --diagonals and --heuristic"},
         {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
+        {{"--scen", "a.scen", "--jobs", "0"}, "--jobs needs a whole number of threads from 1"},
+        {{"--scen", "a.scen", "--jobs", "257"}, "from 1 to 256, not '257'"},
+        {{"--scen", "a.scen", "--jobs", "-2"}, "not '-2'"},
+        {{"--scen", "a.scen", "--jobs", "99999999999"}, "not '99999999999'"},
+        {{"--grid", "g.txt", "--jobs", "4"}, "give --scen"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;

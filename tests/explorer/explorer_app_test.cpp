@@ -2,6 +2,7 @@
 // SDL's queue, passes stepped one at a time, and the grid's pixels compared with the demos' own
 // playback of the same search.
 #include "explorer_app.h"
+#include "explorer_comparison.h"
 #include "explorer_startup.h"
 
 #include "app_state.h"
@@ -540,3 +541,60 @@ TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) 
     key(SDLK_SPACE);
     EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "paused";
 }
+
+namespace {
+
+// A grid too large to compare before its trace is shown: the trace first, the window answering
+// keys while the other keys' searches run, the notice only once half a second has gone by on
+// the window's clock, and at the end the same comparison as one made all at once.
+TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) {
+    explorer::GridSetup setup(300, 300);
+    setup.startX = 0;
+    setup.startY = 0;
+    setup.goalX = 299;
+    setup.goalY = 299;
+    for (std::int32_t y = 40; y < 300; y += 40) {
+        for (std::int32_t x = 0; x < 290; ++x) {
+            setup.at(x + (y % 80 == 0 ? 10 : 0), y).walkable = 0;
+        }
+    }
+    ASSERT_GT(setup.cellCount(), explorer::kComparedAtOnceCells);
+    explorer::installSetup(setup);
+
+    const std::uint32_t pressed = SteppedClock::now;
+    explorer::runSearch(SearchChoice::AStar);
+    ASSERT_TRUE(explorerState.hasTrace);
+    ASSERT_TRUE(explorer::comparisonPending());
+    EXPECT_EQ(explorer::comparisonNotice(pressed + explorer::kComparisonNoticeMs - 1), "");
+    EXPECT_EQ(explorer::comparisonNotice(pressed + explorer::kComparisonNoticeMs),
+              "Comparing the other keys on this grid...");
+
+    key(SDLK_HOME);
+    EXPECT_EQ(explorerState.step, 0) << "keys are taken while the comparison is made";
+
+    explorer::waitForComparison();
+    EXPECT_FALSE(explorer::comparisonPending());
+    EXPECT_EQ(explorer::comparisonNotice(pressed + 10000), "");
+    const explorer::TracedComparison all =
+        explorer::buildTraceAndComparison(setup, explorerState.settings);
+    for (int k = 0; k < explorer::kSearchChoiceCount; ++k) {
+        const explorer::TraceSummary& want = all.comparison[static_cast<std::size_t>(k)];
+        const explorer::TraceSummary& got = explorerState.comparison[static_cast<std::size_t>(k)];
+        const std::string name = explorer::kSearchKinds[k].name;
+        EXPECT_EQ(got.pops, want.pops) << name;
+        EXPECT_EQ(got.expanded, want.expanded) << name;
+        EXPECT_EQ(got.exactPathCost, want.exactPathCost) << name;
+        EXPECT_EQ(got.path, want.path) << name;
+        EXPECT_EQ(got.firstCostlyClose, want.firstCostlyClose) << name;
+    }
+
+    // A trace dropped or run again stops the comparison of the one before.
+    explorer::runSearch(SearchChoice::Dijkstra);
+    ASSERT_TRUE(explorer::comparisonPending());
+    explorer::runSearch(SearchChoice::AStar);
+    explorer::dropTrace();
+    EXPECT_FALSE(explorer::comparisonPending());
+    input.idlePasses(1);
+}
+
+}  // namespace

@@ -50,7 +50,14 @@ ScenarioRunOptions optionsFor(const std::string& scenarioPath,
     ScenarioRunOptions options;
     options.scenarioPath = scenarioPath;
     options.settings.choice = choice;
+    // One thread, so that each problem's two readings of the stepped clock are its own.
+    options.jobs = 1;
     return options;
+}
+
+// The same reading always: a clock that several threads may read at once.
+double stillClock() {
+    return 0.0;
 }
 
 // A map of 4 x 3: the wall at (1,1) means (0,0) to (2,2) cannot cut its corner.
@@ -215,6 +222,55 @@ TEST(ScenarioRun, EveryShippedScenarioMatchesTheIndependentLengths) {
             EXPECT_EQ(result.status, 0) << result.out << result.err;
             ASSERT_FALSE(result.lines.empty());
             EXPECT_EQ(result.lines.back(), "50 of 50 scenarios match");
+        }
+    }
+}
+
+// Problems of three maps mixed line by line, and an unsearchable one among them: on any number
+// of threads the output is the same, byte for byte, in the file's order.
+TEST(ScenarioRun, AnyNumberOfThreadsWritesTheSameLinesInTheFilesOrder) {
+    const ScratchDir dir;
+    std::vector<std::vector<std::string>> perMap;
+    for (const char* name : {"rooms", "maze", "field"}) {
+        const std::string folder = std::string(PATHDEMO_MAPS_DIR) + "/";
+        const std::vector<std::uint8_t> bytes =
+            test_support::readFileBytes(folder + name + ".map.scen");
+        std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> problems;
+        std::string line;
+        std::getline(lines, line);  // the version
+        while (std::getline(lines, line)) {
+            const std::size_t tab = line.find('\t');
+            problems.push_back(line.substr(0, tab + 1) + folder + line.substr(tab + 1));
+        }
+        perMap.push_back(problems);
+    }
+    std::string scenario = "version 1\n";
+    for (std::size_t i = 0; i < perMap[0].size(); ++i) {
+        for (const std::vector<std::string>& problems : perMap) {
+            if (i < problems.size()) {
+                scenario += problems[i] + "\n";
+            }
+        }
+        if (i == 7) {
+            scenario += "0\t" + std::string(PATHDEMO_MAPS_DIR) + "/maze.map\t1\t1\t0\t0\t0\t0\t0\n";
+        }
+    }
+    ASSERT_TRUE(test_support::writeFileText("mixed.scen", scenario));
+
+    std::string first;
+    for (const std::size_t jobs : {1, 2, 3, 8}) {
+        ScenarioRunOptions options = optionsFor("mixed.scen");
+        options.jobs = jobs;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(explorer::runScenarioFile(options, out, err, stillClock), 1) << err.str();
+        if (first.empty()) {
+            first = out.str();
+            EXPECT_NE(first.find("150 of 151 scenarios match"), std::string::npos) << first;
+            EXPECT_NE(first.find("not searched"), std::string::npos);
+        } else {
+            EXPECT_EQ(out.str(), first) << jobs << " threads";
         }
     }
 }

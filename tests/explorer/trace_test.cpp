@@ -325,3 +325,81 @@ TEST_F(ExplorerTrace, TheComparisonOfEveryKeyIsWhatEachKeysOwnTraceSummarises) {
 }
 
 }  // namespace
+
+namespace {
+
+// The summary's counts and path read again from the trace's own steps, the way a playback
+// reads them: a close of a cell closed before is stale, the goal's close ends the search, and
+// each cell's route is the last link set before it closed.
+void expectSummaryOfItsSteps(const Trace& trace, const std::string& where) {
+    const GridSetup& setup = trace.setup;
+    std::vector<bool> closed(setup.cellCount(), false);
+    std::vector<CellPosition> parents(setup.cellCount(), CellPosition{-1, -1});
+    std::int32_t pops = 0;
+    std::int32_t stale = 0;
+    std::int32_t expanded = 0;
+    bool reached = false;
+    for (const TraceStep& step : trace.steps) {
+        const StepRecord r = step.record;
+        const std::size_t cell = setup.indexOf(r.x, r.y);
+        if (r.kind == StepParent) {
+            parents[cell] = CellPosition{r.parentX, r.parentY};
+        } else if (r.kind == StepClose) {
+            ++pops;
+            ASSERT_EQ(step.record.stale, closed[cell]) << where;
+            if (closed[cell]) {
+                ++stale;
+                continue;
+            }
+            closed[cell] = true;
+            const bool goal = r.x == setup.goalX && r.y == setup.goalY;
+            reached = reached || goal;
+            expanded += goal ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(pops, trace.summary.pops) << where;
+    EXPECT_EQ(stale, trace.summary.stale) << where;
+    EXPECT_EQ(expanded, trace.summary.expanded) << where;
+    ASSERT_EQ(reached, trace.summary.reached) << where;
+    if (reached) {
+        std::vector<CellPosition> path{CellPosition{setup.goalX, setup.goalY}};
+        while (!(path.back().x == setup.startX && path.back().y == setup.startY)) {
+            path.push_back(parents[setup.indexOf(path.back().x, path.back().y)]);
+        }
+        EXPECT_EQ(path, trace.summary.path) << where;
+    }
+}
+
+// Under every rule and key, each figure of a summary is what its steps say, and the cheapest
+// figures are those of Dijkstra's own path (the cheapest routes' search runs as Dijkstra's up
+// to the goal); the comparison's summaries, made in reused workspaces, are the same again.
+TEST_F(ExplorerTrace, EverySummaryIsWhatItsStepsAndDijkstrasPathSay) {
+    std::mt19937 random(20270104);
+    const search::DiagonalRule rules[] = {
+        search::DiagonalRule::Always, search::DiagonalRule::OneOpen, search::DiagonalRule::BothOpen,
+        search::DiagonalRule::Never};
+    for (int round = 0; round < 24; ++round) {
+        const GridSetup setup = randomSetup(random);
+        explorer::SearchSettings settings;
+        settings.diagonals = rules[round % 4];
+        settings.choice = SearchChoice::Dijkstra;
+        const Trace dijkstra = explorer::buildTrace(setup, settings);
+        for (int k = 0; k < explorer::kSearchChoiceCount; ++k) {
+            explorer::SearchSettings other = settings;
+            other.choice = explorer::kSearchKinds[k].choice;
+            const Trace trace = explorer::buildTrace(setup, other);
+            const std::string where =
+                "round " + std::to_string(round) + " " + explorer::kSearchKinds[k].name;
+            expectSummaryOfItsSteps(trace, where);
+            ASSERT_EQ(trace.summary.optimalKnown, dijkstra.summary.reached) << where;
+            if (dijkstra.summary.reached) {
+                EXPECT_TRUE(sameFloat(trace.summary.optimalCost, dijkstra.summary.pathCost))
+                    << where;
+                EXPECT_EQ(trace.summary.exactOptimalCost, dijkstra.summary.exactPathCost) << where;
+                EXPECT_EQ(trace.summary.cheapestPath, dijkstra.summary.path) << where;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The comparison's job, kept beside the window's state (which is copied on a reset and so
+// cannot hold a thread), and the window's side of it.
+#include "explorer_comparison.h"
+
+#include "comparison_job.h"
+#include "explorer_app.h"
+#include "tick_source.h"
+
+#include <utility>
+
+namespace explorer {
+
+namespace {
+
+ComparisonJob& job() {
+    // Built on first use and stopped at exit before the threads' library goes.
+    static ComparisonJob comparison;
+    return comparison;
+}
+
+std::uint32_t startedAt = 0;
+bool noticeShown = false;
+
+void takeInto(bool taken, Comparison& comparison) {
+    if (taken) {
+        explorerState.comparison = std::move(comparison);
+        explorerState.redraw = true;
+    }
+}
+
+}  // namespace
+
+void startComparison(TracedRun run) {
+    if (run.trace.setup.cellCount() <= kComparedAtOnceCells) {
+        cancelComparison();
+        explorerState.comparison = buildComparison(run);
+        return;
+    }
+    explorerState.comparison = Comparison{};
+    startedAt = readTicks();
+    noticeShown = false;
+    job().start(std::move(run));
+}
+
+void cancelComparison() {
+    job().cancel();
+}
+
+bool comparisonPending() {
+    return job().pending();
+}
+
+void pollComparison(std::uint32_t now) {
+    Comparison comparison;
+    takeInto(job().take(comparison), comparison);
+    if (job().pending() && !noticeShown && now - startedAt >= kComparisonNoticeMs) {
+        noticeShown = true;
+        explorerState.redraw = true;
+    }
+}
+
+std::string comparisonNotice(std::uint32_t now) {
+    if (!job().pending() || now - startedAt < kComparisonNoticeMs) {
+        return std::string();
+    }
+    return "Comparing the other keys on this grid...";
+}
+
+void waitForComparison() {
+    Comparison comparison;
+    takeInto(job().wait(comparison), comparison);
+}
+
+}  // namespace explorer

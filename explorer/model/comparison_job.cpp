@@ -1,0 +1,72 @@
+// The comparison made beside the window's passes: a thread where there are threads, the pass
+// after the trace's otherwise.
+#include "comparison_job.h"
+
+#include "parallel_tasks.h"
+
+#include <utility>
+
+namespace explorer {
+
+ComparisonJob::~ComparisonJob() {
+    cancel();
+}
+
+void ComparisonJob::start(TracedRun run) {
+    cancel();
+    run_ = std::move(run);
+    run_.trace.steps.clear();
+    run_.trace.steps.shrink_to_fit();
+    stop_ = false;
+    done_ = false;
+    pending_ = true;
+    threaded_ = machineThreads() > 1;
+    if (threaded_) {
+        thread_ = std::thread([this] {
+            result_ = buildComparison(run_, &stop_);
+            done_ = true;
+        });
+    }
+}
+
+void ComparisonJob::finishThread() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void ComparisonJob::cancel() {
+    stop_ = true;
+    finishThread();
+    pending_ = false;
+    // What the run kept for the comparison (its workspaces above all) goes with it.
+    run_ = TracedRun{};
+}
+
+bool ComparisonJob::take(Comparison& comparison) {
+    if (!pending_) {
+        return false;
+    }
+    if (threaded_) {
+        if (!done_) {
+            return false;
+        }
+        finishThread();
+    } else {
+        result_ = buildComparison(run_);
+    }
+    comparison = std::move(result_);
+    pending_ = false;
+    run_ = TracedRun{};
+    return true;
+}
+
+bool ComparisonJob::wait(Comparison& comparison) {
+    if (!pending_) {
+        return false;
+    }
+    finishThread();
+    return take(comparison);
+}
+
+}  // namespace explorer

@@ -1,0 +1,47 @@
+// The other keys' summaries of a run, made while the window shows the chosen trace: on a thread
+// of their own where the machine has more than one, else on the next pass after the trace is
+// shown. The window asks each pass whether they are done, so it answers throughout.
+#pragma once
+
+#include "trace.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+namespace explorer {
+
+class ComparisonJob {
+public:
+    ComparisonJob() = default;
+    ComparisonJob(const ComparisonJob&) = delete;  // owns its thread
+    ComparisonJob& operator=(const ComparisonJob&) = delete;
+    ~ComparisonJob();
+
+    // Starts the comparison of run, whose trace may have given its steps away already (only its
+    // setup, settings and summary are read); a comparison still running is stopped first.
+    void start(TracedRun run);
+    // Stops a comparison being made, waiting for the search that runs to end.
+    void cancel();
+
+    bool pending() const { return pending_; }
+    // The comparison once it is made, taken once: false while it is being made or none was
+    // started. Where no thread makes it, this makes it.
+    bool take(Comparison& comparison);
+    // Waits until the comparison is made (a test's way to step past it) and takes it.
+    bool wait(Comparison& comparison);
+
+private:
+    void finishThread();
+
+    TracedRun run_;
+    Comparison result_{};
+    std::thread thread_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> stop_{false};
+    bool pending_ = false;
+    bool threaded_ = false;
+};
+
+}  // namespace explorer
