@@ -152,9 +152,10 @@ void zoomFromKey(int steps) {
                                   over ? pointer.y : kGridAreaHeight / 2, steps);
 }
 
-// Shift with an arrow pans a quarter of the area; the arrows alone step and pace.
+// Shift with an arrow pans a quarter of the area; the arrows alone step and pace, and so do
+// they with Shift where the whole grid is in view and nothing pans.
 bool panFromKey(const SDL_keysym& key) {
-    if ((key.mod & KMOD_SHIFT) == 0) {
+    if ((key.mod & KMOD_SHIFT) == 0 || explorerState.view.showsWholeGrid()) {
         return false;
     }
     int dx = 0;
