@@ -12,6 +12,7 @@
 #include "demo_keys.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_keys.h"
 #include "file_bytes.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
