@@ -204,8 +204,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      {sym(SDLK_z)},
      false,
      "`z` / `x`, the wheel",
-     "zoom in / out around the pointer (or the middle of the grid), on a grid larger than the "
-     "window shows at the demos' size",
+     "zoom in / out around the pointer (or the middle of the area) on a grid of another size "
+     "than 32 × 20",
      {6, 4, HelpView::OtherView, "z/x or wheel zoom"},
      kNoControl},
     {zoomOut, {sym(SDLK_x)}, false, nullptr, nullptr, kNoHelp, kNoControl},
@@ -213,8 +213,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      {},
      false,
      "Shift + arrows, right-button drag",
-     "pan a grid that does not fit the window; where the whole grid is in view, Shift with an "
-     "arrow is the arrow",
+     "pan a grid that does not fit the area; where the whole grid is in view, Shift with an "
+     "arrow is the arrow alone",
      {6, 5, HelpView::OtherView, "Shift+arrows pan"},
      kNoControl},
     {nullptr,
