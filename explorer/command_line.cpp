@@ -1,6 +1,8 @@
 // Reading the arguments: options with a value each, in any order, read through one table.
 #include "command_line.h"
 
+#include "explorer_key_docs.h"
+
 #include "quoted_text.h"
 
 #include <algorithm>
@@ -302,7 +304,7 @@ bool isHeadless(const ExplorerOptions& options) {
 }
 
 const char* usageText() {
-    static const std::string text = composeUsage();
+    static const std::string text = composeUsage() + "\n" + keysHelpText();
     return text.c_str();
 }
 

@@ -8,6 +8,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_comparison.h"
+#include "explorer_keys.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
@@ -31,7 +32,6 @@ ExplorerState explorerState;
 
 namespace {
 
-constexpr std::int32_t kPageSteps = 10;
 constexpr std::uint32_t kComparisonPollMs = 50;
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
@@ -76,22 +76,6 @@ ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
     }};
 }
 
-std::int32_t stepCount() {
-    const ExplorerState& s = explorerState;
-    return s.comparing ? sharedStepCount(s.comparedTraces, s.sideBySide.by)
-                       : static_cast<std::int32_t>(s.trace.steps.size());
-}
-
-void toggleCompareBy() {
-    ExplorerState& s = explorerState;
-    s.sideBySide.by =
-        s.sideBySide.by == CompareBy::Records ? CompareBy::Closed : CompareBy::Records;
-    s.redraw = true;
-    if (s.comparing) {
-        s.step = stepCount();
-    }
-}
-
 // An edit of the grid, the start or the goal makes the trace a record of another grid.
 // A search needs both markers; without them the window says so and shows none.
 bool markersPlaced(const GridSetup& setup) {
@@ -109,54 +93,10 @@ void dropTraceIfEdited() {
     }
 }
 
-void togglePlay() {
-    ExplorerState& s = explorerState;
-    if (!s.hasTrace) {
-        return;
-    }
-    if (!s.playing && s.step >= stepCount()) {
-        s.step = 0;
-    }
-    s.playing = !s.playing;
-    s.lastStepTime = readTicks();
-    s.redraw = true;
-}
-
-void changePace(int by) {
-    ExplorerState& s = explorerState;
-    s.paceIndex = std::clamp(s.paceIndex + by, 0, kPaceCount - 1);
-    s.redraw = true;
-}
-
-template <typename Change>
-void changeRule(Change change) {
-    SearchSettings settings = explorerState.settings;
-    change(settings);
-    changeSettings(settings);
-}
-
-void goToFirstCostlyClose() {
-    const ExplorerState& s = explorerState;
-    if (s.hasTrace && s.trace.summary.firstCostlyClose >= 0) {
-        // The step after that record, so the panel's record line is the close itself.
-        goToStep(s.trace.summary.firstCostlyClose + 1);
-    }
-}
-
-// The view's middle, or the pointer when it is over the grid: where a zoom key zooms.
-void zoomFromKey(int steps) {
-    ExplorerState& s = explorerState;
-    const PointerPosition pointer = readPointer();
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    const bool over = s.view.cellAt(pointer.x, pointer.y, x, y);
-    s.redraw |= s.view.zoomAround(over ? pointer.x : kGridAreaWidth / 2,
-                                  over ? pointer.y : kGridAreaHeight / 2, steps);
-}
-
-// Shift with an arrow pans a quarter of the area; the arrows alone step and pace.
+// Shift with an arrow pans a quarter of the area; the arrows alone step and pace, and so do
+// they with Shift where the whole grid is in view and nothing pans.
 bool panFromKey(const SDL_keysym& key) {
-    if ((key.mod & KMOD_SHIFT) == 0) {
+    if ((key.mod & KMOD_SHIFT) == 0 || explorerState.view.showsWholeGrid()) {
         return false;
     }
     int dx = 0;
@@ -198,90 +138,12 @@ void placeMarkerOnLargeGrid(const SDL_keysym& key) {
 
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
 void onKey(const SDL_keysym& key) {
-    ExplorerState& s = explorerState;
     if (panFromKey(key)) {
         return;
     }
     placeMarkerOnLargeGrid(key);
-    switch (key.sym) {
-        case SDLK_RIGHT:
-            goToStep(s.step + 1);
-            break;
-        case SDLK_LEFT:
-            goToStep(s.step - 1);
-            break;
-        case SDLK_PAGEDOWN:
-            goToStep(s.step + kPageSteps);
-            break;
-        case SDLK_PAGEUP:
-            goToStep(s.step - kPageSteps);
-            break;
-        case SDLK_HOME:
-            goToStep(0);
-            break;
-        case SDLK_END:
-            goToStep(stepCount());
-            break;
-        case SDLK_SPACE:
-            togglePlay();
-            break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            runSearch(s.settings.choice);
-            break;
-        case SDLK_k:
-            runSearch(nextSearchChoice(s.settings.choice));
-            break;
-        case SDLK_d:
-            changeRule([](SearchSettings& t) { t.diagonals = nextDiagonalRule(t.diagonals); });
-            break;
-        case SDLK_h:
-            changeRule([](SearchSettings& t) { t.heuristic = nextHeuristic(t.heuristic); });
-            break;
-        case SDLK_c:
-            goToFirstCostlyClose();
-            break;
-        case SDLK_p:
-            s.cheapestShown = !s.cheapestShown;
-            s.redraw = true;
-            break;
-        case SDLK_n:
-            s.nextPopShown = !s.nextPopShown;
-            s.redraw = true;
-            break;
-        case SDLK_v:
-            if (s.comparing) {
-                stopComparing();
-            } else {
-                startComparing();
-            }
-            break;
-        case SDLK_b:
-            toggleCompareBy();
-            break;
-        case SDLK_o:
-            openGrid();
-            break;
-        case SDLK_w:
-            saveGrid();
-            break;
-        case SDLK_z:
-            zoomFromKey(1);
-            break;
-        case SDLK_x:
-            zoomFromKey(-1);
-            break;
-        default:
-            if (key.unicode == '+' || key.unicode == '=' || key.sym == SDLK_KP_PLUS ||
-                key.sym == SDLK_UP) {
-                changePace(1);
-            } else if (key.unicode == '-' || key.sym == SDLK_KP_MINUS || key.sym == SDLK_DOWN) {
-                changePace(-1);
-            } else if (key.unicode == ']' || key.unicode == '[') {
-                const int by = key.unicode == ']' ? 1 : -1;
-                changeRule([by](SearchSettings& t) { t.weight = steppedWeight(t.weight, by); });
-            }
-            break;
+    if (const KeyAction action = keyAction(key)) {
+        action(explorerState);
     }
 }
 
@@ -449,6 +311,12 @@ void drawViewedPicture(Screen& screen) {
 }
 
 }  // namespace
+
+std::int32_t stepCount() {
+    const ExplorerState& s = explorerState;
+    return s.comparing ? sharedStepCount(s.comparedTraces, s.sideBySide.by)
+                       : static_cast<std::int32_t>(s.trace.steps.size());
+}
 
 const WindowLayout& explorerLayout() {
     static const ButtonList buttons =
@@ -674,11 +542,9 @@ void drawExplorer() {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message.empty() ? comparisonNotice(readTicks()) : s.message;
-    std::vector<PanelLine> help = panelHelpLines();
-    if (!demoPicture) {
-        // The painting line gives way: this grid is not painted.
-        help.back() = {"s start, g goal, z/x or wheel zoom, Shift+arrows pan", PanelTone::Quiet};
-    }
+    // Through another view the painting gives way to zooming and panning: it is not painted.
+    const std::vector<PanelLine> help =
+        panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
 }
 

@@ -98,6 +98,9 @@ bool openGrid();
 // Writes the grid to the grid file, or says why not.
 bool saveGrid();
 
+// The steps there are: the trace's records, or the shared steps of the searches side by side.
+std::int32_t stepCount();
+
 // Moves to step k, held to 0 ... the number of records.
 void goToStep(std::int32_t k);
 

@@ -93,6 +93,10 @@ bool GridView::panBy(int dx, int dy) {
     return left_ != oldLeft || top_ != oldTop;
 }
 
+bool GridView::showsWholeGrid() const {
+    return gridPixels(columns_) <= areaWidth_ && gridPixels(rows_) <= areaHeight_;
+}
+
 void GridView::holdPan() {
     left_ = std::clamp<std::int64_t>(left_, 0,
                                      std::max<std::int64_t>(0, gridPixels(columns_) - areaWidth_));

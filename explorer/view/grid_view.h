@@ -38,6 +38,9 @@ public:
     // The demos' own picture: 24 pixels a cell from the top left.
     bool isDemoView() const { return zoomIndex_ == kDemoZoom && left_ == 0 && top_ == 0; }
 
+    // The whole grid lies inside the area at this zoom, so there is nothing to pan.
+    bool showsWholeGrid() const;
+
     // The cell under the view pixel (px, py), false when none is.
     bool cellAt(int px, int py, std::int32_t& x, std::int32_t& y) const;
     // The view pixel of a cell's top left corner; it may lie outside the area.

@@ -267,18 +267,4 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
 
 }  // namespace explorer
 
-namespace explorer {
-
-std::vector<PanelLine> panelHelpLines() {
-    return {
-        {"Left/Right one record, PgUp/PgDn ten, Home/End", PanelTone::Quiet},
-        {"Space play/pause, +/- pace, Enter run again", PanelTone::Quiet},
-        {"k next key, d diagonals, h heuristic, [ ] weight", PanelTone::Quiet},
-        {"c where it went wrong, p cheapest path, n next pop", PanelTone::Quiet},
-        {"v side by side, b by closed/records, o open, w save", PanelTone::Quiet},
-        {"Esc quit", PanelTone::Quiet},
-        {"Mouse paints, 0-9 brush, s start, g goal", PanelTone::Quiet},
-    };
-}
-
-}  // namespace explorer
+namespace explorer {}  // namespace explorer

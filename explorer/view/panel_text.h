@@ -67,9 +67,6 @@ std::string describeTraceStep(const TraceStep& step);
 
 namespace explorer {
 
-// The controls, for the foot of the panel.
-std::vector<PanelLine> panelHelpLines();
-
 // A cost as a reader compares it (six decimals, trailing zeros dropped), and a path's cost over
 // the cheapest as a ratio ("1.204", "-" without a cheapest).
 std::string readableCost(double cost);

@@ -13,6 +13,7 @@
 #include "demo_keys.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_keys.h"
 #include "file_bytes.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
@@ -501,6 +502,135 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     EXPECT_EQ(explorerState.shownStep, 1);
     EXPECT_TRUE(explorerState.shownState.at(3, 4).open);
     std::remove("big.txt");
+}
+
+// A grid of 100 x 75 cells, opened from its file: it fits the area at 6 pixels a cell.
+void openLargeGrid() {
+    std::string text;
+    for (int y = 0; y < 75; ++y) {
+        text += std::string(100, '.') + "\n";
+    }
+    text += "start 0 0\ngoal 99 74\n";
+    ASSERT_TRUE(test_support::writeFileText("big.txt", text));
+    explorerState.gridPath = "big.txt";
+    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+    std::remove("big.txt");
+    ASSERT_EQ(explorerState.view.zoom().pixels, 6);
+}
+
+TEST_F(ExplorerApp, ZoomKeysZoomAroundThePointerOverTheGridOrElseTheMiddle) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    // Over the grid the cell under the pointer stays under it; held to the fitting zoom.
+    input.moveTo(10 * 6 + 3, 5 * 6 + 3);
+    for (const auto& [sym, pixels] :
+         {std::pair{SDLK_z, 8}, std::pair{SDLK_z, 12}, std::pair{SDLK_x, 8}, std::pair{SDLK_x, 6},
+          std::pair{SDLK_x, 6}}) {
+        key(sym, static_cast<Uint16>(sym));
+        EXPECT_EQ(explorerState.view.zoom().pixels, pixels) << SDL_GetKeyName(sym);
+        ASSERT_TRUE(explorerState.view.cellAt(10 * 6 + 3, 5 * 6 + 3, x, y));
+        EXPECT_EQ(x, 10) << SDL_GetKeyName(sym);
+        EXPECT_EQ(y, 5) << SDL_GetKeyName(sym);
+    }
+    // Off the grid, around the middle of the area.
+    input.moveTo(1000, 300);
+    for (const auto& [sym, steps] :
+         {std::pair{SDLK_z, 1}, std::pair{SDLK_z, 1}, std::pair{SDLK_x, -1}}) {
+        explorer::GridView expected = explorerState.view;
+        expected.zoomAround(explorer::kGridAreaWidth / 2, explorer::kGridAreaHeight / 2, steps);
+        key(sym, static_cast<Uint16>(sym));
+        EXPECT_EQ(explorerState.view.zoomIndex(), expected.zoomIndex()) << SDL_GetKeyName(sym);
+        EXPECT_EQ(explorerState.view.left(), expected.left()) << SDL_GetKeyName(sym);
+        EXPECT_EQ(explorerState.view.top(), expected.top()) << SDL_GetKeyName(sym);
+    }
+}
+
+TEST_F(ExplorerApp, ShiftArrowsPanAQuarterOfTheAreaHeldToTheGridAndStepNothing) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    input.moveTo(1, 1);
+    key(SDLK_z, 'z');
+    key(SDLK_z, 'z');
+    ASSERT_EQ(explorerState.view.zoom().pixels, 12);  // 1200 x 900 pixels in 768 x 480
+    ASSERT_EQ(explorerState.view.left(), 0);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(explorerState.hasTrace) << explorerState.message;
+    key(SDLK_HOME);
+    const int pace = explorerState.paceIndex;
+    struct Pan {
+        SDLKey sym;
+        std::int64_t left;
+        std::int64_t top;
+    };
+    for (const Pan& pan :
+         {Pan{SDLK_RIGHT, 192, 0}, Pan{SDLK_RIGHT, 384, 0}, Pan{SDLK_RIGHT, 432, 0},
+          Pan{SDLK_LEFT, 240, 0}, Pan{SDLK_DOWN, 240, 120}, Pan{SDLK_DOWN, 240, 240},
+          Pan{SDLK_DOWN, 240, 360}, Pan{SDLK_DOWN, 240, 420}, Pan{SDLK_UP, 240, 300},
+          Pan{SDLK_LEFT, 48, 300}, Pan{SDLK_LEFT, 0, 300}}) {
+        input.key(pan.sym, 0, KMOD_LSHIFT);
+        EXPECT_EQ(explorerState.view.left(), pan.left) << SDL_GetKeyName(pan.sym);
+        EXPECT_EQ(explorerState.view.top(), pan.top) << SDL_GetKeyName(pan.sym);
+    }
+    EXPECT_EQ(explorerState.step, 0) << "Shift with an arrow pans instead of stepping";
+    EXPECT_EQ(explorerState.paceIndex, pace) << "Shift with an arrow pans instead of pacing";
+}
+
+TEST_F(ExplorerApp, TheRightButtonDraggedOverTheGridPansTheView) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    input.moveTo(1, 1);
+    key(SDLK_z, 'z');
+    key(SDLK_z, 'z');
+    ASSERT_EQ(explorerState.view.left(), 0);
+    ASSERT_EQ(explorerState.view.top(), 0);
+
+    input.moveTo(300, 300);
+    input.press(SDL_BUTTON_RIGHT);
+    input.moveBy(300, 300, -40, -50);
+    EXPECT_EQ(explorerState.view.left(), 40);
+    EXPECT_EQ(explorerState.view.top(), 50);
+    input.moveBy(260, 250, 20, -10);
+    EXPECT_EQ(explorerState.view.left(), 20);
+    EXPECT_EQ(explorerState.view.top(), 60);
+    input.release(SDL_BUTTON_RIGHT);
+    input.moveBy(280, 240, -100, -100);
+    EXPECT_EQ(explorerState.view.left(), 20) << "a move after the release pans nothing";
+    EXPECT_EQ(explorerState.view.top(), 60);
+
+    // Pressed outside the grid, or with the left button, a drag pans nothing.
+    input.moveTo(1000, 300);
+    input.press(SDL_BUTTON_RIGHT);
+    input.moveBy(1000, 300, -700, 0);
+    input.release(SDL_BUTTON_RIGHT);
+    input.moveTo(300, 300);
+    input.press();
+    input.moveBy(300, 300, -100, -100);
+    input.release();
+    EXPECT_EQ(explorerState.view.left(), 20);
+    EXPECT_EQ(explorerState.view.top(), 60);
+}
+
+// On the demos' grid the whole grid is always in view, so Shift with an arrow is the arrow.
+TEST_F(ExplorerApp, WhereNothingPansShiftWithAnArrowStepsAndPacesAsTheArrowAlone) {
+    load(kWorkedGrid, SearchChoice::DirectionSign);
+    key(SDLK_HOME);
+    const int pace = explorerState.paceIndex;
+    struct Press {
+        SDLKey sym;
+        std::int32_t step;
+        int pace;
+    };
+    for (const Press& press :
+         {Press{SDLK_RIGHT, 1, pace}, Press{SDLK_RIGHT, 2, pace}, Press{SDLK_LEFT, 1, pace},
+          Press{SDLK_UP, 1, pace + 1}, Press{SDLK_DOWN, 1, pace}}) {
+        input.key(press.sym, 0, KMOD_LSHIFT);
+        EXPECT_EQ(explorerState.step, press.step) << SDL_GetKeyName(press.sym);
+        EXPECT_EQ(explorerState.paceIndex, press.pace) << SDL_GetKeyName(press.sym);
+        EXPECT_TRUE(explorerState.view.isDemoView());
+    }
+    // The zoom keys leave the demos' picture as it is.
+    key(SDLK_z, 'z');
+    key(SDLK_x, 'x');
+    EXPECT_TRUE(explorerState.view.isDemoView());
 }
 
 // A benchmark map or the stealth demo's map is opened, never written over.

@@ -3,6 +3,7 @@
 #include "grid_file_io.h"
 
 #include "ascii_setup.h"
+#include "damaged_grid_text.h"
 #include "file_bytes.h"
 #include "scratch_dir.h"
 
@@ -11,8 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -353,58 +352,11 @@ TEST(GridFileOnDisk, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     }
 }
 
-// Damaged files of every kind: each is either read into a setup that saves and reads back the
-// same, or refused at a place inside the text with the setup untouched. The sanitizers of the
-// test build watch every read.
+// Damaged files of every kind (the fuzz label runs the long series from the same seed). The
+// sanitizers of the test build watch every read.
 TEST(GridFile, DamagedTextIsReadWholeOrRefusedAtAPlaceInsideIt) {
-    const std::string good = explorer::formatGridText(makeAsciiSetup({"S.2#", "9..G"}));
-    const std::string alphabet = ".123456789#\n\r \tstartgoal-0x\xff";
-    std::mt19937 random(1312);
     int accepted = 0;
-    for (int round = 0; round < 20000; ++round) {
-        std::string text = good;
-        const int edits = 1 + static_cast<int>(random() % 4);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = text.empty() ? 0 : random() % text.size();
-            const char c = random() % 3 == 0 ? static_cast<char>(random() % 256)
-                                             : alphabet[random() % alphabet.size()];
-            switch (random() % 4) {
-                case 0:
-                    if (!text.empty()) {
-                        text[at] = c;
-                    }
-                    break;
-                case 1:
-                    text.insert(at, 1, c);
-                    break;
-                case 2:
-                    text.erase(at, 1 + random() % 40);
-                    break;
-                default:
-                    text.insert(at, text.substr(at / 2, random() % 70));
-                    break;
-            }
-        }
-        GridSetup setup = makeAsciiSetup({"G..S"});
-        const GridSetup before = setup;
-        GridFileError error;
-        if (explorer::parseGridText(text, setup, error)) {
-            ++accepted;
-            std::string reason;
-            ASSERT_TRUE(explorer::fitsGridText(setup, reason)) << reason << "\n" << text;
-            GridSetup back;
-            ASSERT_TRUE(explorer::parseGridText(explorer::formatGridText(setup), back, error));
-            ASSERT_TRUE(back == setup) << text;
-            continue;
-        }
-        const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-        ASSERT_TRUE(setup == before) << text;
-        ASSERT_GE(error.line, 1) << text;
-        ASSERT_LE(error.line, lines + 1) << error.message << "\n" << text;
-        ASSERT_GE(error.column, 1) << text;
-        ASSERT_FALSE(error.message.empty()) << text;
-        ASSERT_EQ(error.message.find('\n'), std::string::npos) << error.message;
-    }
+    test_support::readDamagedGridTexts(1312, 400, accepted);
     // Some damage leaves a readable file (a changed weight, a removed comment).
     EXPECT_GT(accepted, 0);
 }

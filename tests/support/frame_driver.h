@@ -72,6 +72,13 @@ public:
         settle();
     }
 
+    // A move that reports how far it went, as a drag of a real pointer does.
+    void moveBy(int x, int y, int dx, int dy) const {
+        SDL_WarpMouse(static_cast<Uint16>(x + dx), static_cast<Uint16>(y + dy));
+        pushPointerMotion(dx, dy);
+        settle();
+    }
+
     // A button event at the pointer's current place.
     void button(Uint8 type, Uint8 which = SDL_BUTTON_LEFT) const {
         pushMouseButton(type, which);

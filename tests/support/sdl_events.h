@@ -14,6 +14,17 @@ inline void pushMouseButton(Uint8 type, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_PushEvent(&event);
 }
 
+// A move of the pointer by (xrel, yrel), as a real pointer reports it; a warp's own motion
+// event says nothing of how far it went on the dummy driver.
+inline void pushPointerMotion(int xrel, int yrel) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.xrel = static_cast<Sint16>(xrel);
+    event.motion.yrel = static_cast<Sint16>(yrel);
+    SDL_PushEvent(&event);
+}
+
 inline void pushKeyEvent(Uint8 type, SDLKey sym, Uint16 unicode, SDLMod mod) {
     SDL_Event event{};
     event.type = type;

@@ -4,6 +4,7 @@
 #include "text_composer.h"
 
 #include "ascii_setup.h"
+#include "explorer_keys.h"
 #include "panel_text.h"
 
 #include <SDL.h>
@@ -128,8 +129,11 @@ TEST_F(TextComposer, ThePanelsLinesAtEveryStepOfEachKeyAndTheLabels) {
             }
         }
     }
-    for (const explorer::PanelLine& line : explorer::panelHelpLines()) {
-        texts.push_back(line.text);
+    for (explorer::HelpView view :
+         {explorer::HelpView::DemoPicture, explorer::HelpView::OtherView}) {
+        for (const explorer::PanelLine& line : explorer::panelHelpLines(view)) {
+            texts.push_back(line.text);
+        }
     }
     forEachSize([&texts](const web::GlyphSet& glyphs, TTF_Font* font) {
         for (const std::string& text : texts) {

@@ -10,13 +10,10 @@
   const canvas = document.getElementById('canvas');
   const program = document.body.dataset.program;
 
-  // Key codes and the characters they type, as the browser gives them.
-  const KEYS = {
-    s: [83, 115], g: [71, 103], d: [68, 100], k: [75, 107], space: [32, 32], enter: [13, 13],
-    right: [39, 0], left: [37, 0], pageDown: [34, 0], pageUp: [33, 0], home: [36, 0],
-    end: [35, 0], up: [38, 0], down: [40, 0], h: [72, 104], c: [67, 99], p: [80, 112],
-    n: [78, 110], weightUp: [221, 93], weightDown: [219, 91],
-  };
+  // Key codes and the characters they type, as the browser gives them; the explorer's come
+  // from its key table (explorer_keys.js, made by the build).
+  const EXPLORER = window.pathdemoExplorerKeys ?? { codes: {}, names: {}, steps: [], rules: [] };
+  const KEYS = { s: [83, 115], g: [71, 103], d: [68, 100], space: [32, 32], ...EXPLORER.codes };
   function digit(n) {
     return [48 + n, 48 + n];
   }
@@ -70,30 +67,13 @@
                { label: 'Goal', key: 'g', hint: 'the goal' }],
       buttons: pictureButtons(['Direction', 'Distance', 'A*', 'Dijkstra', 'Breadth', 'Weighted',
                                'Open', 'Save']),
-      rules: [{ label: 'Diagonals', key: 'd', name: 'the next rule for diagonal moves' },
-              { label: 'Distance rule', key: 'h', name: 'the next distance to the goal' },
-              { label: 'Weight −', key: 'weightDown', name: 'the weighted key\'s W down' },
-              { label: 'Weight +', key: 'weightUp', name: 'the weighted key\'s W up' },
-              { label: 'Where it went wrong', key: 'c', name: 'the record where a dearer path ' +
-                'went wrong' },
-              { label: 'Cheapest path', key: 'p', name: 'the cheapest path drawn or not' },
-              { label: 'Next entry', key: 'n', name: 'the open list\'s next entry framed or not' }],
-      keys: [{ label: 'Next key', key: 'k' }, { label: 'Same key', key: 'enter' },
-             { label: '|◀ Start', key: 'home', name: 'to the start of the log' },
-             { label: '◀◀ 10', key: 'pageUp', name: 'ten records back' },
-             { label: '◀ 1', key: 'left', name: 'one record back' },
-             { label: 'Play / pause', key: 'space' },
-             { label: '1 ▶', key: 'right', name: 'one record forward' },
-             { label: '10 ▶▶', key: 'pageDown', name: 'ten records forward' },
-             { label: 'End ▶|', key: 'end', name: 'to the end of the log' },
-             { label: 'Slower', key: 'down' }, { label: 'Faster', key: 'up' }],
+      rules: EXPLORER.rules,
+      keys: EXPLORER.steps,
     },
   };
   const layout = PROGRAMS[program] ?? PROGRAMS.demo;
 
-  const KEY_NAMES = { space: 'Space', enter: 'Enter', right: 'ArrowRight', left: 'ArrowLeft',
-                      pageDown: 'PageDown', pageUp: 'PageUp', home: 'Home', end: 'End',
-                      up: 'ArrowUp', down: 'ArrowDown', weightUp: ']', weightDown: '[' };
+  const KEY_NAMES = { space: 'Space', ...EXPLORER.names };
 
   function press(key) {
     if (window.Module && Module.pressKey) {

@@ -1,0 +1,274 @@
+// The explorer's key table and what reads it in the window: the dispatch and the panel's help.
+#include "explorer_keys.h"
+
+#include "explorer_key_actions.h"
+
+#include <algorithm>
+
+namespace explorer {
+
+namespace {
+
+constexpr KeyPress sym(SDLKey key) {
+    return KeyPress{key, 0};
+}
+constexpr KeyPress typed(char c) {
+    return KeyPress{SDLK_UNKNOWN, static_cast<Uint16>(c)};
+}
+constexpr PanelHelp kNoHelp{-1, 0, HelpView::Both, nullptr};
+constexpr PageControl kNoControl{PageGroup::None, 0, nullptr, nullptr, nullptr, 0, 0, nullptr};
+
+}  // namespace
+
+// In the docs' order. The panel's phrases and the page's buttons say where they go.
+const std::vector<ExplorerKey> kExplorerKeys = {
+    {nullptr,
+     {},
+     false,
+     "mouse, `0` … `9`, `s`, `g`",
+     "paint and edit the grid as in the demos: the brush's weight, the start and the goal under "
+     "the pointer (a grid of another size is not painted: there `s` and `g` place the start and "
+     "the goal on ground)",
+     {6, 0, HelpView::DemoPicture, "Mouse paints"},
+     kNoControl},
+    {nullptr, {}, false, nullptr, nullptr, {6, 1, HelpView::DemoPicture, "0-9 brush"}, kNoControl},
+    {nullptr, {}, false, nullptr, nullptr, {6, 2, HelpView::Both, "s start"}, kNoControl},
+    {nullptr, {}, false, nullptr, nullptr, {6, 3, HelpView::Both, "g goal"}, kNoControl},
+    {nullptr,
+     {},
+     true,
+     nullptr,
+     "run the search with that key under the chosen rules and show its end",
+     kNoHelp,
+     kNoControl},
+    {runNextKey,
+     {sym(SDLK_k)},
+     false,
+     "`k` / `Enter`",
+     "run the next key / the same key again",
+     {2, 0, HelpView::Both, "k next key"},
+     {PageGroup::Steps, 0, "k", "Next key", nullptr, 75, 107, nullptr}},
+    {runSameKey,
+     {sym(SDLK_RETURN), sym(SDLK_KP_ENTER)},
+     false,
+     nullptr,
+     nullptr,
+     {1, 2, HelpView::Both, "Enter run again"},
+     {PageGroup::Steps, 1, "enter", "Same key", nullptr, 13, 13, "Enter"}},
+    {nextDiagonals,
+     {sym(SDLK_d)},
+     false,
+     "`d`",
+     "the next diagonal rule (always, one-open, both-open, never), and the search again under it",
+     {2, 1, HelpView::Both, "d diagonals"},
+     {PageGroup::Rules, 0, "d", "Diagonals", "the next rule for diagonal moves", 68, 100, nullptr}},
+    {nextDistance,
+     {sym(SDLK_h)},
+     false,
+     "`h`",
+     "the next distance for `h` (euclidean, octile, chebyshev, manhattan, zero), and the search "
+     "again",
+     {2, 2, HelpView::Both, "h heuristic"},
+     {PageGroup::Rules, 1, "h", "Distance rule", "the next distance to the goal", 72, 104,
+      nullptr}},
+    {weightUp,
+     {typed(']')},
+     false,
+     "`]` / `[`",
+     "weight W of the weighted key half a step up / down (1 … 10), and the search again",
+     {2, 3, HelpView::Both, "[ ] weight"},
+     {PageGroup::Rules, 3, "weightUp", "Weight +", "the weighted key's W up", 221, 93, "]"}},
+    {weightDown,
+     {typed('[')},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Rules, 2, "weightDown", "Weight −", "the weighted key's W down", 219, 91, "["}},
+    {stepForward,
+     {sym(SDLK_RIGHT)},
+     false,
+     "`Right` / `Left`",
+     "one record forward / back",
+     {0, 0, HelpView::Both, "Left/Right one record"},
+     {PageGroup::Steps, 6, "right", "1 ▶", "one record forward", 39, 0, "ArrowRight"}},
+    {stepBack,
+     {sym(SDLK_LEFT)},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Steps, 4, "left", "◀ 1", "one record back", 37, 0, "ArrowLeft"}},
+    {pageForward,
+     {sym(SDLK_PAGEDOWN)},
+     false,
+     "`Page Down` / `Page Up`",
+     "ten records forward / back",
+     {0, 1, HelpView::Both, "PgUp/PgDn ten"},
+     {PageGroup::Steps, 7, "pageDown", "10 ▶▶", "ten records forward", 34, 0, "PageDown"}},
+    {pageBack,
+     {sym(SDLK_PAGEUP)},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Steps, 3, "pageUp", "◀◀ 10", "ten records back", 33, 0, "PageUp"}},
+    {toFirstStep,
+     {sym(SDLK_HOME)},
+     false,
+     "`Home` / `End`",
+     "the start (no record applied) / the end of the log",
+     {0, 2, HelpView::Both, "Home/End"},
+     {PageGroup::Steps, 2, "home", "|◀ Start", "to the start of the log", 36, 0, "Home"}},
+    {toLastStep,
+     {sym(SDLK_END)},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Steps, 8, "end", "End ▶|", "to the end of the log", 35, 0, "End"}},
+    {togglePlay,
+     {sym(SDLK_SPACE)},
+     false,
+     "`Space`",
+     "play from here at the pace, or pause; at the end it plays from the start",
+     {1, 0, HelpView::Both, "Space play/pause"},
+     {PageGroup::Steps, 5, "space", "Play / pause", nullptr, 32, 32, "Space"}},
+    {playFaster,
+     {typed('+'), typed('='), sym(SDLK_KP_PLUS), sym(SDLK_UP)},
+     false,
+     "`+` / `-` (or `Up` / `Down`)",
+     "faster / slower: 1000, 500, 250, 100, 50, 20 or 10 ms a record",
+     {1, 1, HelpView::Both, "+/- pace"},
+     {PageGroup::Steps, 10, "up", "Faster", nullptr, 38, 0, "ArrowUp"}},
+    {playSlower,
+     {typed('-'), sym(SDLK_KP_MINUS), sym(SDLK_DOWN)},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Steps, 9, "down", "Slower", nullptr, 40, 0, "ArrowDown"}},
+    {toFirstCostlyClose,
+     {sym(SDLK_c)},
+     false,
+     "`c`",
+     "go to the record where a path dearer than the cheapest went wrong (see below)",
+     {3, 0, HelpView::Both, "c where it went wrong"},
+     {PageGroup::Rules, 4, "c", "Where it went wrong", "the record where a dearer path went wrong",
+      67, 99, nullptr}},
+    {toggleCheapestPath,
+     {sym(SDLK_p)},
+     false,
+     "`p`",
+     "draw the cheapest path (green) beside the found one (red), or take it away",
+     {3, 1, HelpView::Both, "p cheapest path"},
+     {PageGroup::Rules, 5, "p", "Cheapest path", "the cheapest path drawn or not", 80, 112,
+      nullptr}},
+    {toggleNextPop,
+     {sym(SDLK_n)},
+     false,
+     "`n`",
+     "frame the open list's next entry on the grid (orange), or take the frame away",
+     {3, 2, HelpView::Both, "n next pop"},
+     {PageGroup::Rules, 6, "n", "Next entry", "the open list's next entry framed or not", 78, 110,
+      nullptr}},
+    {toggleSideBySide,
+     {sym(SDLK_v)},
+     false,
+     "`v`",
+     "searches side by side (see below), or back to one search",
+     {4, 0, HelpView::Both, "v side by side"},
+     kNoControl},
+    {toggleCompareBy,
+     {sym(SDLK_b)},
+     false,
+     "`b`",
+     "step the searches side by side by records or by cells closed",
+     {4, 1, HelpView::Both, "b by closed/records"},
+     kNoControl},
+    {openGridKey,
+     {sym(SDLK_o)},
+     false,
+     "**Open** / `o`, **Save** / `w`",
+     "read the grid file (edits since are dropped) / write it",
+     {4, 2, HelpView::Both, "o open"},
+     kNoControl},
+    {saveGridKey,
+     {sym(SDLK_w)},
+     false,
+     nullptr,
+     nullptr,
+     {4, 3, HelpView::Both, "w save"},
+     kNoControl},
+    {zoomIn,
+     {sym(SDLK_z)},
+     false,
+     "`z` / `x`, the wheel",
+     "zoom in / out around the pointer (or the middle of the area) on a grid of another size "
+     "than 32 × 20",
+     {6, 4, HelpView::OtherView, "z/x or wheel zoom"},
+     kNoControl},
+    {zoomOut, {sym(SDLK_x)}, false, nullptr, nullptr, kNoHelp, kNoControl},
+    {nullptr,
+     {},
+     false,
+     "Shift + arrows, right-button drag",
+     "pan a grid that does not fit the area; where the whole grid is in view, Shift with an "
+     "arrow is the arrow alone",
+     {6, 5, HelpView::OtherView, "Shift+arrows pan"},
+     kNoControl},
+    {nullptr,
+     {},
+     false,
+     "`Escape`",
+     "ends the program (an unsaved grid is not kept; the panel says \"not saved\")",
+     {5, 0, HelpView::Both, "Esc quit"},
+     kNoControl},
+};
+
+KeyAction keyAction(const SDL_keysym& key) {
+    const auto hasPress = [](const ExplorerKey& row, auto matches) {
+        return std::any_of(row.presses.begin(), row.presses.end(), matches);
+    };
+    for (const ExplorerKey& row : kExplorerKeys) {
+        if (row.action != nullptr && hasPress(row, [&key](const KeyPress& press) {
+                return press.sym != SDLK_UNKNOWN && press.sym == key.sym;
+            })) {
+            return row.action;
+        }
+    }
+    for (const ExplorerKey& row : kExplorerKeys) {
+        if (row.action != nullptr && key.unicode != 0 &&
+            hasPress(row, [&key](const KeyPress& press) {
+                return press.sym == SDLK_UNKNOWN && press.unicode == key.unicode;
+            })) {
+            return row.action;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<PanelLine> panelHelpLines(HelpView view) {
+    std::vector<const PanelHelp*> phrases;
+    for (const ExplorerKey& row : kExplorerKeys) {
+        if (row.panel.line >= 0 && (row.panel.view == HelpView::Both || row.panel.view == view)) {
+            phrases.push_back(&row.panel);
+        }
+    }
+    std::stable_sort(phrases.begin(), phrases.end(), [](const PanelHelp* a, const PanelHelp* b) {
+        return a->line != b->line ? a->line < b->line : a->order < b->order;
+    });
+    std::vector<PanelLine> lines;
+    int line = -1;
+    for (const PanelHelp* phrase : phrases) {
+        if (phrase->line != line) {
+            lines.push_back({phrase->text, PanelTone::Quiet});
+            line = phrase->line;
+        } else {
+            lines.back().text += std::string(", ") + phrase->text;
+        }
+    }
+    return lines;
+}
+
+}  // namespace explorer
