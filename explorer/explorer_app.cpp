@@ -2,6 +2,8 @@
 // drawn by the demos' own renderer with the panel beside it.
 #include "explorer_app.h"
 
+#include "out_of_memory.h"
+
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_input.h"
@@ -380,15 +382,21 @@ void changeSettings(const SearchSettings& settings) {
 
 void runSearch(SearchChoice choice) {
     ExplorerState& s = explorerState;
+    s.redraw = true;
+    const GridSetup setup = currentSetup();
+    SearchSettings settings = s.settings;
+    settings.choice = choice;
+    // Built before anything changes, so that running out of memory leaves the last search.
+    TracedRun built;
+    if (setup.hasStart() && setup.hasGoal()) {
+        built = buildTraceFirst(setup, settings);
+    }
     s.comparing = false;
     s.comparedTraces.clear();
     s.settings.choice = choice;
-    s.redraw = true;
-    const GridSetup setup = currentSetup();
     if (!markersPlaced(setup)) {
         return;
     }
-    TracedRun built = buildTraceFirst(setup, s.settings);
     s.trace = std::move(built.trace);
     // The comparison reads the trace's setup, settings and summary, not its steps.
     built.trace.setup = s.trace.setup;
@@ -422,11 +430,13 @@ void startComparing() {
             s.sideBySide.searches.push_back(search);
         }
     }
-    s.comparedTraces.clear();
+    std::vector<Trace> traces;
     for (const SearchSettings& search : s.sideBySide.searches) {
-        s.comparedTraces.push_back(buildTrace(setup, search));
+        traces.push_back(buildTrace(setup, search));
     }
-    s.trace = s.comparedTraces.front();
+    Trace first = traces.front();
+    s.comparedTraces = std::move(traces);
+    s.trace = std::move(first);
     s.hasTrace = true;
     s.comparing = true;
     s.playing = false;
@@ -569,6 +579,16 @@ LoopWait explorerWait() {
     return wait;
 }
 
+namespace {
+
+void noteOutOfMemory() {
+    explorerState.message = outOfMemoryNote();
+    explorerState.playing = false;
+    explorerState.redraw = true;
+}
+
+}  // namespace
+
 bool explorerPass() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -579,12 +599,17 @@ bool explorerPass() {
         if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
             continue;
         }
-        handleExplorerEvent(event);
+        // An event whose action runs out of memory keeps what was there before it, and says so.
+        if (!ranWithinMemory([&] { handleExplorerEvent(event); })) {
+            noteOutOfMemory();
+        }
     }
     followPointer();
     advancePlay();
     if (explorerState.redraw) {
-        drawExplorer();
+        if (!ranWithinMemory(drawExplorer)) {
+            noteOutOfMemory();
+        }
         demoScreen->present();
         explorerState.redraw = false;
     }

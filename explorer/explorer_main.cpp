@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "explorer_startup.h"
 #include "info_options.h"
+#include "out_of_memory.h"
 #include "scenario_run.h"
 #include "standard_streams.h"
 
@@ -33,10 +34,20 @@ int main(int argc, char** argv) {
         run.mapPath = options.gridPath;
         run.settings = options.settings;
         run.jobs = static_cast<std::size_t>(options.jobs);
-        return explorer::runScenarioFile(run, std::cout, std::cerr);
+        int status = 2;
+        if (!explorer::ranWithinMemory(
+                [&] { status = explorer::runScenarioFile(run, std::cout, std::cerr); })) {
+            return explorer::reportOutOfMemory(programName, options.scenarioPath);
+        }
+        return status;
     }
     if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);
     }
-    return explorer::runWindow(programName, options);
+    // The window's own keys keep the window when they run out; its start-up ends the program.
+    int status = EXIT_FAILURE;
+    if (!explorer::ranWithinMemory([&] { status = explorer::runWindow(programName, options); })) {
+        return explorer::reportOutOfMemory(programName, options.gridPath);
+    }
+    return status;
 }

@@ -14,6 +14,7 @@
 #include "grid_renderer.h"
 #include "grid_view.h"
 #include "main_loop.h"
+#include "out_of_memory.h"
 #include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
@@ -21,7 +22,7 @@
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
-#include "trace_json.h"
+#include "trace_json_output.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -94,10 +95,9 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
     return true;
 }
 
-bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
-                 std::string& problem) {
+bool writeOutput(const std::string& path, const demo::FileContent& content, std::string& problem) {
     demo::SaveFailure failure;
-    if (!demo::writeOutput(path.c_str(), bytes, size, failure)) {
+    if (!demo::writeOutput(path.c_str(), content, failure)) {
         problem = "cannot write " + outputName(path) + ": " + describeSaveFailure(failure);
         return false;
     }
@@ -252,7 +252,7 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (!encoded) {
         return failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
-    if (!writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+    if (!writeOutput(options.pngPath, demo::ByteContent(png.data(), png.size()), problem)) {
         return failWith(programName, problem);
     }
     return EXIT_SUCCESS;
@@ -274,7 +274,10 @@ bool startExplorerWindow(const char* programName) {
     return true;
 }
 
-int runHeadless(const char* programName, const ExplorerOptions& options) {
+namespace {
+
+// Everything a run without a window does, apart from running out of memory.
+int runHeadlessActions(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
     GridFileChoices choices;
     std::string message;
@@ -307,17 +310,17 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
         return failWith(programName, problem);
     }
-    const std::string json = options.exportPath.empty() ? std::string() : traceJson(trace);
     std::vector<unsigned char> png;
     if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
         return EXIT_FAILURE;
     }
+    // The JSON is written as it is made: a large search's text is never whole in memory.
     if (!options.exportPath.empty() &&
-        !writeOutput(options.exportPath, json.data(), json.size(), problem)) {
+        !writeOutput(options.exportPath, TraceJsonContent(trace), problem)) {
         return failWith(programName, problem);
     }
     if (!options.pngPath.empty() &&
-        !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
+        !writeOutput(options.pngPath, demo::ByteContent(png.data(), png.size()), problem)) {
         return failWith(programName, problem);
     }
     if (options.link) {
@@ -326,6 +329,17 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
                          windowLesson(setup, settings, options.stepGiven ? options.step : total));
     }
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int runHeadless(const char* programName, const ExplorerOptions& options) {
+    int status = EXIT_FAILURE;
+    if (!ranWithinMemory([&] { status = runHeadlessActions(programName, options); })) {
+        demo::shutdownDemo();
+        return reportOutOfMemory(programName, options.gridPath);
+    }
+    return status;
 }
 
 int runWindow(const char* programName, const ExplorerOptions& options) {

@@ -102,9 +102,9 @@ bool syncFile(int fd, int& error) {
 }
 
 // Writes, syncs and closes fd; false with the failed step and errno.
-bool finishWriting(int fd, const void* bytes, std::size_t size, const char*& step, int& error) {
+bool finishWriting(int fd, const FileContent& content, const char*& step, int& error) {
     step = "writing";
-    bool done = writeFully(fd, bytes, size, error);
+    bool done = content.writeTo(fd, error);
     if (done) {
         step = "syncing";
         done = syncFile(fd, error);
@@ -121,6 +121,10 @@ bool finishWriting(int fd, const void* bytes, std::size_t size, const char*& ste
 }  // namespace
 
 bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure) {
+    return replaceFile(path, ByteContent(bytes, size), failure);
+}
+
+bool replaceFile(const char* path, const FileContent& content, SaveFailure& failure) {
     char target[PATH_MAX];
     int linkError = 0;
     switch (resolveLinks(path, target, linkError)) {
@@ -154,7 +158,7 @@ bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFail
     }
     const char* step = "";
     int error = 0;
-    if (!finishWriting(fd, bytes, size, step, error)) {
+    if (!finishWriting(fd, content, step, error)) {
         unlink(temp);
         return fail(failure, step, temp, error);
     }
@@ -174,7 +178,7 @@ bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFai
     }
     const char* step = "";
     int error = 0;
-    if (!finishWriting(fd, bytes, size, step, error)) {
+    if (!finishWriting(fd, ByteContent(bytes, size), step, error)) {
         unlink(path);
         return fail(failure, step, path, error);
     }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "file_content.h"
+
 namespace demo {
 
 // What went wrong, for a one-line message: "<step> '<file>' failed: <strerror(error)>".
@@ -28,6 +30,8 @@ struct SaveFailure {
 // old file is untouched and the temporary file is gone. Uses no heap, so it may run while
 // the process ends for want of memory.
 bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
+// The same with content made while it is written; content that fails leaves the old file too.
+bool replaceFile(const char* path, const FileContent& content, SaveFailure& failure);
 
 // Writes size bytes to a file at path that does not exist yet (created exclusively, never
 // through a link), synced with its folder. On failure nothing is left at path; a name already

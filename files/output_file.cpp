@@ -37,10 +37,9 @@ bool linksAllowed(const char* path, SaveFailure& failure) {
     return true;
 }
 
-bool writeStream(int fd, const char* name, const void* bytes, std::size_t size,
-                 SaveFailure& failure) {
+bool writeStream(int fd, const char* name, const FileContent& content, SaveFailure& failure) {
     int error = 0;
-    if (!writeFully(fd, bytes, size, error)) {
+    if (!content.writeTo(fd, error)) {
         return fail(failure, "writing", name, error);
     }
     return true;
@@ -66,12 +65,16 @@ bool placeOf(const char* path, Place& place, int& error) {
 }  // namespace
 
 bool writeOutput(const char* path, const void* bytes, std::size_t size, SaveFailure& failure) {
+    return writeOutput(path, ByteContent(bytes, size), failure);
+}
+
+bool writeOutput(const char* path, const FileContent& content, SaveFailure& failure) {
     if (isStandardOutput(path)) {
-        return writeStream(STDOUT_FILENO, "standard output", bytes, size, failure);
+        return writeStream(STDOUT_FILENO, "standard output", content, failure);
     }
     struct stat status {};
     if (stat(path, &status) != 0 || S_ISREG(status.st_mode)) {
-        return replaceFile(path, bytes, size, failure);
+        return replaceFile(path, content, failure);
     }
     if (S_ISDIR(status.st_mode)) {
         return fail(failure, "writing", path, EISDIR);
@@ -84,14 +87,14 @@ bool writeOutput(const char* path, const void* bytes, std::size_t size, SaveFail
     struct stat ours {};
     if (fstat(STDOUT_FILENO, &ours) == 0 && ours.st_dev == status.st_dev &&
         ours.st_ino == status.st_ino) {
-        return writeStream(STDOUT_FILENO, path, bytes, size, failure);
+        return writeStream(STDOUT_FILENO, path, content, failure);
     }
     // Blocking, as a shell's redirection is: a FIFO waits for its reader.
     const int fd = retryInterrupted([path] { return open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
         return fail(failure, "opening", path, errno);
     }
-    const bool written = writeStream(fd, path, bytes, size, failure);
+    const bool written = writeStream(fd, path, content, failure);
     if (close(fd) != 0 && written) {
         return fail(failure, "writing", path, errno);
     }

@@ -17,6 +17,8 @@ constexpr const char* kStandardOutputName = "-";
 // file, or nothing yet, is replaced as replaceFile does. A folder fails with EISDIR; a link
 // mayFollowLink refuses fails as replaceFile says. Every write error is a failure.
 bool writeOutput(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
+// The same with content made while it is written.
+bool writeOutput(const char* path, const FileContent& content, SaveFailure& failure);
 
 // What can be known before anything is written: a folder is no output, a link may not be
 // refused, and the folder a file would be made in exists, is a folder and may be written.

@@ -334,6 +334,20 @@ std::string choiceLines(const SearchSettings& settings) {
     return text;
 }
 
+// A comment as a save writes it, so that it reads back as a comment: the end of line that the
+// reader takes off ("\r") is taken off here, and a comment that would read as a row at the top
+// of the file ("######") keeps a comment mark and a space before it.
+std::string writtenComment(const std::string& comment) {
+    std::string written = comment;
+    while (!written.empty() && written.back() == '\r') {
+        written.pop_back();
+    }
+    if (written.empty() || written[0] != '#' || !isComment(written, 0)) {
+        return "# " + written;
+    }
+    return written;
+}
+
 }  // namespace
 
 SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices& choices) {
@@ -433,7 +447,7 @@ std::string formatGridText(const GridSetup& setup) {
 std::string formatGridText(const GridSetup& setup, const GridFileChoices& choices) {
     std::string text;
     for (const std::string& comment : choices.comments) {
-        text += comment + "\n";
+        text += writtenComment(comment) + "\n";
     }
     if (choices.comments.empty()) {
         text = "# search_explorer grid: '.' ground, '2' to '9' heavier ground, '#' wall\n";

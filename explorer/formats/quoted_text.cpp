@@ -7,9 +7,9 @@ namespace explorer {
 
 namespace {
 
-std::string escapedPart(const std::string& word) {
+std::string escapedPart(const std::string& word, std::size_t limit) {
     std::string shown;
-    const std::size_t length = word.size() < kShownWordBytes ? word.size() : kShownWordBytes;
+    const std::size_t length = word.size() < limit ? word.size() : limit;
     for (std::size_t i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(word[i]);
         if (byte == '\\') {
@@ -25,19 +25,29 @@ std::string escapedPart(const std::string& word) {
     return shown;
 }
 
-std::string lengthNote(const std::string& word) {
-    return word.size() > kShownWordBytes ? " (" + std::to_string(word.size()) + " bytes)" : "";
+std::string lengthNote(const std::string& word, std::size_t limit) {
+    return word.size() > limit ? " (" + std::to_string(word.size()) + " bytes)" : "";
+}
+
+std::string cutMark(const std::string& word, std::size_t limit) {
+    return word.size() > limit ? "..." : "";
 }
 
 }  // namespace
 
 std::string escapedWord(const std::string& word) {
-    return escapedPart(word) + (word.size() > kShownWordBytes ? "..." : "") + lengthNote(word);
+    return escapedPart(word, kShownWordBytes) + cutMark(word, kShownWordBytes) +
+           lengthNote(word, kShownWordBytes);
 }
 
 std::string quotedWord(const std::string& word) {
-    return "'" + escapedPart(word) + (word.size() > kShownWordBytes ? "...'" : "'") +
-           lengthNote(word);
+    return "'" + escapedPart(word, kShownWordBytes) + cutMark(word, kShownWordBytes) + "'" +
+           lengthNote(word, kShownWordBytes);
+}
+
+std::string shownPath(const std::string& path) {
+    return escapedPart(path, kShownPathBytes) + cutMark(path, kShownPathBytes) +
+           lengthNote(path, kShownPathBytes);
 }
 
 }  // namespace explorer

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace explorer {
 
@@ -39,9 +40,22 @@ std::string stepJson(const TraceStep& step) {
     return text + "}";
 }
 
+// The whole text in one string.
+class WholeText final : public JsonSink {
+public:
+    void write(const std::string& piece) override { text += piece; }
+    std::string text;
+};
+
 }  // namespace
 
 std::string traceJson(const Trace& trace) {
+    WholeText whole;
+    writeTraceJson(trace, whole);
+    return std::move(whole.text);
+}
+
+void writeTraceJson(const Trace& trace, JsonSink& sink) {
     const GridSetup& setup = trace.setup;
     const TraceSummary& summary = trace.summary;
     const SearchSettings& settings = trace.settings;
@@ -54,25 +68,26 @@ std::string traceJson(const Trace& trace) {
     text += "\", \"weight\": " + floatText(settings.weight);
     text += ", \"start\": " + pointText(setup.startX, setup.startY) +
             ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
+    sink.write(text);
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-        text += i == 0 ? "\n  " : ",\n  ";
-        text += stepJson(trace.steps[i]);
+        sink.write((i == 0 ? "\n  " : ",\n  ") + stepJson(trace.steps[i]));
     }
-    text += "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
-            ", \"pops\": " + std::to_string(summary.pops) +
-            ", \"stale\": " + std::to_string(summary.stale) +
-            ", \"reached\": " + (summary.reached ? "true" : "false") +
-            ", \"pathCost\": " + (summary.reached ? floatText(summary.pathCost) : "null") +
-            ", \"path\": [";
+    text = "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
+           ", \"pops\": " + std::to_string(summary.pops) +
+           ", \"stale\": " + std::to_string(summary.stale) +
+           ", \"reached\": " + (summary.reached ? "true" : "false") +
+           ", \"pathCost\": " + (summary.reached ? floatText(summary.pathCost) : "null") +
+           ", \"path\": [";
+    sink.write(text);
     for (std::size_t i = 0; i < summary.path.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + pointText(summary.path[i].x, summary.path[i].y);
+        sink.write((i == 0 ? "" : ", ") + pointText(summary.path[i].x, summary.path[i].y));
     }
-    text += "], \"optimalCost\": ";
+    text = "], \"optimalCost\": ";
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
     text += "}}\n";
-    return text;
+    sink.write(text);
 }
 
 }  // namespace explorer

@@ -12,4 +12,16 @@ namespace explorer {
 // "goal": [x, y], "steps": [...], "summary": {...}}, one step a line.
 std::string traceJson(const Trace& trace);
 
+// Where the same text goes when it is written as it is made: piece by piece, in order.
+class JsonSink {
+public:
+    virtual void write(const std::string& piece) = 0;
+
+protected:
+    ~JsonSink() = default;
+};
+
+// The text traceJson gives, into sink a piece at a time: one step's line is the most it holds.
+void writeTraceJson(const Trace& trace, JsonSink& sink);
+
 }  // namespace explorer

@@ -362,3 +362,104 @@ TEST(GridFile, DamagedTextIsReadWholeOrRefusedAtAPlaceInsideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads text, writes it back with its comments and choices, and reads that again: the same grid.
+void expectSaveReopens(const std::string& text) {
+    GridSetup setup;
+    explorer::GridFileChoices choices;
+    GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(text, setup, choices, error)) << error.message << "\n"
+                                                                      << text;
+    const std::string saved = explorer::formatGridText(setup, choices);
+    GridSetup back;
+    explorer::GridFileChoices backChoices;
+    ASSERT_TRUE(explorer::parseGridText(saved, back, backChoices, error))
+        << error.line << ":" << error.column << ": " << error.message << "\nread from\n"
+        << text << "\nsaved as\n"
+        << saved;
+    ASSERT_TRUE(back == setup) << saved;
+    ASSERT_TRUE(backChoices.settings == choices.settings) << saved;
+    // Every comment comes back (a file without any gets the standard first line).
+    ASSERT_EQ(backChoices.comments.size(), std::max<std::size_t>(choices.comments.size(), 1))
+        << saved;
+    // A second save writes what the first wrote.
+    ASSERT_EQ(explorer::formatGridText(back, backChoices), saved);
+}
+
+TEST(GridFileSave, ACommentThatCouldReadAsARowIsWrittenAsAComment) {
+    const struct {
+        const char* text;
+        const char* savedFirstLine;
+    } cases[] = {
+        {"# my room\n....\n.#..\n######\nstart 0 0\ngoal 3 1\n", "# my room\n"},
+        {"....\n.#..\n######\nstart 0 0\n", "# ######\n"},
+        {"....\n.#..\n###\r\r\nstart 0 0\n", "# ###\n"},
+        {"###\r\r\n....\n", "# ###\n"},
+        {"....\n##\n", "# ##\n"},
+        {"#\n....\n", "#\n"},
+        {"# spaced \r\n....\n", "# spaced \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        expectSaveReopens(c.text);
+        GridSetup setup;
+        explorer::GridFileChoices choices;
+        GridFileError error;
+        ASSERT_TRUE(explorer::parseGridText(c.text, setup, choices, error));
+        const std::string saved = explorer::formatGridText(setup, choices);
+        EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.savedFirstLine) << saved;
+    }
+}
+
+// Random grids with comment lines of cell characters, spaces and line ends before, between and
+// after the rows: whatever reads, saved, reads back to the same grid.
+TEST(GridFileSave, EveryReadableTextSavesToATextThatReadsBackTheSame) {
+    std::mt19937 random(2027);
+    const std::string cellBytes = ".#123456789";
+    const std::string commentBytes = "#.#1# \t\r\rx";
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int width = 1 + static_cast<int>(random() % 7);
+        const int height = 1 + static_cast<int>(random() % 5);
+        std::vector<std::string> lines;
+        for (int y = 0; y < height; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x) {
+                row += cellBytes[random() % cellBytes.size()];
+            }
+            lines.push_back(row);
+        }
+        lines.push_back("start " + std::to_string(random() % width) + " " +
+                        std::to_string(random() % height));
+        const int comments = static_cast<int>(random() % 4);
+        for (int i = 0; i < comments; ++i) {
+            std::string comment = "#";
+            const int length = static_cast<int>(random() % 9);
+            for (int k = 0; k < length; ++k) {
+                comment += commentBytes[random() % commentBytes.size()];
+            }
+            const std::size_t at = random() % (lines.size() + 1);
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), comment);
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + (random() % 4 == 0 ? "\r\n" : "\n");
+        }
+        GridSetup setup;
+        explorer::GridFileChoices choices;
+        GridFileError error;
+        if (!explorer::parseGridText(text, setup, choices, error)) {
+            continue;
+        }
+        ++read;
+        expectSaveReopens(text);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(read, 1000);
+}
+
+}  // namespace

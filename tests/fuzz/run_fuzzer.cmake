@@ -2,7 +2,8 @@
 # -DFUZZER=<binary> -DSEEDS=<folder> -DWORK_DIR=<folder> and either
 #   -DRUNS=<n> -DSEED=<n>   a fixed number of inputs from a fixed random seed: the same inputs
 #                           on every machine, however fast, so a failure comes back on a rerun;
-#   -DSECONDS=<n>           as many inputs as fit in that time, each run a new random seed.
+#   -DSECONDS=<n>           as many inputs as fit in that time, each run a new random seed;
+# and -DMAX_LEN=<n>, the longest input (one cell record past the stealth map when left out).
 set(corpus "${WORK_DIR}/corpus")
 set(artifacts "${WORK_DIR}/artifacts")
 file(REMOVE_RECURSE "${corpus}")
@@ -25,8 +26,11 @@ else()
   set(budget -max_total_time=${SECONDS})
 endif()
 # One cell record beyond the map file, so the bytes a loader must ignore get fuzzed too.
+if(NOT MAX_LEN)
+  set(MAX_LEN 180024)
+endif()
 execute_process(
-  COMMAND "${FUZZER}" ${budget} -timeout=60 -max_len=180024 -rss_limit_mb=2048
+  COMMAND "${FUZZER}" ${budget} -timeout=60 -max_len=${MAX_LEN} -rss_limit_mb=2048
           -print_final_stats=1 -artifact_prefix=${artifacts}/ -seed_inputs=@${WORK_DIR}/seed_inputs
           "${corpus}"
   WORKING_DIRECTORY "${WORK_DIR}"

@@ -50,14 +50,20 @@ inline void readDamagedGridTexts(std::uint32_t seed, int rounds, int& accepted) 
         GridSetup setup = makeAsciiSetup({"G..S"});
         const GridSetup before = setup;
         GridFileError error;
-        if (explorer::parseGridText(text, setup, error)) {
+        explorer::GridFileChoices choices;
+        if (explorer::parseGridText(text, setup, choices, error)) {
             ++accepted;
             std::string reason;
             ASSERT_TRUE(explorer::fitsGridText(setup, reason))
                 << "round " << round << ": " << reason << "\n"
                 << text;
+            // Saved with its comments and choices, it reads back the same.
             GridSetup back;
-            ASSERT_TRUE(explorer::parseGridText(explorer::formatGridText(setup), back, error));
+            explorer::GridFileChoices backChoices;
+            ASSERT_TRUE(explorer::parseGridText(explorer::formatGridText(setup, choices), back,
+                                                backChoices, error))
+                << "round " << round << ": " << error.message << "\n"
+                << text;
             ASSERT_TRUE(back == setup) << "round " << round << "\n" << text;
             continue;
         }

@@ -1,0 +1,12 @@
+// Content already in memory, written whole.
+#include "file_content.h"
+
+#include "outside_file.h"
+
+namespace demo {
+
+bool ByteContent::writeTo(int fd, int& error) const {
+    return writeFully(fd, bytes_, size_, error);
+}
+
+}  // namespace demo
