@@ -106,6 +106,15 @@ bool applyStep(const std::string& value, ExplorerOptions& options, std::string& 
     return true;
 }
 
+bool applyQuiz(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseQuizKind(value, options.quiz)) {
+        error = "unknown exercise " + quotedWord(value) + "; choose next-pop";
+        return false;
+    }
+    options.quizGiven = true;
+    return true;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
@@ -118,6 +127,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
+    {"--quiz", nullptr, applyQuiz},
+    {"--answers", &ExplorerOptions::answers, nullptr},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -164,6 +175,10 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
             options.link = true;
             continue;
         }
+        if (argument == "--check-heuristic") {
+            options.checkHeuristic = true;
+            continue;
+        }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
             error = "unknown argument " + quotedWord(argument);
@@ -188,7 +203,38 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
     return true;
 }
 
+// The modes that print their own report on standard output.
+bool checkReportModes(const ExplorerOptions& options, std::string& error) {
+    if (options.quizGiven != !options.answers.empty()) {
+        error = "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\"";
+        return false;
+    }
+    const bool otherModes = !options.exportPath.empty() || !options.pngPath.empty() ||
+                            options.link || !options.compareList.empty() ||
+                            !options.scenarioPath.empty() || options.stepGiven;
+    if (options.quizGiven && (otherModes || options.checkHeuristic)) {
+        error =
+            "--quiz marks answers on its own; give --export, --png, --link, --compare, "
+            "--scen, --step and --check-heuristic without it";
+        return false;
+    }
+    if (options.checkHeuristic && otherModes) {
+        error =
+            "--check-heuristic prints its report on its own; give --export, --png, --link, "
+            "--compare, --scen and --step without it";
+        return false;
+    }
+    if ((options.quizGiven || options.checkHeuristic) && options.gridPath.empty()) {
+        error = "--quiz and --check-heuristic need a grid: --grid FILE";
+        return false;
+    }
+    return true;
+}
+
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (!checkReportModes(options, error)) {
+        return false;
+    }
     if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
         error =
             "--scen runs a scenario file on its own; give --export, --png, --link and "
@@ -239,6 +285,9 @@ std::string composeUsage() {
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --quiz next-pop\n"
+           "                       --answers \"X,Y X,Y ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -252,7 +301,11 @@ std::string composeUsage() {
            "step, and --png writes that picture. --scen searches every problem of a scenario\n"
            "file on its map (MAP, or the one each line names, relative to the scenario file)\n"
            "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
-           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n";
+           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n"
+           "--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
+           "asked before each cell is closed, from the start's own close on: a line an answer,\n"
+           "then N of M right. --check-heuristic prints every cell's true cost to the goal and\n"
+           "where W x h exceeds it or drops by more than a move costs.\n";
 }
 
 }  // namespace

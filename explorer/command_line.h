@@ -1,6 +1,7 @@
 // What search_explorer is asked to do by its arguments.
 #pragma once
 
+#include "quiz.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 
@@ -27,6 +28,12 @@ struct ExplorerOptions {
     CompareBy compareBy = CompareBy::Records;
     bool compareByGiven = false;
     std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
+    // --quiz and --answers: the learner's answers marked against the search, without a window.
+    bool quizGiven = false;
+    QuizKind quiz = QuizKind::NextPop;
+    std::string answers;
+    // --check-heuristic: the true cost to the goal against h, without a window.
+    bool checkHeuristic = false;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

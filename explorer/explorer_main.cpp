@@ -1,7 +1,9 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "heuristic_check_run.h"
 #include "info_options.h"
+#include "quiz_run.h"
 #include "scenario_run.h"
 #include "standard_streams.h"
 
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
         run.mapPath = options.gridPath;
         run.settings = options.settings;
         return explorer::runScenarioFile(run, std::cout, std::cerr);
+    }
+    if (options.quizGiven) {
+        return explorer::runQuiz(programName, options, std::cout, std::cerr);
+    }
+    if (options.checkHeuristic) {
+        return explorer::runHeuristicCheck(programName, options, std::cout, std::cerr);
     }
     if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);

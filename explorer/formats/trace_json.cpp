@@ -2,6 +2,7 @@
 #include "trace_json.h"
 
 #include "float_text.h"
+#include "heuristic_summary_json.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +72,7 @@ std::string traceJson(const Trace& trace) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    text += heuristicSummaryFields(trace);
     text += "}}\n";
     return text;
 }

@@ -223,7 +223,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 10) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 13) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
@@ -237,14 +237,26 @@ TEST(CommandLine, RelativeFilesAreTakenFromTheStartFolder) {
         const char* scenario;
     };
     const Case cases[] = {
-        {"/home/u/work", {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
-         "/home/u/work/g.txt", "/home/u/work/t.json", "/home/u/work/sub/p.png", ""},
-        {"/home/u/work/", {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
-         "/home/u/work/../maze.map", "", "", "/home/u/work/maps/maze.map.scen"},
+        {"/home/u/work",
+         {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
+         "/home/u/work/g.txt",
+         "/home/u/work/t.json",
+         "/home/u/work/sub/p.png",
+         ""},
+        {"/home/u/work/",
+         {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
+         "/home/u/work/../maze.map",
+         "",
+         "",
+         "/home/u/work/maps/maze.map.scen"},
         // Standard output stays standard output; a grid named - is a file of that name.
         {"/w", {"--grid", "-", "--export", "-", "--png", "-"}, "/w/-", "-", "-", ""},
-        {"/w", {"--grid", "/abs/g.txt", "--export", "/abs/t.json"}, "/abs/g.txt",
-         "/abs/t.json", "", ""},
+        {"/w",
+         {"--grid", "/abs/g.txt", "--export", "/abs/t.json"},
+         "/abs/g.txt",
+         "/abs/t.json",
+         "",
+         ""},
         // Without an absolute start folder the names stay relative to the working directory.
         {nullptr, {"--grid", "g.txt", "--export", "t.json"}, "g.txt", "t.json", "", ""},
         {"", {"--grid", "g.txt"}, "g.txt", "", "", ""},
