@@ -34,6 +34,17 @@ struct ExplorerOptions {
     std::string answers;
     // --check-heuristic: the true cost to the goal against h, without a window.
     bool checkHeuristic = false;
+    // --lab: every combination of the lists below searched, a CSV row a run, without a
+    // window; --lab-chart: their chart as SVG. A list left out takes the lab's default.
+    std::string labPath;
+    std::string labChartPath;
+    std::string keysList;
+    std::string heuristicsList;
+    std::string weightsList;
+    std::string diagonalsList;    // --diagonals as given, which in the lab may be a list
+    std::int32_t jobs = 0;        // --jobs: threads for the lab; 0 = the machine's cores
+    std::int32_t shardIndex = 1;  // --shard K/N
+    std::int32_t shardCount = 1;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

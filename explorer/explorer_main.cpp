@@ -3,6 +3,7 @@
 #include "explorer_startup.h"
 #include "heuristic_check_run.h"
 #include "info_options.h"
+#include "lab_run.h"
 #include "quiz_run.h"
 #include "scenario_run.h"
 #include "standard_streams.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         return demo::printInfo(demo::versionLine());
+    }
+    if (!options.labPath.empty()) {
+        return explorer::runLabCommand(programName, options, std::cerr,
+                                       explorer::steadyMilliseconds);
     }
     if (!options.scenarioPath.empty()) {
         explorer::ScenarioRunOptions run;

@@ -248,6 +248,9 @@ Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
             replayClose(setup, record, static_cast<std::int32_t>(i), cells, step, summary);
         } else if (record.kind == StepParent) {
             replayParent(setup, record, key, rules, cells, step);
+            ++summary.pushes;
+        } else if (i == 0) {
+            ++summary.pushes;
         }
         if (keepSteps) {
             trace.steps.push_back(step);
@@ -268,6 +271,10 @@ Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
 
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     return traceAgainst(setup, settings, cheapestRoutes(setup, settings.diagonals), true);
+}
+
+TraceSummary summariseSearch(const GridSetup& setup, const SearchSettings& settings) {
+    return traceAgainst(setup, settings, cheapestRoutes(setup, settings.diagonals), false).summary;
 }
 
 TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings) {
