@@ -51,6 +51,12 @@ bool applyKey(const std::string& value, ExplorerOptions& options, std::string& e
 }
 
 bool applyDiagonals(const std::string& value, ExplorerOptions& options, std::string& error) {
+    options.diagonalsList = value;
+    // A list is the lab's, read there; anywhere else it is refused with the other options.
+    if (value.find(',') != std::string::npos) {
+        options.diagonalsGiven = true;
+        return true;
+    }
     if (!parseDiagonalRule(value, options.settings.diagonals)) {
         error = "unknown diagonal rule " + quotedWord(value) + "; choose " +
                 joinedDiagonalRuleNames(", ", " or ");
@@ -122,6 +128,52 @@ bool applyJobs(const std::string& value, ExplorerOptions& options, std::string& 
     return true;
 }
 
+bool applyQuiz(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseQuizKind(value, options.quiz)) {
+        error = "unknown exercise " + quotedWord(value) + "; choose next-pop";
+        return false;
+    }
+    options.quizGiven = true;
+    return true;
+}
+
+// Lists and answers are read where they are used; kept here as given, never taken for files.
+bool applyKeysList(const std::string& value, ExplorerOptions& options, std::string& /*error*/) {
+    options.keysList = value;
+    return true;
+}
+
+bool applyHeuristicsList(const std::string& value, ExplorerOptions& options,
+                         std::string& /*error*/) {
+    options.heuristicsList = value;
+    return true;
+}
+
+bool applyWeightsList(const std::string& value, ExplorerOptions& options, std::string& /*error*/) {
+    options.weightsList = value;
+    return true;
+}
+
+bool applyAnswers(const std::string& value, ExplorerOptions& options, std::string& /*error*/) {
+    options.answers = value;
+    return true;
+}
+
+// K/N with K from 1 to N.
+bool applyShard(const std::string& value, ExplorerOptions& options, std::string& error) {
+    const std::size_t slash = value.find('/');
+    std::int32_t k = 0;
+    std::int32_t n = 0;
+    if (slash == std::string::npos || !parseStep(value.substr(0, slash), k) ||
+        !parseStep(value.substr(slash + 1), n) || n < 1 || k < 1 || k > n) {
+        error = "--shard needs K/N with K from 1 to N, not " + quotedWord(value);
+        return false;
+    }
+    options.shardIndex = k;
+    options.shardCount = n;
+    return true;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--grid", &ExplorerOptions::gridPath, nullptr},
     {"--key", nullptr, applyKey},
@@ -134,7 +186,15 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
+    {"--quiz", nullptr, applyQuiz},
+    {"--answers", nullptr, applyAnswers},
+    {"--lab", &ExplorerOptions::labPath, nullptr},
+    {"--lab-chart", &ExplorerOptions::labChartPath, nullptr},
+    {"--keys", nullptr, applyKeysList},
+    {"--heuristics", nullptr, applyHeuristicsList},
+    {"--weights", nullptr, applyWeightsList},
     {"--jobs", nullptr, applyJobs},
+    {"--shard", nullptr, applyShard},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -147,8 +207,9 @@ const ValueOption* findValueOption(const std::string& name) {
 }
 
 // The file options whose "-" is standard output rather than a file of that name.
-constexpr std::string ExplorerOptions::*kOutputPaths[] = {&ExplorerOptions::exportPath,
-                                                          &ExplorerOptions::pngPath};
+constexpr std::string ExplorerOptions::*kOutputPaths[] = {
+    &ExplorerOptions::exportPath, &ExplorerOptions::pngPath, &ExplorerOptions::labPath,
+    &ExplorerOptions::labChartPath};
 
 bool isStandardOutput(std::string ExplorerOptions::*path, const std::string& value) {
     return value == "-" && std::find(std::begin(kOutputPaths), std::end(kOutputPaths), path) !=
@@ -181,6 +242,10 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
             options.link = true;
             continue;
         }
+        if (argument == "--check-heuristic") {
+            options.checkHeuristic = true;
+            continue;
+        }
         const ValueOption* option = findValueOption(argument);
         if (option == nullptr) {
             error = "unknown argument " + quotedWord(argument);
@@ -205,7 +270,77 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
     return true;
 }
 
+// The modes that print their own report on standard output.
+bool checkReportModes(const ExplorerOptions& options, std::string& error) {
+    if (options.quizGiven != !options.answers.empty()) {
+        error = "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\"";
+        return false;
+    }
+    const bool otherModes = !options.exportPath.empty() || !options.pngPath.empty() ||
+                            options.link || !options.compareList.empty() ||
+                            !options.scenarioPath.empty() || options.stepGiven;
+    if (options.quizGiven && (otherModes || options.checkHeuristic)) {
+        error =
+            "--quiz marks answers on its own; give --export, --png, --link, --compare, "
+            "--scen, --step and --check-heuristic without it";
+        return false;
+    }
+    if (options.checkHeuristic && otherModes) {
+        error =
+            "--check-heuristic prints its report on its own; give --export, --png, --link, "
+            "--compare, --scen and --step without it";
+        return false;
+    }
+    if ((options.quizGiven || options.checkHeuristic) && options.gridPath.empty()) {
+        error = "--quiz and --check-heuristic need a grid: --grid FILE";
+        return false;
+    }
+    return true;
+}
+
+bool hasLabLists(const ExplorerOptions& options) {
+    return !options.labChartPath.empty() || !options.keysList.empty() ||
+           !options.heuristicsList.empty() || !options.weightsList.empty() || options.jobs != 0 ||
+           options.shardCount != 1;
+}
+
+// The lab runs on its own, over a grid or a scenario file.
+bool checkLab(const ExplorerOptions& options, std::string& error) {
+    if (options.gridPath.empty() == options.scenarioPath.empty()) {
+        error =
+            "--lab searches a grid or a scenario file: give --grid FILE or --scen FILE, "
+            "not both";
+        return false;
+    }
+    if (isHeadless(options) || !options.compareList.empty() || options.quizGiven ||
+        options.checkHeuristic || options.stepGiven || options.keyGiven || options.heuristicGiven ||
+        options.weightGiven) {
+        error =
+            "--lab runs on its own; choose its searches with --keys, --heuristics, "
+            "--weights and --diagonals, and give --export, --png, --link, --compare, "
+            "--quiz, --check-heuristic, --step, --key, --heuristic and --weight without it";
+        return false;
+    }
+    return true;
+}
+
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (!options.labPath.empty()) {
+        return checkLab(options, error);
+    }
+    if (hasLabLists(options)) {
+        error =
+            "--lab-chart, --keys, --heuristics, --weights, --jobs and --shard are the lab's; "
+            "give --lab OUT.csv";
+        return false;
+    }
+    if (options.diagonalsList.find(',') != std::string::npos) {
+        error = "--diagonals takes one rule; a list of them is for --lab";
+        return false;
+    }
+    if (!checkReportModes(options, error)) {
+        return false;
+    }
     if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
         error =
             "--scen runs a scenario file on its own; give --export, --png, --link and "
@@ -259,7 +394,13 @@ std::string composeUsage() {
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
-           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP] [--jobs N]\n"
+           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --quiz next-pop\n"
+           "                       --answers \"X,Y X,Y ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
+           "       search_explorer --lab OUT.csv [--lab-chart OUT.svg] (--grid FILE | --scen S)\n"
+           "                       [--keys K,...] [--heuristics H,...] [--weights W,...]\n"
+           "                       [--diagonals R,...] [--jobs N] [--shard K/N]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -275,7 +416,16 @@ std::string composeUsage() {
            "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
            "status 0 when all match, 1 when any does not, 2 when a file cannot be read. It\n"
            "searches N problems at once (as many as the machine runs when not given) and\n"
-           "writes their lines in the file's order.\n";
+           "writes their lines in the file's order.\n"
+           "--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
+           "asked before each cell is closed, from the start's own close on: a line an answer,\n"
+           "then N of M right. --check-heuristic prints every cell's true cost to the goal and\n"
+           "where W x h exceeds it or drops by more than a move costs. --lab searches every\n"
+           "combination of the lists (all keys, all distances, W 1,1.5,2,3,5 and the grid's\n"
+           "rule when not given) and writes a CSV row a run (over a scenario file a row a\n"
+           "problem and combination), --lab-chart their cells closed against the cost ratio;\n"
+           "N threads (the machine's cores when not given); shard K of N takes the K-th of N\n"
+           "equal runs of rows, and the shards' rows in order are the whole run's.\n";
 }
 
 }  // namespace

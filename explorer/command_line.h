@@ -1,6 +1,7 @@
 // What search_explorer is asked to do by its arguments.
 #pragma once
 
+#include "quiz.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 
@@ -27,8 +28,25 @@ struct ExplorerOptions {
     CompareBy compareBy = CompareBy::Records;
     bool compareByGiven = false;
     std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
-    // --jobs: how many threads search at once; 0 for as many as the machine runs.
+    // --quiz and --answers: the learner's answers marked against the search, without a window.
+    bool quizGiven = false;
+    QuizKind quiz = QuizKind::NextPop;
+    std::string answers;
+    // --check-heuristic: the true cost to the goal against h, without a window.
+    bool checkHeuristic = false;
+    // --lab: every combination of the lists below searched, a CSV row a run, without a
+    // window; --lab-chart: their chart as SVG. A list left out takes the lab's default.
+    std::string labPath;
+    std::string labChartPath;
+    std::string keysList;
+    std::string heuristicsList;
+    std::string weightsList;
+    std::string diagonalsList;    // --diagonals as given, which in the lab may be a list
+    // --jobs: how many threads search at once (--scen, --lab); 0 for as many as the machine
+    // runs.
     std::int32_t jobs = 0;
+    std::int32_t shardIndex = 1;  // --shard K/N
+    std::int32_t shardCount = 1;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

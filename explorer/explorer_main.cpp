@@ -1,8 +1,11 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "heuristic_check_run.h"
 #include "info_options.h"
+#include "lab_run.h"
 #include "out_of_memory.h"
+#include "quiz_run.h"
 #include "scenario_run.h"
 #include "standard_streams.h"
 
@@ -28,6 +31,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         return demo::printInfo(demo::versionLine());
     }
+    if (!options.labPath.empty()) {
+        return explorer::runLabCommand(programName, options, std::cerr,
+                                       explorer::steadyMilliseconds);
+    }
     if (!options.scenarioPath.empty()) {
         explorer::ScenarioRunOptions run;
         run.scenarioPath = options.scenarioPath;
@@ -40,6 +47,12 @@ int main(int argc, char** argv) {
             return explorer::reportOutOfMemory(programName, options.scenarioPath);
         }
         return status;
+    }
+    if (options.quizGiven) {
+        return explorer::runQuiz(programName, options, std::cout, std::cerr);
+    }
+    if (options.checkHeuristic) {
+        return explorer::runHeuristicCheck(programName, options, std::cout, std::cerr);
     }
     if (explorer::isHeadless(options)) {
         return explorer::runHeadless(programName, options);

@@ -40,16 +40,6 @@ namespace {
 
 constexpr const char* kDefaultGridFile = "grid.txt";
 
-// The command line's choices, and the file's lines where the command line gives none.
-SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
-    GridFileChoices fromFile = choices;
-    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
-    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
-    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
-    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
-    return chosenSettings(options.settings, fromFile);
-}
-
 int failWith(const char* programName, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
     return EXIT_FAILURE;
@@ -259,6 +249,15 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
 }
 
 }  // namespace
+
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices) {
+    GridFileChoices fromFile = choices;
+    fromFile.keyGiven = choices.keyGiven && !options.keyGiven;
+    fromFile.diagonalsGiven = choices.diagonalsGiven && !options.diagonalsGiven;
+    fromFile.heuristicGiven = choices.heuristicGiven && !options.heuristicGiven;
+    fromFile.weightGiven = choices.weightGiven && !options.weightGiven;
+    return chosenSettings(options.settings, fromFile);
+}
 
 bool startExplorerWindow(const char* programName) {
     if (!demo::startWindow(programName, explorerLayout())) {

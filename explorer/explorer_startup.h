@@ -5,6 +5,11 @@
 
 namespace explorer {
 
+struct GridFileChoices;
+
+// The command line's choices, and the grid file's lines where the command line gives none.
+SearchSettings settingsFor(const ExplorerOptions& options, const GridFileChoices& choices);
+
 // Writes the JSON trace and, or, the picture of a step, as the options ask; the exit status.
 // Every failure is one line on stderr.
 int runHeadless(const char* programName, const ExplorerOptions& options);

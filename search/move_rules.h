@@ -25,6 +25,24 @@ struct MoveRules {
 // The first diagonal in kNeighbourOffsets; the four before it are orthogonal.
 constexpr int kFirstDiagonal = 4;
 
+// Whether the rule lets a search step from (x, y) in diagonal direction d to a neighbour that
+// lies inside the grid. The two cells beside the step are (x + dx, y) and (x, y + dy). The
+// engine tests all eight neighbours at once without branches; this is the rule one move at a
+// time, for the searches that take their moves one by one.
+inline bool diagonalAllowed(const Grid& grid, std::int32_t x, std::int32_t y, int d,
+                            DiagonalRule rule) {
+    if (rule == DiagonalRule::Always) {
+        return true;
+    }
+    if (rule == DiagonalRule::Never) {
+        return false;
+    }
+    const NeighbourOffset step = kNeighbourOffsets[d];
+    const bool firstOpen = grid.at(x + step.dx, y).walkable == 1;
+    const bool secondOpen = grid.at(x, y + step.dy).walkable == 1;
+    return rule == DiagonalRule::OneOpen ? (firstOpen || secondOpen) : (firstOpen && secondOpen);
+}
+
 // The cost of the route entering `entered` from `from` in direction d: costOfStep, or one move
 // more than the route so far when moves are counted. Formed in double, as costOfStep is.
 inline double costOfMove(const MoveRules& rules, const Cell& from, const Cell& entered, int d) {

@@ -2,6 +2,7 @@
 #include "trace_json.h"
 
 #include "float_text.h"
+#include "heuristic_summary_json.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +87,7 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    text += heuristicSummaryFields(trace);
     text += "}}\n";
     sink.write(text);
 }

@@ -71,4 +71,14 @@ std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k) {
     return entries;
 }
 
+const OpenEntry* liveEntryOf(const std::vector<OpenEntry>& entries, std::int32_t x,
+                             std::int32_t y) {
+    for (const OpenEntry& entry : entries) {
+        if (!entry.stale && entry.x == x && entry.y == y) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace explorer

@@ -23,4 +23,8 @@ struct OpenEntry {
 // k is held to 0 ... the number of records.
 std::vector<OpenEntry> openListAtStep(const Trace& trace, std::int32_t k);
 
+// The entry of cell (x, y) that will come out and not be skipped, or null when the cell has
+// none: it is not on the open list, or only as stale entries of a closed cell.
+const OpenEntry* liveEntryOf(const std::vector<OpenEntry>& entries, std::int32_t x, std::int32_t y);
+
 }  // namespace explorer

@@ -69,6 +69,10 @@ public:
     bool take(const StepRecord& record) {
         const std::int32_t index = records_++;
         if (record.kind != StepClose) {
+            // An entry goes on the open list with each parent step, and with the start's open.
+            if (record.kind == StepParent || index == 0) {
+                ++summary_.pushes;
+            }
             return false;
         }
         ++summary_.pops;
@@ -356,6 +360,12 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     trace.summary =
         summaryAgainst(setup, tracedSearch(setup, settings, workspace, trace.steps), cheapest);
     return trace;
+}
+
+TraceSummary summariseSearch(const GridSetup& setup, const SearchSettings& settings) {
+    RunWorkspace workspace(setup);
+    const CheapestRoutes cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
+    return summaryAgainst(setup, countedSearch(setup, settings, workspace), cheapest);
 }
 
 TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings) {

@@ -62,6 +62,7 @@ struct TraceSummary {
     std::int32_t pops = 0;      // close steps, stale ones included
     std::int32_t stale = 0;     // close steps of cells already closed
     std::int32_t expanded = 0;  // cells whose neighbours were looked at: not the goal
+    std::int32_t pushes = 0;    // entries put on the open list, the start's included
     bool reached = false;       // the goal was taken from the open list
     // The path's cost with the weights, when reached, as the searches store it: the goal's
     // stored cost (breadth-first, which stores moves, gets what the weights give its path).
@@ -91,6 +92,9 @@ struct Trace {
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings);
 // The same with the demos' rules: diagonals always, the straight-line distance.
 Trace buildTrace(const GridSetup& setup, SearchChoice choice);
+
+// The summary alone of the search buildTrace would trace, its steps not kept.
+TraceSummary summariseSearch(const GridSetup& setup, const SearchSettings& settings);
 
 // The chosen search's trace and what the panel compares it with: the summary of every key's
 // search on the same setup and rules, in kSearchKinds order (the chosen one's is its trace's).

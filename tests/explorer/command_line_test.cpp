@@ -174,6 +174,28 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--compare", "astar,dijkstra", "--compare-by", "pops"}, "not 'pops'"},
         {{"--grid", "g.txt", "--compare", "astar,dijkstra", "--export", "t.json"},
          "leave out --compare"},
+        // The report modes and the lab each run on their own.
+        {{"--grid", "g.txt", "--quiz", "next-pop"}, "--quiz and --answers go together"},
+        {{"--grid", "g.txt", "--answers", "1,2"}, "--quiz and --answers go together"},
+        {{"--grid", "g.txt", "--quiz", "next-g", "--answers", "1,2"},
+         "unknown exercise 'next-g'; choose next-pop"},
+        {{"--quiz", "next-pop", "--answers", "1,2"}, "need a grid: --grid FILE"},
+        {{"--grid", "g.txt", "--quiz", "next-pop", "--answers", "1,2", "--export", "t.json"},
+         "--quiz marks answers on its own"},
+        {{"--grid", "g.txt", "--check-heuristic", "--png", "p.png"},
+         "--check-heuristic prints its report on its own"},
+        {{"--check-heuristic"}, "need a grid: --grid FILE"},
+        {{"--lab", "l.csv"}, "give --grid FILE or --scen FILE, not both"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--scen", "s.scen"}, "not both"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--key", "astar"}, "--lab runs on its own"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--export", "t.json"}, "--lab runs on its own"},
+        {{"--grid", "g.txt", "--keys", "astar"}, "give --lab OUT.csv"},
+        {{"--grid", "g.txt", "--lab-chart", "c.svg"}, "give --lab OUT.csv"},
+        {{"--grid", "g.txt", "--diagonals", "always,never"}, "a list of them is for --lab"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--jobs", "0"}, "--jobs needs a number"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "3/2"}, "--shard needs K/N"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "0/2"}, "not '0/2'"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "1"}, "not '1'"},
         // Empty values would read as no option at all; blanks and signs are no digits.
         {{"--export", ""}, "--export needs a value, not an empty one"},
         {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
@@ -231,7 +253,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 10) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 16) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
@@ -245,14 +267,26 @@ TEST(CommandLine, RelativeFilesAreTakenFromTheStartFolder) {
         const char* scenario;
     };
     const Case cases[] = {
-        {"/home/u/work", {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
-         "/home/u/work/g.txt", "/home/u/work/t.json", "/home/u/work/sub/p.png", ""},
-        {"/home/u/work/", {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
-         "/home/u/work/../maze.map", "", "", "/home/u/work/maps/maze.map.scen"},
+        {"/home/u/work",
+         {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
+         "/home/u/work/g.txt",
+         "/home/u/work/t.json",
+         "/home/u/work/sub/p.png",
+         ""},
+        {"/home/u/work/",
+         {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
+         "/home/u/work/../maze.map",
+         "",
+         "",
+         "/home/u/work/maps/maze.map.scen"},
         // Standard output stays standard output; a grid named - is a file of that name.
         {"/w", {"--grid", "-", "--export", "-", "--png", "-"}, "/w/-", "-", "-", ""},
-        {"/w", {"--grid", "/abs/g.txt", "--export", "/abs/t.json"}, "/abs/g.txt",
-         "/abs/t.json", "", ""},
+        {"/w",
+         {"--grid", "/abs/g.txt", "--export", "/abs/t.json"},
+         "/abs/g.txt",
+         "/abs/t.json",
+         "",
+         ""},
         // Without an absolute start folder the names stay relative to the working directory.
         {nullptr, {"--grid", "g.txt", "--export", "t.json"}, "g.txt", "t.json", "", ""},
         {"", {"--grid", "g.txt"}, "g.txt", "", "", ""},

@@ -79,7 +79,8 @@ TEST(TraceJson, TheWorkedAStarExampleReadsAsItsStepsAndSummary) {
         "],\n"
         "\"summary\": {\"expanded\": 4, \"pops\": 5, \"stale\": 0, \"reached\": true, "
         "\"pathCost\": 3.4142141, \"path\": [[0, 1], [1, 0], [2, 0], [3, 0]], "
-        "\"optimalCost\": 3.4142141, \"firstCostlyClose\": null}}\n";
+        "\"optimalCost\": 3.4142141, \"firstCostlyClose\": null, \"inadmissibleCells\": 0, "
+        "\"inconsistentMoves\": 0, \"worstOverestimate\": 0}}\n";
     EXPECT_EQ(explorer::traceJson(trace), expected);
     EXPECT_EQ(stepLog.count, 0);
 }
@@ -89,7 +90,9 @@ TEST(TraceJson, AnUnreachedGoalHasNoCostNoPathAndNoCheapestCost) {
         explorer::buildTrace(makeAsciiSetup({"S#G"}), explorer::SearchChoice::Distance);
     const std::string json = explorer::traceJson(trace);
     EXPECT_NE(json.find("\"reached\": false, \"pathCost\": null, \"path\": [], "
-                        "\"optimalCost\": null, \"firstCostlyClose\": null}}"),
+                        "\"optimalCost\": null, \"firstCostlyClose\": null, "
+                        "\"inadmissibleCells\": 0, \"inconsistentMoves\": 0, "
+                        "\"worstOverestimate\": 0}}"),
               std::string::npos)
         << json;
 }

@@ -17,6 +17,16 @@ inline std::vector<std::uint8_t> readFileBytes(const std::string& path) {
                                      std::istreambuf_iterator<char>());
 }
 
+// Every byte of the file as text; false when it cannot be opened.
+inline bool readFileText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
 // Makes or truncates the file and writes the bytes; false when that failed.
 inline bool writeFileBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,0 +1,123 @@
+// Marking a list of answers typed on the command line.
+#include "quiz_run.h"
+
+#include "explorer_startup.h"
+#include "grid_file.h"
+#include "grid_file_io.h"
+#include "quiz.h"
+#include "quoted_text.h"
+
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+
+namespace explorer {
+
+namespace {
+
+// A whole number, digits only; one too large for any grid is kept as the largest int, which
+// names no cell.
+bool parseWhole(const std::string& text, std::int32_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    std::int64_t number = 0;
+    for (const char digit : text) {
+        number = number * 10 + (digit - '0');
+        if (number > INT32_MAX) {
+            number = INT32_MAX;
+        }
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+bool parseAnswer(const std::string& word, CellPosition& cell) {
+    const std::size_t comma = word.find(',');
+    return comma != std::string::npos && parseWhole(word.substr(0, comma), cell.x) &&
+           parseWhole(word.substr(comma + 1), cell.y);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers,
+                     std::string& error) {
+    answers.clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (isBlank(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !isBlank(text[end])) {
+            ++end;
+        }
+        const std::string word = text.substr(at, end - at);
+        CellPosition cell{0, 0};
+        if (!parseAnswer(word, cell)) {
+            error = "--answers: answer " + std::to_string(answers.size() + 1) + ", " +
+                    quotedWord(word) + ", is not x,y (two whole numbers and a comma)";
+            return false;
+        }
+        answers.push_back(cell);
+        at = end;
+    }
+    if (answers.empty()) {
+        error = "--answers needs at least one x,y";
+        return false;
+    }
+    return true;
+}
+
+void writeQuizMarks(const Trace& trace, const std::vector<CellPosition>& answers,
+                    std::ostream& out) {
+    const std::vector<QuizMark> marks = markNextPopAnswers(trace, answers);
+    std::int32_t right = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const QuizMark& mark = marks[i];
+        out << i + 1 << ' ' << answers[i].x << ',' << answers[i].y << ' '
+            << (mark.right ? "right" : "wrong") << ' ';
+        if (mark.asked) {
+            out << mark.expected.x << ',' << mark.expected.y;
+        } else {
+            out << '-';
+        }
+        if (!mark.right) {
+            out << ' ' << mark.reason;
+        }
+        out << '\n';
+        right += mark.right ? 1 : 0;
+    }
+    out << quizScoreText(right, static_cast<std::int32_t>(marks.size())) << '\n';
+}
+
+int runQuiz(const char* programName, const ExplorerOptions& options, std::ostream& out,
+            std::ostream& err) {
+    std::vector<CellPosition> answers;
+    std::string message;
+    if (!parseAnswerList(options.answers, answers, message)) {
+        err << programName << ": " << message << '\n';
+        return 2;
+    }
+    GridSetup setup;
+    GridFileChoices choices;
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
+        err << programName << ": " << message << '\n';
+        return 1;
+    }
+    if (!setup.hasStart() || !setup.hasGoal()) {
+        err << programName << ": " << options.gridPath << ": the grid has no "
+            << (setup.hasStart() ? "goal" : "start") << " to search for\n";
+        return 1;
+    }
+    const Trace trace = buildTrace(setup, settingsFor(options, choices));
+    writeQuizMarks(trace, answers, out);
+    return 0;
+}
+
+}  // namespace explorer
