@@ -300,7 +300,7 @@ bool checkReportModes(const ExplorerOptions& options, std::string& error) {
 
 bool hasLabLists(const ExplorerOptions& options) {
     return !options.labChartPath.empty() || !options.keysList.empty() ||
-           !options.heuristicsList.empty() || !options.weightsList.empty() || options.jobs != 0 ||
+           !options.heuristicsList.empty() || !options.weightsList.empty() ||
            options.shardCount != 1;
 }
 
@@ -330,7 +330,7 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
     }
     if (hasLabLists(options)) {
         error =
-            "--lab-chart, --keys, --heuristics, --weights, --jobs and --shard are the lab's; "
+            "--lab-chart, --keys, --heuristics, --weights and --shard are the lab's; "
             "give --lab OUT.csv";
         return false;
     }
@@ -354,7 +354,8 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         return false;
     }
     if (options.jobs != 0 && options.scenarioPath.empty()) {
-        error = "--jobs chooses how many threads search the problems of --scen; give --scen";
+        error = "--jobs chooses how many threads search the problems of --scen or the lab's "
+                "runs; give --scen or --lab";
         return false;
     }
     if (isHeadless(options) && options.gridPath.empty()) {

@@ -192,7 +192,7 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--grid", "g.txt", "--keys", "astar"}, "give --lab OUT.csv"},
         {{"--grid", "g.txt", "--lab-chart", "c.svg"}, "give --lab OUT.csv"},
         {{"--grid", "g.txt", "--diagonals", "always,never"}, "a list of them is for --lab"},
-        {{"--lab", "l.csv", "--grid", "g.txt", "--jobs", "0"}, "--jobs needs a number"},
+        {{"--lab", "l.csv", "--grid", "g.txt", "--jobs", "0"}, "--jobs needs a whole number"},
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "3/2"}, "--shard needs K/N"},
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "0/2"}, "not '0/2'"},
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "1"}, "not '1'"},
