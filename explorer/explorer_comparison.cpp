@@ -4,6 +4,7 @@
 
 #include "comparison_job.h"
 #include "explorer_app.h"
+#include "out_of_memory.h"
 #include "tick_source.h"
 
 #include <utility>
@@ -52,7 +53,14 @@ bool comparisonPending() {
 
 void pollComparison(std::uint32_t now) {
     Comparison comparison;
-    takeInto(job().take(comparison), comparison);
+    bool taken = false;
+    if (!ranWithinMemory([&] { taken = job().take(comparison); })) {
+        // The trace stays; only the other keys' summaries are missing.
+        explorerState.message = outOfMemoryNote();
+        explorerState.redraw = true;
+        return;
+    }
+    takeInto(taken, comparison);
     if (job().pending() && !noticeShown && now - startedAt >= kComparisonNoticeMs) {
         noticeShown = true;
         explorerState.redraw = true;

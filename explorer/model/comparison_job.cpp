@@ -4,6 +4,7 @@
 
 #include "parallel_tasks.h"
 
+#include <exception>
 #include <utility>
 
 namespace explorer {
@@ -23,7 +24,12 @@ void ComparisonJob::start(TracedRun run) {
     threaded_ = machineThreads() > 1;
     if (threaded_) {
         thread_ = std::thread([this] {
-            result_ = buildComparison(run_, &stop_);
+            // An exception may not leave a thread: out of memory is handed to take().
+            try {
+                result_ = buildComparison(run_, &stop_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
             done_ = true;
         });
     }
@@ -38,6 +44,7 @@ void ComparisonJob::finishThread() {
 void ComparisonJob::cancel() {
     stop_ = true;
     finishThread();
+    failure_ = nullptr;
     pending_ = false;
     // What the run kept for the comparison (its workspaces above all) goes with it.
     run_ = TracedRun{};
@@ -52,8 +59,19 @@ bool ComparisonJob::take(Comparison& comparison) {
             return false;
         }
         finishThread();
+        if (failure_) {
+            std::exception_ptr failure = failure_;
+            failure_ = nullptr;
+            pending_ = false;
+            run_ = TracedRun{};
+            std::rethrow_exception(failure);
+        }
     } else {
-        result_ = buildComparison(run_);
+        // Taken as done even if it throws, so a failed comparison is not made again each pass.
+        pending_ = false;
+        TracedRun run = std::move(run_);
+        run_ = TracedRun{};
+        result_ = buildComparison(run);
     }
     comparison = std::move(result_);
     pending_ = false;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -27,7 +28,8 @@ public:
 
     bool pending() const { return pending_; }
     // The comparison once it is made, taken once: false while it is being made or none was
-    // started. Where no thread makes it, this makes it.
+    // started. Where no thread makes it, this makes it. An exception of its making (out of
+    // memory) comes out of here, and the comparison is then given up.
     bool take(Comparison& comparison);
     // Waits until the comparison is made (a test's way to step past it) and takes it.
     bool wait(Comparison& comparison);
@@ -40,6 +42,7 @@ private:
     std::thread thread_;
     std::atomic<bool> done_{false};
     std::atomic<bool> stop_{false};
+    std::exception_ptr failure_;  // written by the thread before done_, read after the join
     bool pending_ = false;
     bool threaded_ = false;
 };
