@@ -4,6 +4,7 @@
 
 #include "comparison_job.h"
 #include "explorer_app.h"
+#include "parallel_tasks.h"
 #include "tick_source.h"
 
 #include <utility>
@@ -39,7 +40,7 @@ void startComparison(TracedRun run) {
     explorerState.comparison = Comparison{};
     startedAt = readTicks();
     noticeShown = false;
-    job().start(std::move(run));
+    job().start(std::move(run), machineThreads() > 1);
 }
 
 void cancelComparison() {

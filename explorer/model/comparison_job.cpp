@@ -2,8 +2,6 @@
 // after the trace's otherwise.
 #include "comparison_job.h"
 
-#include "parallel_tasks.h"
-
 #include <utility>
 
 namespace explorer {
@@ -12,7 +10,7 @@ ComparisonJob::~ComparisonJob() {
     cancel();
 }
 
-void ComparisonJob::start(TracedRun run) {
+void ComparisonJob::start(TracedRun run, bool onThread) {
     cancel();
     run_ = std::move(run);
     run_.trace.steps.clear();
@@ -20,7 +18,8 @@ void ComparisonJob::start(TracedRun run) {
     stop_ = false;
     done_ = false;
     pending_ = true;
-    threaded_ = machineThreads() > 1;
+    askedOnce_ = false;
+    threaded_ = onThread;
     if (threaded_) {
         thread_ = std::thread([this] {
             result_ = buildComparison(run_, &stop_);
@@ -53,6 +52,12 @@ bool ComparisonJob::take(Comparison& comparison) {
         }
         finishThread();
     } else {
+        // Not on the pass that started it: that pass's frame, the trace, is shown first (a
+        // browser shows a frame only once the pass has returned).
+        if (!askedOnce_) {
+            askedOnce_ = true;
+            return false;
+        }
         result_ = buildComparison(run_);
     }
     comparison = std::move(result_);
@@ -66,6 +71,7 @@ bool ComparisonJob::wait(Comparison& comparison) {
         return false;
     }
     finishThread();
+    askedOnce_ = true;
     return take(comparison);
 }
 

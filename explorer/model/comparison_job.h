@@ -20,14 +20,16 @@ public:
     ~ComparisonJob();
 
     // Starts the comparison of run, whose trace may have given its steps away already (only its
-    // setup, settings and summary are read); a comparison still running is stopped first.
-    void start(TracedRun run);
+    // setup, settings and summary are read), on a thread of its own or on the caller's; a
+    // comparison still running is stopped first.
+    void start(TracedRun run, bool onThread);
     // Stops a comparison being made, waiting for the search that runs to end.
     void cancel();
 
     bool pending() const { return pending_; }
     // The comparison once it is made, taken once: false while it is being made or none was
-    // started. Where no thread makes it, this makes it.
+    // started. Where no thread makes it, the second asking makes it, so the first (from the
+    // pass that started it) returns at once.
     bool take(Comparison& comparison);
     // Waits until the comparison is made (a test's way to step past it) and takes it.
     bool wait(Comparison& comparison);
@@ -42,6 +44,7 @@ private:
     std::atomic<bool> stop_{false};
     bool pending_ = false;
     bool threaded_ = false;
+    bool askedOnce_ = false;  // without a thread: the pass that started it has asked
 };
 
 }  // namespace explorer
