@@ -22,7 +22,12 @@ void ComparisonJob::start(TracedRun run, bool onThread) {
     threaded_ = onThread;
     if (threaded_) {
         thread_ = std::thread([this] {
-            result_ = buildComparison(run_, &stop_);
+            // What fails here (memory, say) is thrown again where the comparison is taken.
+            try {
+                result_ = buildComparison(run_, &stop_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
             done_ = true;
         });
     }
@@ -37,6 +42,7 @@ void ComparisonJob::finishThread() {
 void ComparisonJob::cancel() {
     stop_ = true;
     finishThread();
+    failure_ = nullptr;
     pending_ = false;
     // What the run kept for the comparison (its workspaces above all) goes with it.
     run_ = TracedRun{};
@@ -51,6 +57,13 @@ bool ComparisonJob::take(Comparison& comparison) {
             return false;
         }
         finishThread();
+        if (failure_) {
+            const std::exception_ptr failure = failure_;
+            failure_ = nullptr;
+            pending_ = false;
+            run_ = TracedRun{};
+            std::rethrow_exception(failure);
+        }
     } else {
         // Not on the pass that started it: that pass's frame, the trace, is shown first (a
         // browser shows a frame only once the pass has returned).

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -40,6 +41,7 @@ private:
     TracedRun run_;
     Comparison result_{};
     std::thread thread_;
+    std::exception_ptr failure_;
     std::atomic<bool> done_{false};
     std::atomic<bool> stop_{false};
     bool pending_ = false;

@@ -7,7 +7,6 @@
 #include "parallel_tasks.h"
 #include "search_keys.h"
 #include "search_workspace.h"
-#include "step_log.h"
 
 #include <algorithm>
 #include <cassert>
