@@ -9,6 +9,7 @@
 #include "alloc_counter.h"
 #include "bench_grids.h"
 #include "boost_astar.h"
+#include "path_check.h"
 #include "textbook_astar.h"
 
 #include "binary_heap.h"
@@ -325,7 +326,20 @@ bool checkPlanning(const std::string& name, std::size_t index, Planning& p, Traf
     totals->textbookFloat += textbookFloat.expanded();
     totals->boost += p.boost->expanded();
 
-    const bool ok = storedSumAgrees(p.plannerCost, chainCost, steps) &&
+    // Each step of both paths must be a move the planner may make, not only sum to the cost.
+    const PathWalk plannerWalk = walkGridPath(grid, q, search::DiagonalRule::Always);
+    const PathWalk floatWalk =
+        walkParentArray(grid, q, search::DiagonalRule::Always, textbookFloat.parents());
+    if (!plannerWalk.legal || !floatWalk.legal) {
+        std::fprintf(
+            stderr,
+            "\n*** ILLEGAL PATH on %s, query %zu: planRoute: %s; textbook float: %s ***\n\n",
+            name.c_str(), index, plannerWalk.legal ? "legal" : plannerWalk.fault,
+            floatWalk.legal ? "legal" : floatWalk.fault);
+    }
+    const bool ok = plannerWalk.legal && floatWalk.legal && plannerWalk.cost == chainCost &&
+                    floatWalk.cost == floatChain &&
+                    storedSumAgrees(p.plannerCost, chainCost, steps) &&
                     storedSumAgrees(floatCost, floatChain, floatSteps) &&
                     optimaAgree(chainCost, boostCost) && optimaAgree(chainCost, textbookCost) &&
                     optimaAgree(floatChain, boostCost) && optimaAgree(textbookCost, boostCost);

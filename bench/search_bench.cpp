@@ -6,6 +6,7 @@
 // appends included.
 #include "alloc_counter.h"
 #include "bench_grids.h"
+#include "path_check.h"
 
 #include "grid.h"
 #include "grid_search.h"
@@ -128,6 +129,17 @@ void searchOnce(const Search& s) {
 }
 
 void benchSearch(benchmark::State& state, Workload* w) {
+    drainLog();
+
+    // Every path found must be made of the demos' moves, each step onto walkable ground.
+    for (const Search& s : w->rotation) {
+        searchOnce(s);
+        const PathWalk walk = walkGridPath(*s.grid, s.query, search::DiagonalRule::Always);
+        if (!walk.legal) {
+            state.SkipWithError(walk.fault);
+            return;
+        }
+    }
     drainLog();
 
     // One counted rotation, before the timed ones; its sums are the counters.

@@ -26,6 +26,8 @@ public:
     // The steps of the last search's path to the goal added up again in double, and their
     // number; -1 and 0 when it did not reach the goal.
     double pathCostInDouble(const Grid& grid, const Query& query, std::int64_t* steps) const;
+    // The last search's parent links, by cell number (-1 for none), for a check of its path.
+    const std::vector<std::int32_t>& parents() const { return parent_; }
     // Cells expanded by the last search, the goal included.
     std::int64_t expanded() const { return expanded_; }
     // Entries pushed onto and popped off its open list by the last search.

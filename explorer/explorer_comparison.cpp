@@ -5,6 +5,7 @@
 #include "comparison_job.h"
 #include "explorer_app.h"
 #include "out_of_memory.h"
+#include "parallel_tasks.h"
 #include "tick_source.h"
 
 #include <utility>
@@ -40,7 +41,7 @@ void startComparison(TracedRun run) {
     explorerState.comparison = Comparison{};
     startedAt = readTicks();
     noticeShown = false;
-    job().start(std::move(run));
+    job().start(std::move(run), machineThreads() > 1);
 }
 
 void cancelComparison() {

@@ -2,8 +2,6 @@
 // after the trace's otherwise.
 #include "comparison_job.h"
 
-#include "parallel_tasks.h"
-
 #include <exception>
 #include <utility>
 
@@ -13,7 +11,7 @@ ComparisonJob::~ComparisonJob() {
     cancel();
 }
 
-void ComparisonJob::start(TracedRun run) {
+void ComparisonJob::start(TracedRun run, bool onThread) {
     cancel();
     run_ = std::move(run);
     run_.trace.steps.clear();
@@ -21,10 +19,11 @@ void ComparisonJob::start(TracedRun run) {
     stop_ = false;
     done_ = false;
     pending_ = true;
-    threaded_ = machineThreads() > 1;
+    askedOnce_ = false;
+    threaded_ = onThread;
     if (threaded_) {
         thread_ = std::thread([this] {
-            // An exception may not leave a thread: out of memory is handed to take().
+            // What fails here (memory, say) is thrown again where the comparison is taken.
             try {
                 result_ = buildComparison(run_, &stop_);
             } catch (...) {
@@ -60,13 +59,19 @@ bool ComparisonJob::take(Comparison& comparison) {
         }
         finishThread();
         if (failure_) {
-            std::exception_ptr failure = failure_;
+            const std::exception_ptr failure = failure_;
             failure_ = nullptr;
             pending_ = false;
             run_ = TracedRun{};
             std::rethrow_exception(failure);
         }
     } else {
+        // Not on the pass that started it: that pass's frame, the trace, is shown first (a
+        // browser shows a frame only once the pass has returned).
+        if (!askedOnce_) {
+            askedOnce_ = true;
+            return false;
+        }
         // Taken as done even if it throws, so a failed comparison is not made again each pass.
         pending_ = false;
         TracedRun run = std::move(run_);
@@ -84,6 +89,7 @@ bool ComparisonJob::wait(Comparison& comparison) {
         return false;
     }
     finishThread();
+    askedOnce_ = true;
     return take(comparison);
 }
 

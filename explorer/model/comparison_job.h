@@ -21,15 +21,18 @@ public:
     ~ComparisonJob();
 
     // Starts the comparison of run, whose trace may have given its steps away already (only its
-    // setup, settings and summary are read); a comparison still running is stopped first.
-    void start(TracedRun run);
+    // setup, settings and summary are read), on a thread of its own or on the caller's; a
+    // comparison still running is stopped first.
+    void start(TracedRun run, bool onThread);
     // Stops a comparison being made, waiting for the search that runs to end.
     void cancel();
 
     bool pending() const { return pending_; }
     // The comparison once it is made, taken once: false while it is being made or none was
-    // started. Where no thread makes it, this makes it. An exception of its making (out of
-    // memory) comes out of here, and the comparison is then given up.
+    // started. Where no thread makes it, the second asking makes it, so the first (from the
+    // pass that started it) returns at once.
+    // An exception of its making (out of memory) comes out of here, and the comparison is then
+    // given up.
     bool take(Comparison& comparison);
     // Waits until the comparison is made (a test's way to step past it) and takes it.
     bool wait(Comparison& comparison);
@@ -45,6 +48,7 @@ private:
     std::exception_ptr failure_;  // written by the thread before done_, read after the join
     bool pending_ = false;
     bool threaded_ = false;
+    bool askedOnce_ = false;  // without a thread: the pass that started it has asked
 };
 
 }  // namespace explorer

@@ -7,7 +7,6 @@
 #include "parallel_tasks.h"
 #include "search_keys.h"
 #include "search_workspace.h"
-#include "step_log.h"
 
 #include <algorithm>
 #include <cassert>
@@ -23,6 +22,8 @@ constexpr double kSameCost = 1e-7;
 // What the workspaces of one run may take together: those of a 2048 x 2048 grid take some
 // 134 MB each, so three of them search at once.
 constexpr std::size_t kRunWorkspaceBytes = std::size_t{420} << 20;
+// Below this many cells a search takes less than starting a thread would.
+constexpr std::size_t kThreadedCells = 128 * 128;
 
 // A route's weights added up apart for straight and diagonal moves: sums of whole weights,
 // exact in double, so two routes of the same moves and weights give the same total.
@@ -315,6 +316,9 @@ SearchOutcome countedSearch(const GridSetup& setup, const SearchSettings& settin
 // and no more workspaces than the budget holds, so that threads do not multiply the peak of a
 // large grid's run.
 std::size_t threadsFor(const GridSetup& setup, std::size_t searches) {
+    if (setup.cellCount() < kThreadedCells) {
+        return 1;
+    }
     const std::size_t perWorkspace =
         setup.cellCount() * (sizeof(Cell) + 2 * sizeof(std::int32_t)) + 1;
     const std::size_t byMemory = std::max<std::size_t>(1, kRunWorkspaceBytes / perWorkspace);

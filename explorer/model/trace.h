@@ -87,8 +87,8 @@ struct Trace {
     TraceSummary summary;
 };
 
-// Runs the chosen search on the setup, which must have a start and a goal. stepLog must be
-// empty; it is empty again afterwards.
+// Runs the chosen search on the setup, which must have a start and a goal: the cheapest routes
+// first, then the search, in one workspace.
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings);
 // The same with the demos' rules: diagonals always, the straight-line distance.
 Trace buildTrace(const GridSetup& setup, SearchChoice choice);

@@ -147,7 +147,8 @@ TEST_F(OutOfMemory, TheExportNeedsLittleMoreThanTheTrace) {
 // memory there may not end the program; the window is told when it takes the comparison.
 TEST_F(OutOfMemory, AComparisonThatRunsOutOnItsThreadIsGivenUpNotTheProgram) {
     if (explorer::machineThreads() < 2) {
-        GTEST_SKIP() << "one thread: the comparison is made on the window's own";
+        // One thread searches with the trace's own workspace, which takes little more memory.
+        GTEST_SKIP() << "a machine of one thread";
     }
     explorer::GridSetup setup;
     explorer::GridFileChoices choices;
@@ -161,7 +162,7 @@ TEST_F(OutOfMemory, AComparisonThatRunsOutOnItsThreadIsGivenUpNotTheProgram) {
     {
         // Room for the thread itself, not for the workspace of a second search thread.
         const HeapLimit limit(test_support::heapBytesHeld() + (64 << 10));
-        job.start(std::move(run));
+        job.start(std::move(run), true);
         explorer::Comparison comparison;
         try {
             job.wait(comparison);

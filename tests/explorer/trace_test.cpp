@@ -2,6 +2,8 @@
 // g and key of every parent step against what the search itself stored and pushed.
 #include "trace.h"
 
+#include "comparison_job.h"
+
 #include "ascii_setup.h"
 #include "demo_keys.h"
 #include "grid.h"
@@ -400,6 +402,46 @@ TEST_F(ExplorerTrace, EverySummaryIsWhatItsStepsAndDijkstrasPathSay) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison made beside the window: on a thread, or on the caller's at its second asking
+// (the first, from the pass that started it, answers at once); either way the comparison made
+// all at once, and a cancelled one gives nothing.
+TEST_F(ExplorerTrace, AComparisonMadeBesideTheWindowIsTheOneMadeAtOnce) {
+    std::mt19937 random(20270105);
+    const GridSetup setup = randomSetup(random);
+    explorer::SearchSettings settings;
+    settings.choice = SearchChoice::Distance;
+    const explorer::Comparison want = explorer::buildTraceAndComparison(setup, settings).comparison;
+    const auto expectWanted = [&](const explorer::Comparison& got, const char* how) {
+        for (int k = 0; k < explorer::kSearchChoiceCount; ++k) {
+            expectSameSummary(want[static_cast<std::size_t>(k)], got[static_cast<std::size_t>(k)],
+                              std::string(how) + " " + explorer::kSearchKinds[k].name);
+        }
+    };
+
+    explorer::ComparisonJob job;
+    explorer::Comparison got;
+    job.start(explorer::buildTraceFirst(setup, settings), false);
+    EXPECT_TRUE(job.pending());
+    EXPECT_FALSE(job.take(got)) << "the pass that started it answers at once";
+    ASSERT_TRUE(job.take(got));
+    EXPECT_FALSE(job.pending());
+    expectWanted(got, "on the caller's thread");
+
+    job.start(explorer::buildTraceFirst(setup, settings), true);
+    ASSERT_TRUE(job.wait(got));
+    expectWanted(got, "on a thread");
+    EXPECT_FALSE(job.take(got)) << "taken once";
+
+    job.start(explorer::buildTraceFirst(setup, settings), true);
+    job.cancel();
+    EXPECT_FALSE(job.pending());
+    EXPECT_FALSE(job.take(got));
 }
 
 }  // namespace
