@@ -5,6 +5,7 @@
 #include "benchmark_map.h"
 #include "grid_file_io.h"
 #include "scenario_file.h"
+#include "scenario_maps.h"
 
 #include "grid.h"
 #include "grid_search_engine.h"
@@ -13,8 +14,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <ostream>
 
 namespace explorer {
@@ -27,12 +26,6 @@ constexpr std::size_t kLargestScenarioFile = 64u << 20;
 // The searches' own records are not needed here: only what the grid holds afterwards.
 struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
-};
-
-struct LoadedMap {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::unique_ptr<Grid> grid;
 };
 
 std::string folderOf(const std::string& path) {
@@ -48,25 +41,6 @@ std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& 
         return problem.mapPath;
     }
     return folderOf(options.scenarioPath) + problem.mapPath;
-}
-
-bool loadMap(const std::string& path, LoadedMap& loaded, std::string& message) {
-    BenchmarkMap map;
-    if (!loadBenchmarkMapFile(path, map, message)) {
-        return false;
-    }
-    loaded.width = map.width;
-    loaded.height = map.height;
-    loaded.grid = std::make_unique<Grid>(map.width, map.height);
-    for (std::int32_t y = 0; y < map.height; ++y) {
-        for (std::int32_t x = 0; x < map.width; ++x) {
-            Cell& cell = loaded.grid->at(x, y);
-            cell.walkable = map.at(x, y).walkable;
-            cell.terrainCost = map.at(x, y).weight;
-        }
-    }
-    resetSearchState(*loaded.grid);
-    return true;
 }
 
 std::string cellText(std::int32_t x, std::int32_t y) {
@@ -163,22 +137,22 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     }
     // Every map is read before the first search, so a damaged one stops the run before any
     // line is written.
-    std::map<std::string, LoadedMap> maps;
+    ScenarioMaps maps;
     for (const ScenarioProblem& problem : problems) {
-        const std::string path = mapPathOf(options, problem);
-        if (maps.count(path) == 0) {
-            std::string message;
-            if (!loadMap(path, maps[path], message)) {
-                err << message << "\n";
-                return 2;
-            }
+        std::string message;
+        if (!maps.add(mapPathOf(options, problem), message)) {
+            err << message << "\n";
+            return 2;
         }
     }
 
     const SearchSettings settings = scenarioSettings(options.settings);
     std::size_t matching = 0;
     for (const ScenarioProblem& problem : problems) {
-        LoadedMap& map = maps[mapPathOf(options, problem)];
+        const std::string mapPath = mapPathOf(options, problem);
+        // A map no problem after this one needs goes at once.
+        const ScenarioMapUse use(maps, mapPath);
+        LoadedMap& map = maps.at(mapPath);
         std::string line = "bucket " + std::to_string(problem.bucket) + ": " +
                            cellText(problem.startX, problem.startY) + " to " +
                            cellText(problem.goalX, problem.goalY) + ", expected " +
