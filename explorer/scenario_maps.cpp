@@ -11,9 +11,10 @@ namespace explorer {
 
 namespace {
 
-bool loadMap(const std::string& path, LoadedMap& loaded, std::string& message) {
+bool loadMap(const std::string& path, const std::string& shownName, LoadedMap& loaded,
+             std::string& message) {
     BenchmarkMap map;
-    if (!loadBenchmarkMapFile(path, map, message)) {
+    if (!loadBenchmarkMapFile(path, shownName, map, message)) {
         return false;
     }
     loaded.width = map.width;
@@ -49,7 +50,8 @@ ScenarioMaps::FileKey ScenarioMaps::keyOf(const std::string& path) {
     return key;
 }
 
-bool ScenarioMaps::add(const std::string& path, std::string& message) {
+bool ScenarioMaps::add(const std::string& path, const std::string& shownName,
+                       std::string& message) {
     const FileKey key = keyOf(path);
     const auto held = maps_.find(key);
     if (held != maps_.end()) {
@@ -58,7 +60,7 @@ bool ScenarioMaps::add(const std::string& path, std::string& message) {
     }
     HeldMap fresh;
     ++filesRead_;
-    if (!loadMap(path, fresh.map, message)) {
+    if (!loadMap(path, shownName, fresh.map, message)) {
         return false;
     }
     fresh.uses = 1;

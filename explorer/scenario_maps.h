@@ -26,7 +26,8 @@ class ScenarioMaps {
 public:
     // One more problem on the map at path: read it unless the same file is held already; false
     // with the one line that says why it cannot be read.
-    bool add(const std::string& path, std::string& message);
+    // Messages name the map as shownName, already escaped.
+    bool add(const std::string& path, const std::string& shownName, std::string& message);
     // The map of a path added before.
     LoadedMap& at(const std::string& path);
     // One problem on it is done; the map goes when none is left.

@@ -4,6 +4,7 @@
 
 #include "benchmark_map.h"
 #include "grid_file_io.h"
+#include "quoted_text.h"
 #include "scenario_file.h"
 #include "scenario_maps.h"
 
@@ -41,6 +42,18 @@ std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& 
         return problem.mapPath;
     }
     return folderOf(options.scenarioPath) + problem.mapPath;
+}
+
+// The map's path as messages show it: the scenario file's folder as the user gave it, the name
+// from the file's line as a word of the file.
+std::string shownMapPath(const ScenarioRunOptions& options, const ScenarioProblem& problem) {
+    if (!options.mapPath.empty()) {
+        return shownPath(options.mapPath);
+    }
+    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
+        return escapedWord(problem.mapPath);
+    }
+    return shownPath(folderOf(options.scenarioPath)) + escapedWord(problem.mapPath);
 }
 
 std::string cellText(std::int32_t x, std::int32_t y) {
@@ -126,7 +139,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     std::string reason;
     if (!readTextFile(options.scenarioPath, kLargestScenarioFile, "a scenario file", text,
                       reason)) {
-        err << options.scenarioPath << ": " << reason << "\n";
+        err << shownPath(options.scenarioPath) << ": " << reason << "\n";
         return 2;
     }
     std::vector<ScenarioProblem> problems;
@@ -140,7 +153,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     ScenarioMaps maps;
     for (const ScenarioProblem& problem : problems) {
         std::string message;
-        if (!maps.add(mapPathOf(options, problem), message)) {
+        if (!maps.add(mapPathOf(options, problem), shownMapPath(options, problem), message)) {
             err << message << "\n";
             return 2;
         }

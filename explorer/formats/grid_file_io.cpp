@@ -3,6 +3,7 @@
 
 #include "benchmark_map.h"
 #include "grid_file.h"
+#include "quoted_text.h"
 #include "stealth_map_file.h"
 
 #include "file_save.h"
@@ -73,12 +74,12 @@ bool readTextFile(const std::string& path, std::size_t largest, const char* what
 }
 
 std::string placedMessage(const std::string& path, const GridFileError& error) {
-    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-           error.message;
+    return shownPath(path) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
+           ": " + error.message;
 }
 
 std::string describeSaveFailure(const demo::SaveFailure& failure) {
-    return std::string(failure.step) + " '" + failure.file +
+    return std::string(failure.step) + " '" + shownPath(failure.file) +
            "' failed: " + std::strerror(failure.error) +
            (failure.inPlace || !failure.hadOldFile ? "" : "; the old file stays");
 }
@@ -93,7 +94,7 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
     std::string text;
     std::string reason;
     if (!readTextFile(path, kLargestGridFile, "a grid file", text, reason)) {
-        message = path + ": " + reason;
+        message = shownPath(path) + ": " + reason;
         return false;
     }
     GridFileError error;
@@ -103,7 +104,7 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
     if (looksLikeStealthMap(text)) {
         GridSetup read;
         if (!parseStealthMap(text, read, reason)) {
-            message = path + ": " + reason;
+            message = shownPath(path) + ": " + reason;
             return false;
         }
         setup = std::move(read);
@@ -132,22 +133,28 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
     const std::string text = formatGridText(setup, choices);
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
-        message = path + ": cannot save it: " + describeSaveFailure(failure);
+        message = shownPath(path) + ": cannot save it: " + describeSaveFailure(failure);
         return false;
     }
     return true;
 }
 
 bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message) {
+    return loadBenchmarkMapFile(path, shownPath(path), map, message);
+}
+
+bool loadBenchmarkMapFile(const std::string& path, const std::string& shownName, BenchmarkMap& map,
+                          std::string& message) {
     std::string text;
     std::string reason;
     if (!readTextFile(path, kLargestMapFile, "a map", text, reason)) {
-        message = path + ": " + reason;
+        message = shownName + ": " + reason;
         return false;
     }
     GridFileError error;
     if (!parseBenchmarkMap(text, map, error)) {
-        message = placedMessage(path, error);
+        message = shownName + ":" + std::to_string(error.line) + ":" +
+                  std::to_string(error.column) + ": " + error.message;
         return false;
     }
     return true;

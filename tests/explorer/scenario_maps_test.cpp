@@ -37,9 +37,9 @@ TEST(ScenarioMaps, EverySpellingOfOneFileIsReadOnce) {
     explorer::ScenarioMaps maps;
     std::string message;
     for (const std::string& path : sameFile) {
-        ASSERT_TRUE(maps.add(path, message)) << path << ": " << message;
+        ASSERT_TRUE(maps.add(path, path, message)) << path << ": " << message;
     }
-    ASSERT_TRUE(maps.add("other.map", message)) << message;
+    ASSERT_TRUE(maps.add("other.map", "other.map", message)) << message;
     EXPECT_EQ(maps.filesRead(), 2u);
     EXPECT_EQ(maps.mapsHeld(), 2u);
     EXPECT_EQ(maps.at("maps/linked.map").grid.get(), maps.at("big.map").grid.get());
@@ -59,7 +59,7 @@ TEST(ScenarioMaps, AMapThatCannotBeReadSaysWhyOnce) {
     const ScratchDir dir;
     explorer::ScenarioMaps maps;
     std::string message;
-    EXPECT_FALSE(maps.add("missing.map", message));
+    EXPECT_FALSE(maps.add("missing.map", "missing.map", message));
     EXPECT_EQ(message, "missing.map: cannot open it: No such file or directory");
     EXPECT_EQ(maps.mapsHeld(), 0u);
 }
