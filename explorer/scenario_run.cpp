@@ -61,7 +61,8 @@ std::string cellText(std::int32_t x, std::int32_t y) {
 }
 
 std::string lengthText(double length) {
-    char buffer[48];
+    // Room for the largest finite length a file can give (about 1.8e308) in full.
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.8f", length);
     return buffer;
 }

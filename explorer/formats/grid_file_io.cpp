@@ -9,6 +9,7 @@
 #include "file_save.h"
 #include "outside_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -43,6 +44,21 @@ bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetu
     return true;
 }
 
+// A text that holds a NUL but is not the stealth map's size: most likely a grid text with a
+// damaged byte, at the first NUL's place; the map is named only as what it might be.
+GridFileError nulByteError(const std::string& text) {
+    const std::size_t at = text.find('\0');
+    const std::size_t lineStart = text.rfind('\n', at);
+    GridFileError error;
+    error.line = 1 + static_cast<int>(std::count(
+                         text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    error.column = static_cast<int>(lineStart == std::string::npos ? at + 1 : at - lineStart);
+    error.message = "a NUL byte, which no grid text holds, or a stealth map of " +
+                    std::to_string(text.size()) + " bytes, not " +
+                    std::to_string(stealthMapBytes());
+    return error;
+}
+
 }  // namespace
 
 bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
@@ -69,6 +85,11 @@ bool readTextFile(const std::string& path, std::size_t largest, const char* what
         return false;
     }
     result.resize(got);
+    // Some editors begin a text file with a UTF-8 byte order mark, which no line means.
+    static const std::string kByteOrderMark = "\xef\xbb\xbf";
+    if (result.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+        result.erase(0, kByteOrderMark.size());
+    }
     text.swap(result);
     return true;
 }
@@ -100,6 +121,10 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
     GridFileError error;
     if (looksLikeBenchmarkMap(text)) {
         return readBenchmarkMap(path, text, setup, choices, message);
+    }
+    if (looksLikeStealthMap(text) && !hasStealthMapSize(text)) {
+        message = placedMessage(path, nulByteError(text));
+        return false;
     }
     if (looksLikeStealthMap(text)) {
         GridSetup read;
