@@ -3,6 +3,7 @@
 #include "explorer_app.h"
 
 #include "out_of_memory.h"
+#include "quoted_text.h"
 
 #include "app_state.h"
 #include "demo_grid.h"
@@ -463,7 +464,7 @@ bool openGrid() {
     s.sourceFormat = choices.format;
     s.fileComments = choices.comments;
     s.settings = chosenSettings(s.settings, choices);
-    s.message = "Opened " + s.gridPath;
+    s.message = "Opened " + shownPath(s.gridPath);
     return true;
 }
 
@@ -471,7 +472,7 @@ bool saveGrid() {
     ExplorerState& s = explorerState;
     s.redraw = true;
     if (s.sourceFormat != GridFileFormat::Text) {
-        s.message = s.gridPath + " is " +
+        s.message = shownPath(s.gridPath) + " is " +
                     (s.sourceFormat == GridFileFormat::BenchmarkMap ? "a benchmark map"
                                                                     : "the stealth demo's map") +
                     "; Save writes grid text only, so it stays as it is";
@@ -487,7 +488,7 @@ bool saveGrid() {
         return false;
     }
     s.savedSetup = setup;
-    s.message = "Saved " + s.gridPath;
+    s.message = "Saved " + shownPath(s.gridPath);
     return true;
 }
 

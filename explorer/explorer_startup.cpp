@@ -52,7 +52,7 @@ struct Output {
 };
 
 std::string outputName(const std::string& path) {
-    return path == demo::kStandardOutputName ? "standard output" : "'" + path + "'";
+    return path == demo::kStandardOutputName ? "standard output" : "'" + shownPath(path) + "'";
 }
 
 // Everything about the outputs that can be known before one of them is written: each can be
@@ -97,10 +97,10 @@ bool writeOutput(const std::string& path, const demo::FileContent& content, std:
 std::string missingMarker(const std::string& path, const GridSetup& setup, GridFileFormat format) {
     const char* which = !setup.hasStart() ? "start" : "goal";
     if (format != GridFileFormat::Text) {
-        return path + ": the map has no " + which +
+        return shownPath(path) + ": the map has no " + which +
                "; place both in the window (s and g), or run a scenario file with --scen";
     }
-    return path + ": the grid has no " + which + "; add a line '" + which + " X Y'";
+    return shownPath(path) + ": the grid has no " + which + "; add a line '" + which + " X Y'";
 }
 
 // A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
@@ -179,7 +179,7 @@ int printLink(const char* programName, const ExplorerOptions& options, const Les
     std::string fragment;
     std::string error;
     if (!encodeLesson(lesson, fragment, error)) {
-        return failWith(programName, options.gridPath + ": " + error);
+        return failWith(programName, shownPath(options.gridPath) + ": " + error);
     }
     std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
@@ -286,7 +286,8 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     const SearchSettings settings = settingsFor(options, choices);
     // The page's link and the side-by-side picture hold a grid of the demos' size.
     if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
-        return failWith(programName, options.gridPath + ": --link and --compare take grids of " +
+        return failWith(programName, shownPath(options.gridPath) +
+                                         ": --link and --compare take grids of " +
                                          std::to_string(kGridWidth) + " x " +
                                          std::to_string(kGridHeight) + " cells");
     }

@@ -5,7 +5,9 @@
 
 #include "benchmark_map.h"
 #include "grid_file_io.h"
+#include "quoted_text.h"
 #include "scenario_file.h"
+#include "scenario_maps.h"
 
 #include "grid.h"
 #include "heuristics.h"
@@ -16,7 +18,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -31,12 +32,6 @@ constexpr std::size_t kLargestScenarioFile = 64u << 20;
 // The searches' own records are not needed here: only what the grid holds afterwards.
 struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
-};
-
-struct LoadedMap {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::unique_ptr<Grid> grid;
 };
 
 std::string folderOf(const std::string& path) {
@@ -54,23 +49,16 @@ std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& 
     return folderOf(options.scenarioPath) + problem.mapPath;
 }
 
-bool loadMap(const std::string& path, LoadedMap& loaded, std::string& message) {
-    BenchmarkMap map;
-    if (!loadBenchmarkMapFile(path, map, message)) {
-        return false;
+// The map's path as messages show it: the scenario file's folder as the user gave it, the name
+// from the file's line as a word of the file.
+std::string shownMapPath(const ScenarioRunOptions& options, const ScenarioProblem& problem) {
+    if (!options.mapPath.empty()) {
+        return shownPath(options.mapPath);
     }
-    loaded.width = map.width;
-    loaded.height = map.height;
-    loaded.grid = std::make_unique<Grid>(map.width, map.height);
-    for (std::int32_t y = 0; y < map.height; ++y) {
-        for (std::int32_t x = 0; x < map.width; ++x) {
-            Cell& cell = loaded.grid->at(x, y);
-            cell.walkable = map.at(x, y).walkable;
-            cell.terrainCost = map.at(x, y).weight;
-        }
+    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
+        return escapedWord(problem.mapPath);
     }
-    resetSearchState(*loaded.grid);
-    return true;
+    return shownPath(folderOf(options.scenarioPath)) + escapedWord(problem.mapPath);
 }
 
 std::string cellText(std::int32_t x, std::int32_t y) {
@@ -78,7 +66,8 @@ std::string cellText(std::int32_t x, std::int32_t y) {
 }
 
 std::string lengthText(double length) {
-    char buffer[48];
+    // Room for the largest finite length a file can give (about 1.8e308) in full.
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.8f", length);
     return buffer;
 }
@@ -176,7 +165,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     std::string reason;
     if (!readTextFile(options.scenarioPath, kLargestScenarioFile, "a scenario file", text,
                       reason)) {
-        err << options.scenarioPath << ": " << reason << "\n";
+        err << shownPath(options.scenarioPath) << ": " << reason << "\n";
         return 2;
     }
     std::vector<ScenarioProblem> problems;
@@ -186,16 +175,14 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
         return 2;
     }
     // Every map is read before the first search, so a damaged one stops the run before any
-    // line is written.
-    std::map<std::string, LoadedMap> maps;
+    // line is written; a file is read once however its path is spelled. The problems are
+    // searched on threads, so each map is held until the run ends.
+    ScenarioMaps maps;
     for (const ScenarioProblem& problem : problems) {
-        const std::string path = mapPathOf(options, problem);
-        if (maps.count(path) == 0) {
-            std::string message;
-            if (!loadMap(path, maps[path], message)) {
-                err << message << "\n";
-                return 2;
-            }
+        std::string message;
+        if (!maps.add(mapPathOf(options, problem), shownMapPath(options, problem), message)) {
+            err << message << "\n";
+            return 2;
         }
     }
 
@@ -203,7 +190,7 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     std::vector<const LoadedMap*> problemMaps;
     problemMaps.reserve(problems.size());
     for (const ScenarioProblem& problem : problems) {
-        problemMaps.push_back(&maps[mapPathOf(options, problem)]);
+        problemMaps.push_back(&maps.at(mapPathOf(options, problem)));
     }
     const std::size_t jobs = options.jobs == 0 ? machineThreads() : options.jobs;
     std::vector<ProblemResult> results(problems.size());

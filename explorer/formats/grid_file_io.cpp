@@ -3,11 +3,13 @@
 
 #include "benchmark_map.h"
 #include "grid_file.h"
+#include "quoted_text.h"
 #include "stealth_map_file.h"
 
 #include "file_save.h"
 #include "outside_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -42,6 +44,21 @@ bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetu
     return true;
 }
 
+// A text that holds a NUL but is not the stealth map's size: most likely a grid text with a
+// damaged byte, at the first NUL's place; the map is named only as what it might be.
+GridFileError nulByteError(const std::string& text) {
+    const std::size_t at = text.find('\0');
+    const std::size_t lineStart = text.rfind('\n', at);
+    GridFileError error;
+    error.line = 1 + static_cast<int>(std::count(
+                         text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    error.column = static_cast<int>(lineStart == std::string::npos ? at + 1 : at - lineStart);
+    error.message = "a NUL byte, which no grid text holds, or a stealth map of " +
+                    std::to_string(text.size()) + " bytes, not " +
+                    std::to_string(stealthMapBytes());
+    return error;
+}
+
 }  // namespace
 
 bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
@@ -68,17 +85,22 @@ bool readTextFile(const std::string& path, std::size_t largest, const char* what
         return false;
     }
     result.resize(got);
+    // Some editors begin a text file with a UTF-8 byte order mark, which no line means.
+    static const std::string kByteOrderMark = "\xef\xbb\xbf";
+    if (result.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+        result.erase(0, kByteOrderMark.size());
+    }
     text.swap(result);
     return true;
 }
 
 std::string placedMessage(const std::string& path, const GridFileError& error) {
-    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-           error.message;
+    return shownPath(path) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
+           ": " + error.message;
 }
 
 std::string describeSaveFailure(const demo::SaveFailure& failure) {
-    return std::string(failure.step) + " '" + failure.file +
+    return std::string(failure.step) + " '" + shownPath(failure.file) +
            "' failed: " + std::strerror(failure.error) +
            (failure.inPlace || !failure.hadOldFile ? "" : "; the old file stays");
 }
@@ -93,17 +115,21 @@ bool loadGridFile(const std::string& path, GridSetup& setup, GridFileChoices& ch
     std::string text;
     std::string reason;
     if (!readTextFile(path, kLargestGridFile, "a grid file", text, reason)) {
-        message = path + ": " + reason;
+        message = shownPath(path) + ": " + reason;
         return false;
     }
     GridFileError error;
     if (looksLikeBenchmarkMap(text)) {
         return readBenchmarkMap(path, text, setup, choices, message);
     }
+    if (looksLikeStealthMap(text) && !hasStealthMapSize(text)) {
+        message = placedMessage(path, nulByteError(text));
+        return false;
+    }
     if (looksLikeStealthMap(text)) {
         GridSetup read;
         if (!parseStealthMap(text, read, reason)) {
-            message = path + ": " + reason;
+            message = shownPath(path) + ": " + reason;
             return false;
         }
         setup = std::move(read);
@@ -132,22 +158,28 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
     const std::string text = formatGridText(setup, choices);
     demo::SaveFailure failure;
     if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
-        message = path + ": cannot save it: " + describeSaveFailure(failure);
+        message = shownPath(path) + ": cannot save it: " + describeSaveFailure(failure);
         return false;
     }
     return true;
 }
 
 bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message) {
+    return loadBenchmarkMapFile(path, shownPath(path), map, message);
+}
+
+bool loadBenchmarkMapFile(const std::string& path, const std::string& shownName, BenchmarkMap& map,
+                          std::string& message) {
     std::string text;
     std::string reason;
     if (!readTextFile(path, kLargestMapFile, "a map", text, reason)) {
-        message = path + ": " + reason;
+        message = shownName + ": " + reason;
         return false;
     }
     GridFileError error;
     if (!parseBenchmarkMap(text, map, error)) {
-        message = placedMessage(path, error);
+        message = shownName + ":" + std::to_string(error.line) + ":" +
+                  std::to_string(error.column) + ": " + error.message;
         return false;
     }
     return true;

@@ -45,5 +45,8 @@ std::string describeSaveFailure(const demo::SaveFailure& failure);
 
 // Fills map from a benchmark map file, or leaves it untouched and gives one line as for grids.
 bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message);
+// The same, the messages naming the map as shownName (already escaped for a message).
+bool loadBenchmarkMapFile(const std::string& path, const std::string& shownName, BenchmarkMap& map,
+                          std::string& message);
 
 }  // namespace explorer

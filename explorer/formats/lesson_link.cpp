@@ -4,6 +4,7 @@
 
 #include "character_text.h"
 #include "float_text.h"
+#include "percent_text.h"
 #include "quoted_text.h"
 
 #include <cmath>
@@ -477,7 +478,8 @@ bool decodeLesson(const std::string& fragment, Lesson& lesson, std::string& erro
         return false;
     }
     std::vector<Part> parts;
-    if (!splitParts(text, parts, error) || !checkVersion(parts, error)) {
+    // A link whose commas or colons a mail program turned into %2C and %3A reads as it was.
+    if (!splitParts(percentDecoded(text), parts, error) || !checkVersion(parts, error)) {
         return false;
     }
     Lesson read;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -35,13 +36,40 @@ bool readVersion(const TextLine& line, GridFileError& error) {
     return true;
 }
 
+// Digits with an optional sign, read exactly: a number past 32 bits is not read as another.
+bool readExactNumber(const std::string& text, std::int64_t& value, bool& tooLarge) {
+    std::size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool negative = text[0] == '-';
+    if (i == text.size()) {
+        return false;
+    }
+    std::int64_t magnitude = 0;
+    tooLarge = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        magnitude = tooLarge ? magnitude : magnitude * 10 + (text[i] - '0');
+        tooLarge = tooLarge || magnitude > INT32_MAX;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// A whole number from 0 to the largest 32-bit one: a size, a coordinate or a bucket.
 bool readCount(const TextLine& line, const TextWord& word, const char* what, std::int32_t& value,
                GridFileError& error) {
-    long number = 0;
-    if (!parseWholeNumber(word.text, number)) {
+    std::int64_t number = 0;
+    bool tooLarge = false;
+    if (word.text.empty() || !readExactNumber(word.text, number, tooLarge)) {
         return refuse(
             error, line.number, word.column,
             std::string("the ") + what + " " + quotedWord(word.text) + " is not a whole number");
+    }
+    if (tooLarge || number < 0) {
+        return refuse(error, line.number, word.column,
+                      std::string("the ") + what + " " + quotedWord(word.text) +
+                          " is out of its range (0 to " + std::to_string(INT32_MAX) + ")");
     }
     value = static_cast<std::int32_t>(number);
     return true;
@@ -111,6 +139,11 @@ bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& pr
             return false;
         }
         result.push_back(std::move(problem));
+    }
+    // A file of no problems would report that all of none match.
+    if (result.empty()) {
+        return refuse(error, lines.back().number + 1, 1,
+                      "the file holds no problems after its version line");
     }
     problems = std::move(result);
     return true;

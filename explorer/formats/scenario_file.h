@@ -24,7 +24,8 @@ struct ScenarioProblem {
 };
 
 // Fills problems from text, or leaves them untouched and says where and why the text is
-// refused: no "version 1" line first, a line without nine fields, a field that is not a number.
+// refused: no "version 1" line first, a line without nine fields, a field that is not a number
+// or out of its range (a size, a coordinate or a bucket below 0 or past 32 bits), or no problem.
 // Coordinates are taken as given; whether they lie on the map is the runner's to say.
 bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& problems,
                        GridFileError& error);

@@ -28,6 +28,14 @@ bool looksLikeStealthMap(const std::string& bytes) {
     return bytes.find('\0') != std::string::npos;
 }
 
+std::size_t stealthMapBytes() {
+    return kMapFileBytes;
+}
+
+bool hasStealthMapSize(const std::string& bytes) {
+    return bytes.size() == kMapFileBytes;
+}
+
 bool parseStealthMap(const std::string& bytes, GridSetup& setup, std::string& reason) {
     if (bytes.size() != kMapFileBytes) {
         reason = "it looks like the stealth demo's map, but holds " + std::to_string(bytes.size()) +

@@ -12,6 +12,10 @@ namespace explorer {
 // never holds a NUL byte, and every record of the map holds several.
 bool looksLikeStealthMap(const std::string& bytes);
 
+// The size of the stealth demo's map file, and whether bytes have it.
+std::size_t stealthMapBytes();
+bool hasStealthMapSize(const std::string& bytes);
+
 // Fills setup (100 x 75, no start or goal) from the file's bytes, or leaves it untouched and
 // says why: a file that is not 180000 bytes, or a passable cell whose level is not a finite
 // weight from 1 to the wall level (the stealth demo draws such cells as damaged).

@@ -2,6 +2,7 @@
 #include "side_by_side.h"
 
 #include "float_text.h"
+#include "quoted_text.h"
 #include "step_state.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ bool parseCompared(const std::string& text, const SearchSettings& base, SearchSe
     }
     SearchSettings read = base;
     if (!parseSearchName(parts[0], read.choice)) {
-        error = "'" + parts[0] + "' is not a key; choose " + joinedSearchNames(", ", " or ");
+        error = quotedWord(parts[0]) + " is not a key; choose " + joinedSearchNames(", ", " or ");
         return false;
     }
     bool ruleSeen = false;
@@ -37,8 +38,8 @@ bool parseCompared(const std::string& text, const SearchSettings& base, SearchSe
         const bool heuristic = !rule && !heuristicSeen && parseHeuristic(part, read.heuristic);
         const bool weight = !rule && !heuristic && !weightSeen && parseWeight(part, read.weight);
         if (!rule && !heuristic && !weight) {
-            error = "'" + part + "' in '" + text +
-                    "' is not a move rule, a distance or a weight it has not been given";
+            error = quotedWord(part) + " in " + quotedWord(text) +
+                    " is not a move rule, a distance or a weight it has not been given";
             return false;
         }
         ruleSeen = ruleSeen || rule;

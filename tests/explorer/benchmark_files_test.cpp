@@ -161,6 +161,21 @@ TEST(ScenarioFile, DamagedTextIsRefusedAtItsPlace) {
          "the optimal length '-1' is not a number"},
         {"escape in a field", v + "0 a.map 1 1 \x1b]0;x 0 0 0 1\n", 2, 13,
          "the start x '\\x1b]0;x' is not a whole number"},
+        {"a start past 32 bits", v + "0 a.map 1 1 99999999999 0 0 0 1\n", 2, 13,
+         "the start x '99999999999' is out of its range (0 to 2147483647)"},
+        {"a width just past 32 bits", v + "0 a.map 2147483648 1 0 0 0 0 1\n", 2, 9,
+         "the map width '2147483648' is out of its range (0 to 2147483647)"},
+        {"a negative height", v + "0 a.map 9999999 -5 0 0 0 0 1\n", 2, 17,
+         "the map height '-5' is out of its range (0 to 2147483647)"},
+        {"a negative goal", v + "0 a.map 1 1 0 0 0 -1 1\n", 2, 19,
+         "the goal y '-1' is out of its range (0 to 2147483647)"},
+        {"a bucket past 32 bits", v + "4294967296 a.map 1 1 0 0 0 0 1\n", 2, 1,
+         "the bucket '4294967296' is out of its range (0 to 2147483647)"},
+        {"a lone sign", v + "0 a.map 1 1 - 0 0 0 1\n", 2, 13,
+         "the start x '-' is not a whole number"},
+        {"no problems", v, 2, 1, "the file holds no problems after its version line"},
+        {"no problems but blank lines", v + "\n  \n", 4, 1,
+         "the file holds no problems after its version line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

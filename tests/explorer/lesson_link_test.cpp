@@ -119,6 +119,37 @@ TEST(LessonLink, ASmallLessonReadsAsTheFormatWritesIt) {
     EXPECT_EQ(encode(Lesson{}), "lesson=1&grid=a640") << "a blank grid, nothing placed";
 }
 
+// Mail and chat programs write a link's commas and colons as %2C and %3A: it reads as it was.
+TEST(LessonLink, PercentEscapedCharactersReadAsThemselves) {
+    Lesson lesson;
+    lesson.setup.startX = 1;
+    lesson.setup.startY = 2;
+    lesson.setup.goalX = 30;
+    lesson.setup.goalY = 19;
+    lesson.settings = SearchSettings{};
+    lesson.sideBySide = explorer::SideBySide{};
+    lesson.sideBySide->searches = {SearchSettings{}, SearchSettings{}};
+    lesson.sideBySide->searches[1].choice = SearchChoice::Weighted;
+    lesson.sideBySide->searches[1].diagonals = search::DiagonalRule::OneOpen;
+    const std::string link = encode(lesson);
+    ASSERT_NE(link.find(','), std::string::npos);
+    ASSERT_NE(link.find(':'), std::string::npos);
+    const struct {
+        char character;
+        const char* escape;
+    } escapes[] = {{',', "%2C"}, {',', "%2c"}, {':', "%3A"}, {'=', "%3D"}, {'&', "%26"}};
+    for (const auto& e : escapes) {
+        std::string escaped;
+        for (char c : link) {
+            escaped += c == e.character ? std::string(e.escape) : std::string(1, c);
+        }
+        Lesson read;
+        std::string error;
+        EXPECT_TRUE(explorer::decodeLesson("#" + escaped, read, error)) << escaped << ": " << error;
+        EXPECT_EQ(read, lesson) << escaped;
+    }
+}
+
 TEST(LessonLink, EveryPaintedLessonComesBackExactlyAndWellUnderAThousandCharacters) {
     std::mt19937 random(24);
     std::size_t longest = 0;
@@ -191,7 +222,8 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1&grid=k640", "'k' at place 1"},
         {"lesson=1&grid=a639K", "'K' at place 5"},
         {"lesson=1&grid=64a", "'6' at place 1"},
-        {"lesson=1&grid=a320%20a320", "'%' at place 5"},
+        {"lesson=1&grid=a320%zza320", "'%' at place 5"},
+        {"lesson=1&grid=a320%20a320", "' ' at place 5"},
         {std::string("lesson=1&grid=a320\0a320", 23), "byte 0x00 at place 5"},
         {"lesson=1&grid=a320 a320", "' ' at place 5"},
         {"lesson=1" + grid + "&start=32,0", "the start '32,0' is off the 32 x 20 grid"},

@@ -130,7 +130,58 @@ TEST(GridFileOnDisk, AnyOfTheThreeFormatsOpensByWhatItHolds) {
     ASSERT_TRUE(test_support::writeFileText("short", std::string(100, '\0')));
     EXPECT_FALSE(explorer::loadGridFile("short", setup, choices, message));
     EXPECT_EQ(message,
-              "short: it looks like the stealth demo's map, but holds 100 bytes, not 180000");
+              "short:1:1: a NUL byte, which no grid text holds, or a stealth map of 100 bytes, "
+              "not 180000");
+}
+
+// A byte order mark that an editor put first is no part of the file; a NUL in a grid text is
+// named at its place, and the stealth map only as what the file might be.
+TEST(GridFileOnDisk, AByteOrderMarkIsSkippedAndANulIsNamedWhereItIs) {
+    const test_support::ScratchDir dir;
+    const std::string bom = "\xef\xbb\xbf";
+    const struct {
+        const char* what;
+        std::string text;
+        GridFileFormat format;
+        std::int32_t width;
+    } readable[] = {
+        {"grid text", bom + "....\n.#..\nstart 0 0\n", GridFileFormat::Text, 4},
+        {"a grid text that begins with a comment", bom + "# room\n...\n", GridFileFormat::Text, 3},
+        {"a benchmark map", bom + "type octile\nheight 1\nwidth 2\nmap\n.@\n",
+         GridFileFormat::BenchmarkMap, 2},
+        {"a first row of walls", bom + "###\n.#.\n", GridFileFormat::Text, 3},
+    };
+    for (const auto& c : readable) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::writeFileText("file", c.text));
+        GridSetup setup;
+        GridFileChoices choices;
+        std::string message;
+        ASSERT_TRUE(explorer::loadGridFile("file", setup, choices, message)) << message;
+        EXPECT_EQ(choices.format, c.format);
+        EXPECT_EQ(setup.width, c.width);
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;
+    } refused[] = {
+        {"a NUL in a row", std::string("....\n.\0..\nstart 0 0\n", 18),
+         "file:2:2: a NUL byte, which no grid text holds, or a stealth map of 18 bytes, not "
+         "180000"},
+        {"a NUL first", std::string("\0...\n", 5),
+         "file:1:1: a NUL byte, which no grid text holds, or a stealth map of 5 bytes, not 180000"},
+        {"a second byte order mark", bom + bom + "...\n",
+         "file:1:1: unknown cell byte 0xef (cells are '.', '1' to '9' or '#')"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::writeFileText("file", c.text));
+        GridSetup setup;
+        std::string message;
+        EXPECT_FALSE(explorer::loadGridFile("file", setup, message));
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 }  // namespace

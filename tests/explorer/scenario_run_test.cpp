@@ -120,7 +120,7 @@ TEST(ScenarioRun, ProblemsThatCannotMatchSayWhyAndTheRunGoesOn) {
         {"0\t0\t3\t0\t3.1", "found 3.00000000, DIFFERS"},
         {"0\t0\t3\t0\t3.0004", "found 3.00000000, DIFFERS"},
         {"4\t0\t3\t0\t3", "not searched: start (4,0) is off the map (4 x 3)"},
-        {"0\t0\t0\t-1\t1", "not searched: goal (0,-1) is off the map (4 x 3)"},
+        {"0\t0\t0\t3\t1", "not searched: goal (0,3) is off the map (4 x 3)"},
         {"1\t1\t3\t0\t3", "not searched: start (1,1) is not passable"},
         {"0\t0\t2\t2\t3", "not searched: goal (2,2) is not passable"},
     };
@@ -281,6 +281,30 @@ TEST(LengthsAgree, WithinOneTenThousandthOfTheExpectedLength) {
     EXPECT_TRUE(explorer::lengthsAgree(1000.0, 1000.09));
     EXPECT_FALSE(explorer::lengthsAgree(1000.0, 1000.11));
     EXPECT_FALSE(explorer::lengthsAgree(1000.0, 999.89));
+}
+
+// A length far past any map's is still printed whole, and a file of no problems is refused.
+TEST(ScenarioRun, HugeLengthsArePrintedWholeAndAnEmptyFileIsRefused) {
+    const ScratchDir dir;
+    ASSERT_TRUE(test_support::writeFileText("small.map", kSmallMap));
+    ASSERT_TRUE(test_support::writeFileText("small.map.scen",
+                                            "version 1\n" + scenarioLine("0\t0\t3\t0\t1e44")));
+    RunOutput result = run(optionsFor("small.map.scen"));
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.lines.size(), 2u) << result.out;
+    // 1e44 as the nearest double, every digit of it.
+    EXPECT_NE(
+        result.lines[0].find("expected 100000000000000008821361405306422640701865984.00000000, "
+                             "found 3.00000000, DIFFERS"),
+        std::string::npos)
+        << result.lines[0];
+
+    ASSERT_TRUE(test_support::writeFileText("small.map.scen", "version 1\n"));
+    result = run(optionsFor("small.map.scen"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "small.map.scen:2:1: the file holds no problems after its version line\n");
 }
 
 }  // namespace
