@@ -263,6 +263,15 @@ void onKey(const SDL_keysym& key) {
         case SDLK_w:
             saveGrid();
             break;
+        case SDLK_q:
+            toggleQuizMode();
+            break;
+        case SDLK_m:
+            cycleHeatMap();
+            break;
+        case SDLK_a:
+            toggleHeuristicCells();
+            break;
         case SDLK_z:
             zoomFromKey(1);
             break;
@@ -324,7 +333,7 @@ bool paintsDemoGrid(const SDL_Event& event) {
 }
 
 void handleExplorerEvent(const SDL_Event& event) {
-    if (handleViewEvent(event)) {
+    if (handleViewEvent(event) || takeQuizEvent(event)) {
         return;
     }
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
@@ -646,6 +655,7 @@ void drawExplorer() {
     {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
+        drawExerciseOverlays(screen);
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
         drawHoverFrame(screen);
@@ -666,6 +676,7 @@ void drawExplorer() {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message;
+    input.answerHidden = s.exercises.quiz.on;
     std::vector<PanelLine> help = panelHelpLines();
     if (!demoPicture) {
         // The painting line gives way: this grid is not painted.
