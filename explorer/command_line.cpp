@@ -159,6 +159,33 @@ bool applyAnswers(const std::string& value, ExplorerOptions& options, std::strin
     return true;
 }
 
+bool applyScale(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseStep(value, options.scale) || options.scale < 1 || options.scale > 8) {
+        error = "--scale needs a whole factor from 1 to 8, not " + quotedWord(value);
+        return false;
+    }
+    options.scaleGiven = true;
+    return true;
+}
+
+bool applyEvery(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseStep(value, options.every) || options.every < 1) {
+        error = "--every needs a number of records from 1, not " + quotedWord(value);
+        return false;
+    }
+    return true;
+}
+
+// GIF delays are hundredths of a second, up to 655.35 s.
+bool applyPace(const std::string& value, ExplorerOptions& options, std::string& error) {
+    if (!parseStep(value, options.paceMs) || options.paceMs < 10 || options.paceMs > 65530) {
+        error = "--pace needs milliseconds a frame from 10 to 65530, not " + quotedWord(value);
+        return false;
+    }
+    options.paceGiven = true;
+    return true;
+}
+
 // K/N with K from 1 to N.
 bool applyShard(const std::string& value, ExplorerOptions& options, std::string& error) {
     const std::size_t slash = value.find('/');
@@ -194,6 +221,10 @@ constexpr ValueOption kValueOptions[] = {
     {"--heuristics", nullptr, applyHeuristicsList},
     {"--weights", nullptr, applyWeightsList},
     {"--jobs", nullptr, applyJobs},
+    {"--scale", nullptr, applyScale},
+    {"--gif", &ExplorerOptions::gifPath, nullptr},
+    {"--every", nullptr, applyEvery},
+    {"--pace", nullptr, applyPace},
     {"--shard", nullptr, applyShard},
 };
 
@@ -209,7 +240,7 @@ const ValueOption* findValueOption(const std::string& name) {
 // The file options whose "-" is standard output rather than a file of that name.
 constexpr std::string ExplorerOptions::*kOutputPaths[] = {
     &ExplorerOptions::exportPath, &ExplorerOptions::pngPath, &ExplorerOptions::labPath,
-    &ExplorerOptions::labChartPath};
+    &ExplorerOptions::labChartPath, &ExplorerOptions::gifPath};
 
 bool isStandardOutput(std::string ExplorerOptions::*path, const std::string& value) {
     return value == "-" && std::find(std::begin(kOutputPaths), std::end(kOutputPaths), path) !=
@@ -324,6 +355,23 @@ bool checkLab(const ExplorerOptions& options, std::string& error) {
     return true;
 }
 
+// The animation runs on its own, over a grid.
+bool checkGif(const ExplorerOptions& options, std::string& error) {
+    if (options.gridPath.empty()) {
+        error = "--gif needs a grid: --grid FILE";
+        return false;
+    }
+    if (isHeadless(options) || !options.compareList.empty() || options.quizGiven ||
+        options.checkHeuristic || !options.scenarioPath.empty() || options.stepGiven ||
+        options.diagonalsList.find(',') != std::string::npos) {
+        error =
+            "--gif writes the search's animation on its own; give --export, --png, --link, "
+            "--compare, --quiz, --check-heuristic, --scen and --step without it";
+        return false;
+    }
+    return true;
+}
+
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
     if (!options.labPath.empty()) {
         return checkLab(options, error);
@@ -332,6 +380,17 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         error =
             "--lab-chart, --keys, --heuristics, --weights and --shard are the lab's; "
             "give --lab OUT.csv";
+        return false;
+    }
+    if (!options.gifPath.empty()) {
+        return checkGif(options, error);
+    }
+    if ((options.every != 0 || options.paceGiven)) {
+        error = "--every and --pace time the frames of --gif; give --gif OUT.gif";
+        return false;
+    }
+    if (options.scaleGiven && options.pngPath.empty()) {
+        error = "--scale enlarges the picture of --png or --gif; give one of them";
         return false;
     }
     if (options.diagonalsList.find(',') != std::string::npos) {
@@ -402,6 +461,8 @@ std::string composeUsage() {
            "       search_explorer --lab OUT.csv [--lab-chart OUT.svg] (--grid FILE | --scen S)\n"
            "                       [--keys K,...] [--heuristics H,...] [--weights W,...]\n"
            "                       [--diagonals R,...] [--jobs N] [--shard K/N]\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --gif OUT.gif [--every N]\n"
+           "                       [--pace MS] [--scale S]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -426,7 +487,10 @@ std::string composeUsage() {
            "rule when not given) and writes a CSV row a run (over a scenario file a row a\n"
            "problem and combination), --lab-chart their cells closed against the cost ratio;\n"
            "N threads (the machine's cores when not given); shard K of N takes the K-th of N\n"
-           "equal runs of rows, and the shards' rows in order are the whole run's.\n";
+           "equal runs of rows, and the shards' rows in order are the whole run's. --scale S\n"
+           "enlarges the pictures of --png and --gif S times (1 to 8). --gif writes the search\n"
+           "as an animated GIF, a frame every N records (about 200 frames when not given),\n"
+           "each shown MS milliseconds (100 when not given).\n";
 }
 
 }  // namespace

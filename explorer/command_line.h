@@ -47,6 +47,15 @@ struct ExplorerOptions {
     std::int32_t jobs = 0;
     std::int32_t shardIndex = 1;  // --shard K/N
     std::int32_t shardCount = 1;
+    // --scale: the pictures of --png and --gif enlarged by a whole factor.
+    std::int32_t scale = 1;
+    bool scaleGiven = false;
+    // --gif: the search as an animated picture, a frame every --every records (about 200
+    // frames when not given), each shown --pace milliseconds.
+    std::string gifPath;
+    std::int32_t every = 0;  // 0: not given
+    std::int32_t paceMs = 100;
+    bool paceGiven = false;
     bool stepGiven = false;
     std::int32_t step = 0;
     bool help = false;     // --help or -h came first of the two

@@ -191,7 +191,7 @@ bool paintsDemoGrid(const SDL_Event& event) {
 }
 
 void handleExplorerEvent(const SDL_Event& event) {
-    if (handleViewEvent(event)) {
+    if (handleViewEvent(event) || takeQuizEvent(event)) {
         return;
     }
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
@@ -533,6 +533,7 @@ void drawExplorer() {
     {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
+        drawExerciseOverlays(screen);
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
         drawHoverFrame(screen);
@@ -556,6 +557,7 @@ void drawExplorer() {
     // Through another view the painting gives way to zooming and panning: it is not painted.
     const std::vector<PanelLine> help =
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
+    input.answerHidden = s.exercises.quiz.on;
     drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
 }
 

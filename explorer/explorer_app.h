@@ -11,6 +11,7 @@
 #include "step_state.h"
 #include "trace.h"
 #include "trace_keyframes.h"
+#include "window_exercises.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,7 @@ struct ExplorerState {
     StepState shownState;
     TraceKeyframes shownKeyframes;  // of the trace, built with the first state shown
     std::int32_t shownStep = -1;
+    WindowExercises exercises;  // prediction, heat maps and the heuristic check's cells
 };
 
 extern ExplorerState explorerState;

@@ -2,6 +2,7 @@
 #include "explorer_keys.h"
 
 #include "explorer_key_actions.h"
+#include "window_exercises.h"
 
 #include <algorithm>
 
@@ -172,6 +173,31 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      {3, 2, HelpView::Both, "n next pop"},
      {PageGroup::Rules, 6, "n", "Next entry", "the open list's next entry framed or not", 78, 110,
       nullptr}},
+    {[](ExplorerState&) { toggleQuizMode(); },
+     {sym(SDLK_q)},
+     false,
+     "`q`",
+     "prediction on or off: before each cell is closed, choose the cell you expect to be closed "
+     "next (a click on it, which paints nothing, or the arrows and `Enter`); a wrong answer is "
+     "explained, and the score is kept as \"7 of 10 right\"",
+     kNoHelp,
+     kNoControl},
+    {[](ExplorerState&) { cycleHeatMap(); },
+     {sym(SDLK_m)},
+     false,
+     "`m`",
+     "the next heat map over the grid: g, W × h, the key, the true cost to the goal, then none; "
+     "a legend reads its scale, and at 48 pixels a cell the numbers are written in the cells",
+     kNoHelp,
+     kNoControl},
+    {[](ExplorerState&) { toggleHeuristicCells(); },
+     {sym(SDLK_a)},
+     false,
+     "`a`",
+     "frame the cells where W × h exceeds the true cost to the goal, with the heuristic "
+     "check's counts",
+     kNoHelp,
+     kNoControl},
     {toggleSideBySide,
      {sym(SDLK_v)},
      false,

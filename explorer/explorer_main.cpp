@@ -1,6 +1,7 @@
 // Entry of search_explorer.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "gif_run.h"
 #include "heuristic_check_run.h"
 #include "info_options.h"
 #include "lab_run.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     }
     if (options.quizGiven) {
         return explorer::runQuiz(programName, options, std::cout, std::cerr);
+    }
+    if (!options.gifPath.empty()) {
+        return explorer::runGifCommand(programName, options, std::cerr);
     }
     if (options.checkHeuristic) {
         return explorer::runHeuristicCheck(programName, options, std::cout, std::cerr);

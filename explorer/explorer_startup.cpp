@@ -19,6 +19,7 @@
 #include "panel_view.h"
 #include "png_file.h"
 #include "quoted_text.h"
+#include "scaled_png.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -105,8 +106,8 @@ std::string missingMarker(const std::string& path, const GridSetup& setup, GridF
 
 // A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
 // the demos' 24 pixels when that stays within 2048 pixels a side.
-bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsigned char>& png,
-                        std::string& reason) {
+bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
+                        std::vector<unsigned char>& png, std::string& reason) {
     const GridSetup& setup = trace.setup;
     int pixels = 1;
     for (const Zoom& zoom : kZooms) {
@@ -132,7 +133,7 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsig
     picture.state = &state;
     picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
     drawGridPicture(surface, view, picture);
-    const bool encoded = encodePng(surface, 0, 0, width, height, png, reason);
+    const bool encoded = encodeScaledPng(surface, 0, 0, width, height, scale, png, reason);
     SDL_FreeSurface(surface);
     return encoded;
 }
@@ -162,10 +163,10 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     if (trace.setup.isDemoSize()) {
         installDemoSetup(trace.setup);
         drawStepPicture(trace, step);
-        encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                            kGridHeight * kCellSize, png, reason);
+        encoded = encodeScaledPng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                                  kGridHeight * kCellSize, options.scale, png, reason);
     } else {
-        encoded = encodeLargePicture(trace, step, png, reason);
+        encoded = encodeLargePicture(trace, step, options.scale, png, reason);
     }
     demo::shutdownDemo();
     if (!encoded) {
@@ -236,8 +237,8 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     std::vector<unsigned char> png;
     std::string reason;
     const bool encoded =
-        encodePng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
-                  sideBySideHeight(), png, reason);
+        encodeScaledPng(demoScreen->surface, 0, 0, sideBySideWidth(static_cast<int>(traces.size())),
+                        sideBySideHeight(), options.scale, png, reason);
     demo::shutdownDemo();
     if (!encoded) {
         return failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);

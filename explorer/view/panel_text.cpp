@@ -26,7 +26,9 @@ void addStepLines(const PanelInput& input, const Trace& trace, const StepState& 
         lines.push_back({"Record " + std::to_string(state.step) + ": " +
                          describeTraceStep(trace.steps[static_cast<std::size_t>(state.step - 1)])});
     }
-    if (state.step < total) {
+    if (state.step < total && input.answerHidden) {
+        lines.push_back({"Next: which cell is closed? (q ends the prediction)", PanelTone::Quiet});
+    } else if (state.step < total) {
         lines.push_back(
             {"Next: " + describeTraceStep(trace.steps[static_cast<std::size_t>(state.step)]),
              PanelTone::Quiet});

@@ -42,6 +42,8 @@ struct PanelInput {
     std::string fileName;
     bool unsaved = false;
     std::string message;
+    // A prediction is asked: the next record and the open list's order are not given away.
+    bool answerHidden = false;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.

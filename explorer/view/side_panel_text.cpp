@@ -120,7 +120,9 @@ void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelL
 
 std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
     std::vector<PanelLine> lines;
-    if (input.trace != nullptr) {
+    if (input.trace != nullptr && input.answerHidden) {
+        lines.push_back({"Open list: hidden while you predict", PanelTone::Heading});
+    } else if (input.trace != nullptr) {
         addOpenListLines(*input.trace, input.step, lines);
     } else {
         lines.push_back({"Open list: no search yet", PanelTone::Heading});

@@ -196,6 +196,14 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "3/2"}, "--shard needs K/N"},
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "0/2"}, "not '0/2'"},
         {{"--lab", "l.csv", "--grid", "g.txt", "--shard", "1"}, "not '1'"},
+        {{"--grid", "g.txt", "--scale", "2"}, "give one of them"},
+        {{"--grid", "g.txt", "--png", "p.png", "--scale", "9"}, "--scale needs a whole factor"},
+        {{"--grid", "g.txt", "--png", "p.png", "--scale", "0"}, "not '0'"},
+        {{"--gif", "a.gif"}, "--gif needs a grid"},
+        {{"--grid", "g.txt", "--gif", "a.gif", "--png", "p.png"}, "on its own"},
+        {{"--grid", "g.txt", "--every", "3"}, "give --gif OUT.gif"},
+        {{"--grid", "g.txt", "--gif", "a.gif", "--every", "0"}, "--every needs a number"},
+        {{"--grid", "g.txt", "--gif", "a.gif", "--pace", "5"}, "--pace needs milliseconds"},
         // Empty values would read as no option at all; blanks and signs are no digits.
         {{"--export", ""}, "--export needs a value, not an empty one"},
         {{"--grid", "", "--png", "p.png"}, "--grid needs a value, not an empty one"},
@@ -253,7 +261,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 16) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 18) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

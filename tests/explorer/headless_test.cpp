@@ -11,6 +11,7 @@
 #include "demo_view.h"
 #include "file_bytes.h"
 #include "grid_file.h"
+#include "png_pixels.h"
 #include "scratch_dir.h"
 #include "screen.h"
 #include "surface_pixels.h"
@@ -34,6 +35,7 @@ namespace {
 
 using explorer::ExplorerOptions;
 using explorer::SearchChoice;
+using test_support::decodePng;
 
 const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
 
@@ -123,24 +125,6 @@ TEST_F(Headless, TheFilesChoicesCountUnlessTheCommandLineGivesItsOwn) {
         const std::string json(bytes.begin(), bytes.end());
         EXPECT_EQ(json.substr(0, std::string(c.head).size()), c.head) << json.substr(0, 120);
     }
-}
-
-// The picture decoded again, as RGB rows.
-std::vector<png_byte> decodePng(const char* path, png_uint_32& width, png_uint_32& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::vector<png_byte> pixels;
-    if (png_image_begin_read_from_file(&image, path) == 0) {
-        return pixels;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
-        pixels.clear();
-    }
-    width = image.width;
-    height = image.height;
-    return pixels;
 }
 
 // How many pixels of the window's top left corner differ from an RGB picture of its size.

@@ -1,0 +1,118 @@
+// The animation's frames: each step's picture drawn by the demos' renderer as --png draws it,
+// enlarged as asked; the colours of every frame are gathered first for one exact palette.
+#include "gif_run.h"
+
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "explorer_app.h"
+#include "explorer_startup.h"
+#include "gif_file.h"
+#include "grid_file.h"
+#include "grid_file_io.h"
+#include "output_file.h"
+#include "scaled_picture.h"
+#include "screen.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ostream>
+
+namespace explorer {
+
+namespace {
+
+RgbPicture framePicture(const Trace& trace, std::int32_t step, int scale) {
+    drawStepPicture(trace, step);
+    RgbPicture picture;
+    picture.width = kGridWidth * kCellSize * scale;
+    picture.height = kGridHeight * kCellSize * scale;
+    picture.rgb = scaledRgb(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
+                            kGridHeight * kCellSize, scale);
+    return picture;
+}
+
+bool encodeAnimation(const Trace& trace, const ExplorerOptions& options,
+                     std::vector<unsigned char>& bytes, std::string& reason) {
+    const auto records = static_cast<std::int32_t>(trace.steps.size());
+    const std::int32_t every = options.every > 0 ? options.every : defaultGifEvery(records);
+    const std::vector<std::int32_t> steps = gifFrameSteps(records, every);
+    GifPalette palette;
+    for (const std::int32_t step : steps) {
+        palette.add(framePicture(trace, step, options.scale));
+    }
+    GifWriter writer(kGridWidth * kCellSize * options.scale,
+                     kGridHeight * kCellSize * options.scale, palette, options.paceMs / 10);
+    for (const std::int32_t step : steps) {
+        if (!writer.addFrame(framePicture(trace, step, options.scale), reason)) {
+            return false;
+        }
+    }
+    return writer.finish(bytes, reason);
+}
+
+}  // namespace
+
+std::vector<std::int32_t> gifFrameSteps(std::int32_t records, std::int32_t every) {
+    std::vector<std::int32_t> steps;
+    const std::int32_t stride = every < 1 ? 1 : every;
+    for (std::int32_t step = 0; step < records; step += stride) {
+        steps.push_back(step);
+    }
+    steps.push_back(records);
+    return steps;
+}
+
+std::int32_t defaultGifEvery(std::int32_t records) {
+    return records <= kAboutGifFrames ? 1 : (records + kAboutGifFrames - 1) / kAboutGifFrames;
+}
+
+int runGifCommand(const char* programName, const ExplorerOptions& options, std::ostream& err) {
+    GridSetup setup;
+    GridFileChoices choices;
+    std::string message;
+    if (!loadGridFile(options.gridPath, setup, choices, message)) {
+        err << programName << ": " << message << '\n';
+        return EXIT_FAILURE;
+    }
+    if (!setup.isDemoSize()) {
+        err << programName << ": " << options.gridPath << ": --gif takes grids of " << kGridWidth
+            << " x " << kGridHeight << " cells\n";
+        return EXIT_FAILURE;
+    }
+    if (!setup.hasStart() || !setup.hasGoal()) {
+        err << programName << ": " << options.gridPath << ": the grid has no "
+            << (setup.hasStart() ? "goal" : "start") << " to search for\n";
+        return EXIT_FAILURE;
+    }
+    demo::SaveFailure failure;
+    if (demo::sameOutput(options.gifPath.c_str(), options.gridPath.c_str()) ||
+        !demo::checkOutput(options.gifPath.c_str(), failure)) {
+        err << programName << ": cannot write '" << options.gifPath << "': "
+            << (demo::sameOutput(options.gifPath.c_str(), options.gridPath.c_str())
+                    ? std::string("it is the grid file")
+                    : describeSaveFailure(failure))
+            << '\n';
+        return EXIT_FAILURE;
+    }
+    const Trace trace = buildTrace(setup, settingsFor(options, choices));
+    // The pictures need the renderer's surface, not a window.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!demo::startWindow(programName, explorerLayout())) {
+        return EXIT_FAILURE;
+    }
+    installDemoSetup(setup);
+    std::vector<unsigned char> bytes;
+    std::string reason;
+    const bool encoded = encodeAnimation(trace, options, bytes, reason);
+    demo::shutdownDemo();
+    if (!encoded ||
+        !demo::writeOutput(options.gifPath.c_str(), bytes.data(), bytes.size(), failure)) {
+        err << programName << ": cannot write '" << options.gifPath
+            << "': " << (encoded ? describeSaveFailure(failure) : reason) << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace explorer

@@ -1,0 +1,44 @@
+// Stepping through an exercise one answer at a time.
+#include "quiz_session.h"
+
+namespace explorer {
+
+QuizSession startQuizSession(const Trace& trace) {
+    QuizSession session;
+    session.questions = nextPopQuestions(trace);
+    session.on = !session.questions.empty();
+    session.settings = trace.settings;
+    session.traceSteps = trace.steps.size();
+    return session;
+}
+
+bool quizSessionFits(const QuizSession& session, const Trace& trace) {
+    return session.settings == trace.settings && session.traceSteps == trace.steps.size();
+}
+
+QuizMark answerQuizSession(QuizSession& session, const Trace& trace, CellPosition answer) {
+    if (!session.on || session.next >= session.questions.size()) {
+        session.on = false;
+        return QuizMark{};
+    }
+    const QuizMark mark = markNextPop(trace, session.questions[session.next], answer);
+    ++session.next;
+    if (mark.right) {
+        ++session.right;
+    } else {
+        session.missed.push_back(static_cast<std::int32_t>(session.next));
+    }
+    session.on = session.next < session.questions.size();
+    return mark;
+}
+
+std::string quizSessionScore(const QuizSession& session) {
+    std::string text = quizScoreText(session.right, static_cast<std::int32_t>(session.next));
+    for (std::size_t i = 0; i < session.missed.size(); ++i) {
+        text += i == 0 ? "; missed " : i + 1 == session.missed.size() ? " and " : ", ";
+        text += std::to_string(session.missed[i]);
+    }
+    return text;
+}
+
+}  // namespace explorer

@@ -1,0 +1,192 @@
+// The window's exercises driven headless: q asks which cell is closed next at each close and
+// marks clicks and Enter without painting, m lays the heat maps over the grid, a frames the
+// cells where the estimate exceeds the true cost.
+#include "explorer_app.h"
+#include "explorer_startup.h"
+#include "heat_map_view.h"
+#include "panel_text.h"
+
+#include "ascii_setup.h"
+#include "colour_equality.h"
+#include "demo_fixture.h"
+#include "demo_grid.h"
+#include "demo_startup.h"
+#include "demo_view.h"
+#include "screen.h"
+#include "stepped_clock.h"
+#include "surface_pixels.h"
+#include "test_frame_driver.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using explorer::explorerState;
+using explorer::SearchChoice;
+
+const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+
+int centre(int cell) {
+    return cell * kCellSize + kCellSize / 2;
+}
+
+class WindowExercises : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo_test::resetProgramState();
+        assets_ = std::make_unique<demo_test::AssetDirectory>();
+        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        explorer::resetExplorerState("grid.txt");
+        test_support::SteppedClock::install(5000);
+        input.moveTo(1000, 300);
+    }
+    void TearDown() override {
+        demo::shutdownDemo();
+        explorer::resetExplorerState("");
+        demo_test::resetProgramState();
+        assets_.reset();
+    }
+    static void load(const std::vector<std::string>& rows,
+                     const explorer::SearchSettings& settings) {
+        explorer::installDemoSetup(makeAsciiSetup(rows));
+        explorerState.settings = settings;
+        explorer::runSearch(settings.choice);
+        input.idlePasses(1);
+    }
+    std::unique_ptr<demo_test::AssetDirectory> assets_;
+};
+
+explorer::SearchSettings dijkstra() {
+    explorer::SearchSettings settings;
+    settings.choice = SearchChoice::Dijkstra;
+    return settings;
+}
+
+TEST_F(WindowExercises, PredictionAsksAtEachCloseAndMarksClicksAndEnterWithoutPainting) {
+    load({"S.G"}, dijkstra());
+    const explorer::GridSetup before = explorer::currentSetup();
+    input.type('q');
+    ASSERT_TRUE(explorerState.exercises.quiz.on);
+    // The first question is the start's own close, asked before its record.
+    ASSERT_FALSE(explorerState.exercises.quiz.questions.empty());
+    EXPECT_EQ(explorerState.exercises.quiz.questions[0].cell, (explorer::CellPosition{0, 0}));
+    EXPECT_EQ(explorerState.step, explorerState.exercises.quiz.questions[0].record);
+
+    // A click on the start answers the first question, and paints nothing.
+    input.click(centre(0), centre(0));
+    EXPECT_EQ(explorer::currentSetup(), before);
+    EXPECT_TRUE(explorerState.hasTrace);
+    EXPECT_NE(explorerState.message.find("Right: (0,0) is closed next. 1 of 1 right"),
+              std::string::npos)
+        << explorerState.message;
+    const std::int32_t second = explorerState.exercises.quiz.questions[1].record;
+    EXPECT_EQ(explorerState.step, second);
+
+    // The stepping keys wait while a question is open.
+    input.key(SDLK_PAGEDOWN, 0);
+    input.key(SDLK_END, 0);
+    EXPECT_EQ(explorerState.step, second);
+
+    // The arrows move the choosing frame from the start; Enter answers with it.
+    input.key(SDLK_RIGHT, 0);
+    input.key(SDLK_RIGHT, 0);
+    EXPECT_EQ(explorerState.exercises.choice, (explorer::CellPosition{2, 0}));
+    input.key(SDLK_RETURN, 0);
+    EXPECT_NE(explorerState.message.find("Wrong: (2,0) is not on the open list. 1 of 2 right; "
+                                         "missed 2"),
+              std::string::npos)
+        << explorerState.message;
+
+    input.click(centre(2), centre(0));
+    EXPECT_FALSE(explorerState.exercises.quiz.on) << "the last close answered";
+    EXPECT_NE(explorerState.message.find("Done: 2 of 3 right; missed 2"), std::string::npos)
+        << explorerState.message;
+    EXPECT_EQ(explorerState.step, static_cast<std::int32_t>(explorerState.trace.steps.size()));
+    EXPECT_EQ(explorer::currentSetup(), before);
+}
+
+TEST_F(WindowExercises, PredictionEndsWhenTheSearchChanges) {
+    load({"S.G"}, dijkstra());
+    input.type('q');
+    ASSERT_TRUE(explorerState.exercises.quiz.on);
+    input.type('k');  // another key's search replaces the one asked about
+    input.click(centre(0), centre(0));
+    EXPECT_FALSE(explorerState.exercises.quiz.on);
+    EXPECT_EQ(explorerState.message, "Prediction ended: the search changed");
+}
+
+TEST_F(WindowExercises, HeatMapsCycleOverTheGridAndBackToThePlainPicture) {
+    load({"S....", ".....", "....G"}, dijkstra());
+    SDL_Surface* surface = demoScreen->surface;
+    const std::vector<Uint8> plain = surfaceRows(surface);
+    const Colour startPlain = colourAt(surface, centre(0), centre(0));
+    // g at the end: each reached cell in the colour of its place between the least and the
+    // most g; the start keeps its marker.
+    input.type('m');
+    EXPECT_EQ(explorerState.exercises.heatMap, explorer::HeatMapKind::G);
+    const explorer::StepState state =
+        explorer::stateAtStep(explorerState.trace, explorerState.step);
+    const std::vector<double> g =
+        explorer::heatMapValues(explorer::HeatMapKind::G, explorer::currentSetup(),
+                                explorerState.settings, &state, nullptr);
+    const double most = *std::max_element(g.begin(), g.end(), [](double a, double b) {
+        return std::isnan(a) || (!std::isnan(b) && a < b);
+    });
+    EXPECT_EQ(colourAt(surface, centre(1), centre(0)), explorer::heatColour(g[1] / most));
+    EXPECT_EQ(colourAt(surface, centre(0), centre(0)), startPlain);
+    const std::vector<Uint8> heat = surfaceRows(surface);
+    EXPECT_NE(heat, plain);
+    for (int i = 0; i < 4; ++i) {
+        input.type('m');
+    }
+    EXPECT_EQ(explorerState.exercises.heatMap, explorer::HeatMapKind::Off);
+    EXPECT_EQ(surfaceRows(surface), plain);
+}
+
+TEST_F(WindowExercises, TheCheckFramesTheCellsWhereTheEstimateExceedsTheTrueCost) {
+    explorer::SearchSettings manhattan;
+    manhattan.choice = SearchChoice::AStar;
+    manhattan.heuristic = explorer::HeuristicChoice::Manhattan;
+    load({"S.", ".G"}, manhattan);
+    input.type('a');
+    EXPECT_NE(explorerState.message.find("1 cells where W x h exceeds the true cost, 1 moves"),
+              std::string::npos)
+        << explorerState.message;
+    const Colour frame = colourAt(demoScreen->surface, 2, centre(0));
+    EXPECT_EQ(frame, (Colour{220, 0, 60, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowExercisesPanel, WhileAQuestionIsOpenThePanelGivesNoAnswerAway) {
+    const explorer::GridSetup setup = makeAsciiSetup({"S.G"});
+    const explorer::Trace trace = explorer::buildTrace(setup, SearchChoice::Dijkstra);
+    explorer::PanelInput panel;
+    panel.trace = &trace;
+    panel.setup = &setup;
+    panel.step = 1;
+    for (const bool hidden : {false, true}) {
+        panel.answerHidden = hidden;
+        std::string text;
+        std::vector<explorer::PanelLine> lines = explorer::panelLines(panel);
+        const std::vector<explorer::PanelLine> side = explorer::sidePanelLines(panel);
+        lines.insert(lines.end(), side.begin(), side.end());
+        for (const explorer::PanelLine& line : lines) {
+            text += line.text + "\n";
+        }
+        EXPECT_EQ(text.find("Next: Close (0,0)") != std::string::npos, !hidden) << text;
+        EXPECT_EQ(text.find("Open list: 1 entr") != std::string::npos, !hidden) << text;
+        EXPECT_EQ(text.find("Open list: hidden while you predict") != std::string::npos, hidden);
+    }
+}
+
+}  // namespace
