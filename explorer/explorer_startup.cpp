@@ -345,31 +345,37 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    resetExplorerState(path);
+    // The window's state, for as long as the program runs: where the host owns the loop, the
+    // passes go on after this function has returned.
+    static ExplorerState state;
+    ExplorerState& s = state;
+    attachWindowState(&s);
+    resetExplorerState(s, path);
     if (loaded) {
-        installSetup(setup);
-        explorerState.sourceFormat = choices.format;
+        installSetup(s, setup);
+        s.sourceFormat = choices.format;
     }
-    explorerState.settings = settingsFor(options, choices);
-    explorerState.fileComments = choices.comments;
+    s.settings = settingsFor(options, choices);
+    s.fileComments = choices.comments;
     if (!options.compareList.empty()) {
         std::string message;
-        if (!parseCompareList(options.compareList, explorerState.settings,
-                              explorerState.sideBySide.searches, message)) {
+        if (!parseCompareList(options.compareList, s.settings, s.sideBySide.searches, message)) {
             demo::shutdownDemo();
             return failWith(programName,
                             "--compare " + quotedWord(options.compareList) + ": " + message);
         }
-        explorerState.sideBySide.by = options.compareBy;
+        s.sideBySide.by = options.compareBy;
     }
     if (loaded && setup.hasStart() && setup.hasGoal()) {
         if (options.compareList.empty()) {
-            runSearch(explorerState.settings.choice);
+            runSearch(s, s.settings.choice);
         } else {
-            startComparing();
+            startComparing(s);
         }
     }
-    return runMainLoop(explorerPass, nullptr, explorerWait);
+    // The loop's passes take no argument: they act on the attached state.
+    return runMainLoop([] { return explorerPass(*attachedWindowState()); }, nullptr,
+                       [] { return explorerWait(*attachedWindowState()); });
 }
 
 }  // namespace explorer
