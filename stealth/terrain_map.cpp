@@ -6,7 +6,6 @@
 #include "grid.h"
 #include "link_path.h"
 #include "outside_file.h"
-#include "stealth_state.h"
 
 #include <cerrno>
 #include <climits>

@@ -4,8 +4,16 @@
 #include "file_identity.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class Grid;
+
+// The map's geometry: 100 x 75 cells.
+constexpr std::int32_t kMapWidth = 100;
+constexpr std::int32_t kMapHeight = 75;
+
+// The terrain level that is a wall (the heaviest the brush paints).
+constexpr float kWallLevel = 24.0f;
 
 // 100 x 75 cells, allocated before main runs; loadMap fills it.
 extern Grid terrainMap;
