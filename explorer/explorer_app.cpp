@@ -551,7 +551,7 @@ bool explorerPass(ExplorerState& s) {
             return false;
         }
         // Key repeat is on: a repeat of a key already let go is not a press.
-        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+        if (event.type == SDL_KEYDOWN && desktop::isStaleKeyRepeat(event.key)) {
             continue;
         }
         handleExplorerEvent(s, event);

@@ -61,7 +61,7 @@ struct Output {
 };
 
 std::string outputName(const std::string& path) {
-    return path == demo::kStandardOutputName ? "standard output" : "'" + path + "'";
+    return path == files::kStandardOutputName ? "standard output" : "'" + path + "'";
 }
 
 // Everything about the outputs that can be known before one of them is written: each can be
@@ -72,21 +72,21 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
         if (output.path.empty()) {
             continue;
         }
-        if (demo::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
+        if (files::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
             problem = std::string(output.option) + " " + outputName(output.path) +
                       " is the grid file " + outputName(options.gridPath) +
                       ", which it would overwrite; name another file";
             return false;
         }
-        demo::SaveFailure failure;
-        if (!demo::checkOutput(output.path.c_str(), failure)) {
+        files::SaveFailure failure;
+        if (!files::checkOutput(output.path.c_str(), failure)) {
             problem =
                 "cannot write " + outputName(output.path) + ": " + describeSaveFailure(failure);
             return false;
         }
     }
     if (!options.exportPath.empty() && !options.pngPath.empty() &&
-        demo::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
+        files::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
         problem =
             "--export and --png both name " + outputName(options.pngPath) + "; give each its own";
         return false;
@@ -96,8 +96,8 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
 
 bool writeOutput(const std::string& path, const void* bytes, std::size_t size,
                  std::string& problem) {
-    demo::SaveFailure failure;
-    if (!demo::writeOutput(path.c_str(), bytes, size, failure)) {
+    files::SaveFailure failure;
+    if (!files::writeOutput(path.c_str(), bytes, size, failure)) {
         problem = "cannot write " + outputName(path) + ": " + describeSaveFailure(failure);
         return false;
     }

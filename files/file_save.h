@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstddef>
 
-namespace demo {
+namespace files {
 
 // What went wrong, for a one-line message: "<step> '<file>' failed: <strerror(error)>".
 struct SaveFailure {
@@ -34,4 +34,4 @@ bool replaceFile(const char* path, const void* bytes, std::size_t size, SaveFail
 // taken fails in the step "creating" with EEXIST.
 bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
 
-}  // namespace demo
+}  // namespace files
