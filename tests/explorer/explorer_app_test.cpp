@@ -460,9 +460,8 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
     std::remove("grid.txt");
 }
 
-// A grid of another size shows through the view: hover, wheel and s and g work through it, a
-// stroke over it paints nothing, and the search steps as on the demos' grid.
-TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
+// A grid of 100 x 75 cells, opened from its file: it fits the area at 6 pixels a cell.
+void openLargeGrid() {
     std::string text;
     for (int y = 0; y < 75; ++y) {
         text += std::string(100, '.') + "\n";
@@ -471,8 +470,15 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     ASSERT_TRUE(test_support::writeFileText("big.txt", text));
     explorerState.gridPath = "big.txt";
     ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
+    std::remove("big.txt");
+    ASSERT_EQ(explorerState.view.zoom().pixels, 6);
+}
+
+// A grid of another size shows through the view: hover, wheel and s and g work through it, a
+// stroke over it paints nothing, and the search steps as on the demos' grid.
+TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
     ASSERT_TRUE(explorerState.largeGrid);
-    EXPECT_EQ(explorerState.view.zoom().pixels, 6) << "100 x 75 fits at 6 pixels a cell";
 
     input.moveTo(10 * 6 + 3, 5 * 6 + 3);
     input.idlePasses(1);
@@ -504,21 +510,6 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     EXPECT_EQ(explorerState.step, 1);
     EXPECT_EQ(explorerState.shownStep, 1);
     EXPECT_TRUE(explorerState.shownState.at(3, 4).open);
-    std::remove("big.txt");
-}
-
-// A grid of 100 x 75 cells, opened from its file: it fits the area at 6 pixels a cell.
-void openLargeGrid() {
-    std::string text;
-    for (int y = 0; y < 75; ++y) {
-        text += std::string(100, '.') + "\n";
-    }
-    text += "start 0 0\ngoal 99 74\n";
-    ASSERT_TRUE(test_support::writeFileText("big.txt", text));
-    explorerState.gridPath = "big.txt";
-    ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
-    std::remove("big.txt");
-    ASSERT_EQ(explorerState.view.zoom().pixels, 6);
 }
 
 TEST_F(ExplorerApp, ZoomKeysZoomAroundThePointerOverTheGridOrElseTheMiddle) {
