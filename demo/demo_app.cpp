@@ -17,13 +17,13 @@
 
 namespace {
 
-demo::RedrawCheck frameCheck;
+desktop::RedrawCheck frameCheck;
 // The surface holds a drawing the window does not show yet.
 bool drawnSinceShown = false;
 
 // Everything drawAll reads. A widget of a kind not known here cannot be listed, so it has the
 // frame drawn every pass.
-void addScreenInputs(const Screen& screen, demo::RedrawCheck& check) {
+void addScreenInputs(const Screen& screen, desktop::RedrawCheck& check) {
     check.addValue(screen.surface);
     check.addValue(screen.background);
     check.addValue(screen.widgetCount);
@@ -98,7 +98,7 @@ bool demo::runFrame() {
             demo::invalidateDemoFrame();
         }
         // Key repeat is on: a repeat of a key already let go is not a press.
-        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+        if (event.type == SDL_KEYDOWN && desktop::isStaleKeyRepeat(event.key)) {
             continue;
         }
         demo::handleEvent(event);

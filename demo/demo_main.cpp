@@ -38,10 +38,10 @@ const char* usageText(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    demo::openClosedStandardStreams();
+    desktop::openClosedStandardStreams();
     const char* program = programName(argc, argv);
     int status = 0;
-    if (demo::answerInfoOption(argc, argv, usageText(program), status)) {
+    if (desktop::answerInfoOption(argc, argv, usageText(program), status)) {
         return status;
     }
     if (!demo::startDemo(program)) {

@@ -127,7 +127,7 @@ bool loadCellBitmaps(const char* programName) {
 
 // A window nobody can see is a failed start, like any other.
 bool failWithoutDisplay(const char* programName) {
-    std::fprintf(stderr, "%s: %s\n", programName, demo::kNoDisplayMessage);
+    std::fprintf(stderr, "%s: %s\n", programName, desktop::kNoDisplayMessage);
     return false;
 }
 
@@ -135,14 +135,14 @@ bool failWithoutDisplay(const char* programName) {
 
 bool demo::startWindow(const char* programName, const WindowLayout& layout) {
     demo::resetAppState();
-    demo::setCheapVideoHints();
-    if (demo::displayMissingBeforeStart()) {
+    desktop::setCheapVideoHints();
+    if (desktop::displayMissingBeforeStart()) {
         return failWithoutDisplay(programName);
     }
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         return fail(programName, "cannot start SDL");
     }
-    if (demo::displayMissingAfterStart()) {
+    if (desktop::displayMissingAfterStart()) {
         demo::shutdownDemo();
         return failWithoutDisplay(programName);
     }

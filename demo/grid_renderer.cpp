@@ -178,7 +178,7 @@ void drawGrid() {
     drawBrushSwatch(screen);
 }
 
-void addGridInputs(demo::RedrawCheck& check) {
+void addGridInputs(desktop::RedrawCheck& check) {
     check.addValue(demoScreen);
     for (std::int32_t i = 0; i < kGridWidth * kGridHeight; ++i) {
         const Cell& cell = demoGrid.cells[i];

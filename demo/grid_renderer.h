@@ -4,9 +4,11 @@
 
 #include "colour.h"
 
-namespace demo {
-
+namespace desktop {
 class RedrawCheck;
+}
+
+namespace demo {
 
 // Grey of a terrain weight: 255 - (t - 1) * 28, truncated toward zero (255, 227, ..., 3 for the
 // weights 1 to 10).
@@ -30,4 +32,4 @@ void drawGrid();
 
 // Lists everything drawGrid reads, so that a pass can tell whether its picture would change.
 // Keep it beside drawGrid: whatever the drawing comes to read must be listed here too.
-void addGridInputs(demo::RedrawCheck& check);
+void addGridInputs(desktop::RedrawCheck& check);

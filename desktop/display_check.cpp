@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace demo {
+namespace desktop {
 
 bool displayMissingBeforeStart() {
     return noDisplayNamed(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"),
@@ -22,4 +22,4 @@ bool displayMissingAfterStart() {
     return windowlessDriverUnasked(driver, std::getenv("SDL_VIDEODRIVER"));
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -2,7 +2,7 @@
 // that shows nothing, and the program would run unseen.
 #pragma once
 
-namespace demo {
+namespace desktop {
 
 // What a program without a display writes after its name and ": ".
 constexpr const char* kNoDisplayMessage =
@@ -23,4 +23,4 @@ bool windowlessDriverUnasked(const char* chosenDriver, const char* videoDriver);
 bool displayMissingBeforeStart();
 bool displayMissingAfterStart();
 
-}  // namespace demo
+}  // namespace desktop

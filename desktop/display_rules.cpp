@@ -4,7 +4,7 @@
 #include <strings.h>
 #include <cstring>
 
-namespace demo {
+namespace desktop {
 
 namespace {
 
@@ -56,4 +56,4 @@ bool windowlessDriverUnasked(const char* chosenDriver, const char* videoDriver) 
     return !isSet(videoDriver) || !listNames(videoDriver, chosenDriver);
 }
 
-}  // namespace demo
+}  // namespace desktop

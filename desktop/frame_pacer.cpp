@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-namespace demo {
+namespace desktop {
 
 namespace {
 
@@ -38,4 +38,4 @@ void FramePacer::waitForNextPass() {
     }
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace demo {
+namespace desktop {
 
 // How the pacer waits: SDL_Delay in the programs; tests put one that steps their own clock.
 using SleepFunction = void (*)(std::uint32_t milliseconds);
@@ -30,4 +30,4 @@ private:
     std::uint32_t passes_;
 };
 
-}  // namespace demo
+}  // namespace desktop

@@ -3,7 +3,7 @@
 
 #include <signal.h>
 
-namespace demo {
+namespace desktop {
 
 namespace {
 
@@ -36,4 +36,4 @@ void resetHangup() {
     hangup = 0;
 }
 
-}  // namespace demo
+}  // namespace desktop

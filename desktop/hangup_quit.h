@@ -2,7 +2,7 @@
 // turns SIGTERM and SIGINT into a quit event but leaves SIGHUP to end the process at once.
 #pragma once
 
-namespace demo {
+namespace desktop {
 
 // Catches SIGHUP from now on, unless it is ignored (nohup): the handler only notes it. Call it
 // once the program has something to lose, e.g. a map loaded.
@@ -14,4 +14,4 @@ bool hangupReceived();
 // Forgets a SIGHUP noted, for tests that begin afresh.
 void resetHangup();
 
-}  // namespace demo
+}  // namespace desktop

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace demo {
+namespace desktop {
 
 // Written out whole, so that a full disk or a closed pipe is a failure and not a short text.
 int printInfo(const char* text) {
@@ -45,4 +45,4 @@ bool answerInfoOption(int argc, const char* const* argv, const char* usage, int&
     return false;
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -2,7 +2,7 @@
 // window.
 #pragma once
 
-namespace demo {
+namespace desktop {
 
 // When an argument is --help (or -h) or --version, the first of them is answered: the usage
 // text, or "<program> (pathdemo) <version>", on standard output, and true comes back with the
@@ -18,4 +18,4 @@ const char* versionLine();
 // and --version among options of their own.
 int printInfo(const char* text);
 
-}  // namespace demo
+}  // namespace desktop

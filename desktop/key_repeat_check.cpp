@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-namespace demo {
+namespace desktop {
 
 namespace {
 
@@ -31,4 +31,4 @@ bool isStaleKeyRepeat(const SDL_KeyboardEvent& key) {
     return true;
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 struct SDL_KeyboardEvent;
 
-namespace demo {
+namespace desktop {
 
 // Whether a key press just polled is such a stale repeat: its key is no longer down and its
 // release is not waiting in the queue either. When press and release of a quick tap arrive in
@@ -13,4 +13,4 @@ namespace demo {
 // repeat on skip these presses. Where the host repeats keys itself (the browser), never.
 bool isStaleKeyRepeat(const SDL_KeyboardEvent& key);
 
-}  // namespace demo
+}  // namespace desktop

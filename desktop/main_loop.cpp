@@ -6,7 +6,7 @@
 #include "tick_source.h"
 
 int runMainLoop(LoopPass pass, LoopFinish finish, LoopNextWait /*wait*/) {
-    demo::FramePacer pacer(readTicks());
+    desktop::FramePacer pacer(readTicks());
     while (pass()) {
         pacer.waitForNextPass();
     }

@@ -1,7 +1,7 @@
 // Byte listings of a frame's inputs, compared pass by pass.
 #include "redraw_check.h"
 
-namespace demo {
+namespace desktop {
 
 void RedrawCheck::add(const void* bytes, std::size_t size) {
     const auto* first = static_cast<const unsigned char*>(bytes);
@@ -18,4 +18,4 @@ bool RedrawCheck::changed() {
     return true;
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace demo {
+namespace desktop {
 
 class RedrawCheck {
 public:
@@ -43,4 +43,4 @@ private:
     bool valid_ = false;
 };
 
-}  // namespace demo
+}  // namespace desktop

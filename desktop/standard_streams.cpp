@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace demo {
+namespace desktop {
 
 void openClosedStandardStreams() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -25,4 +25,4 @@ void openClosedStandardStreams() {
     }
 }
 
-}  // namespace demo
+}  // namespace desktop

@@ -1,7 +1,7 @@
 // The first thing every program does: make sure standard input, output and error are open.
 #pragma once
 
-namespace demo {
+namespace desktop {
 
 // Opens each of descriptors 0, 1 and 2 that is closed on /dev/null. Started with one of them
 // closed (`2>&-`), the next file or connection opened would take its number, and a message
@@ -9,4 +9,4 @@ namespace demo {
 // cannot be opened either, the program ends with status 1: it could not even say why.
 void openClosedStandardStreams();
 
-}  // namespace demo
+}  // namespace desktop

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-namespace demo {
+namespace desktop {
 
 namespace {
 
@@ -31,4 +31,4 @@ void setCheapVideoHints() {
     }
 }
 
-}  // namespace demo
+}  // namespace desktop

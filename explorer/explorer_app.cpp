@@ -31,11 +31,12 @@
 
 namespace explorer {
 
-ExplorerState explorerState;
-
 namespace {
 
 constexpr std::uint32_t kComparisonPollMs = 50;
+// The state of the window that runs, for its buttons' actions, which take no argument.
+ExplorerState* windowState = nullptr;
+
 constexpr Colour kHoverFrame{0, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
 constexpr Colour kCheapestPath{0, 150, 0, 0};
@@ -49,13 +50,13 @@ constexpr int kSwatchLeft = 750;
 // A button's action takes no argument, so each key gets its own instance.
 template <int Index>
 void runKindAt() {
-    runSearch(kSearchKinds[Index].choice);
+    runSearch(*windowState, kSearchKinds[Index].choice);
 }
 void openButton() {
-    openGrid();
+    openGrid(*windowState);
 }
 void saveButton() {
-    saveGrid();
+    saveGrid(*windowState);
 }
 
 constexpr int kButtonCount = kSearchChoiceCount + 2;
@@ -81,25 +82,25 @@ ButtonList buttonsFor(std::integer_sequence<int, Index...> /*keys*/) {
 
 // An edit of the grid, the start or the goal makes the trace a record of another grid.
 // A search needs both markers; without them the window says so and shows none.
-bool markersPlaced(const GridSetup& setup) {
+bool markersPlaced(ExplorerState& s, const GridSetup& setup) {
     if (setup.hasStart() && setup.hasGoal()) {
         return true;
     }
-    dropTrace();
-    explorerState.message = "Place a start (s) and a goal (g) on the grid first";
+    dropTrace(s);
+    s.message = "Place a start (s) and a goal (g) on the grid first";
     return false;
 }
 
-void dropTraceIfEdited() {
-    if (explorerState.hasTrace && currentSetup() != explorerState.trace.setup) {
-        dropTrace();
+void dropTraceIfEdited(ExplorerState& s) {
+    if (s.hasTrace && currentSetup(s) != s.trace.setup) {
+        dropTrace(s);
     }
 }
 
 // Shift with an arrow pans a quarter of the area; the arrows alone step and pace, and so do
 // they with Shift where the whole grid is in view and nothing pans.
-bool panFromKey(const SDL_keysym& key) {
-    if ((key.mod & KMOD_SHIFT) == 0 || explorerState.view.showsWholeGrid()) {
+bool panFromKey(ExplorerState& s, const SDL_keysym& key) {
+    if ((key.mod & KMOD_SHIFT) == 0 || s.view.showsWholeGrid()) {
         return false;
     }
     int dx = 0;
@@ -120,13 +121,12 @@ bool panFromKey(const SDL_keysym& key) {
         default:
             return false;
     }
-    explorerState.redraw |= explorerState.view.panBy(dx, dy);
+    s.redraw |= s.view.panBy(dx, dy);
     return true;
 }
 
 // s and g on a large grid place the markers at the cell under the pointer, on ground only.
-void placeMarkerOnLargeGrid(const SDL_keysym& key) {
-    ExplorerState& s = explorerState;
+void placeMarkerOnLargeGrid(ExplorerState& s, const SDL_keysym& key) {
     if (!s.largeGrid || (key.sym != SDLK_s && key.sym != SDLK_g) || s.hoverX < 0) {
         return;
     }
@@ -140,13 +140,13 @@ void placeMarkerOnLargeGrid(const SDL_keysym& key) {
 }
 
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
-void onKey(const SDL_keysym& key) {
-    if (panFromKey(key)) {
+void onKey(ExplorerState& s, const SDL_keysym& key) {
+    if (panFromKey(s, key)) {
         return;
     }
-    placeMarkerOnLargeGrid(key);
+    placeMarkerOnLargeGrid(s, key);
     if (const KeyAction action = keyAction(key)) {
-        action(explorerState);
+        action(s);
     }
 }
 
@@ -157,8 +157,7 @@ bool overGridArea() {
 }
 
 // The wheel zooms and the right button pans, over the grid; true for an event they took.
-bool handleViewEvent(const SDL_Event& event) {
-    ExplorerState& s = explorerState;
+bool handleViewEvent(ExplorerState& s, const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
         const Uint8 button = event.button.button;
         if (button == SDL_BUTTON_WHEELUP || button == SDL_BUTTON_WHEELDOWN) {
@@ -183,31 +182,29 @@ bool handleViewEvent(const SDL_Event& event) {
 
 // Painting belongs to the demos' own picture; through another view the grid is not painted,
 // and mouse events over it go nowhere.
-bool paintsDemoGrid(const SDL_Event& event) {
+bool paintsDemoGrid(const ExplorerState& s, const SDL_Event& event) {
     const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                        event.type == SDL_MOUSEMOTION;
-    return !mouse || (explorerState.view.isDemoView() && !explorerState.largeGrid) ||
-           !overGridArea();
+    return !mouse || (s.view.isDemoView() && !s.largeGrid) || !overGridArea();
 }
 
-void handleExplorerEvent(const SDL_Event& event) {
-    if (handleViewEvent(event) || takeQuizEvent(event)) {
+void handleExplorerEvent(ExplorerState& s, const SDL_Event& event) {
+    if (handleViewEvent(s, event) || takeQuizEvent(s, event)) {
         return;
     }
     // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
-    if (paintsDemoGrid(event)) {
+    if (paintsDemoGrid(s, event)) {
         demo::handleEvent(event);
     }
     if (event.type == SDL_KEYDOWN) {
-        onKey(event.key.keysym);
+        onKey(s, event.key.keysym);
     }
-    dropTraceIfEdited();
+    dropTraceIfEdited(s);
     // Any event may have changed what is shown: a button's look, a painted cell, the brush.
-    explorerState.redraw = true;
+    s.redraw = true;
 }
 
-void advancePlay() {
-    ExplorerState& s = explorerState;
+void advancePlay(ExplorerState& s) {
     if (!s.playing) {
         return;
     }
@@ -218,18 +215,17 @@ void advancePlay() {
         return;
     }
     s.lastStepTime += due * pace;
-    const std::int32_t room = stepCount() - s.step;
-    goToStep(s.step + static_cast<std::int32_t>(std::min<std::uint32_t>(due, room)));
-    if (s.step >= stepCount()) {
+    const std::int32_t room = stepCount(s) - s.step;
+    goToStep(s, s.step + static_cast<std::int32_t>(std::min<std::uint32_t>(due, room)));
+    if (s.step >= stepCount(s)) {
         s.playing = false;
     }
 }
 
-void followPointer() {
+void followPointer(ExplorerState& s) {
     const PointerPosition pointer = readPointer();
     std::int32_t x = -1;
     std::int32_t y = -1;
-    ExplorerState& s = explorerState;
     if (!s.view.cellAt(pointer.x, pointer.y, x, y)) {
         x = -1;
         y = -1;
@@ -243,8 +239,8 @@ void followPointer() {
 
 // A frame two pixels wide around the cell, or around a square of six pixels centred on it
 // where cells are smaller.
-void drawCellFrame(Screen& screen, std::int32_t x, std::int32_t y, Colour colour) {
-    const GridView& view = explorerState.view;
+void drawCellFrame(Screen& screen, const GridView& view, std::int32_t x, std::int32_t y,
+                   Colour colour) {
     const int size = std::max(view.zoom().pixels, 6);
     const int left = static_cast<int>(view.centreX(x)) - size / 2;
     const int top = static_cast<int>(view.centreY(y)) - size / 2;
@@ -254,27 +250,24 @@ void drawCellFrame(Screen& screen, std::int32_t x, std::int32_t y, Colour colour
     screen.fillRect(left + size - 2, top, 2, size, colour);
 }
 
-void drawHoverFrame(Screen& screen) {
-    const ExplorerState& s = explorerState;
+void drawHoverFrame(Screen& screen, const ExplorerState& s) {
     if (s.hoverX >= 0) {
-        drawCellFrame(screen, s.hoverX, s.hoverY, kHoverFrame);
+        drawCellFrame(screen, s.view, s.hoverX, s.hoverY, kHoverFrame);
     }
 }
 
 // The entry that comes out next, framed as the open list marks it.
-void drawNextPopFrame(Screen& screen) {
-    const ExplorerState& s = explorerState;
+void drawNextPopFrame(Screen& screen, const ExplorerState& s) {
     std::int32_t x = -1;
     std::int32_t y = -1;
     if (s.hasTrace && s.nextPopShown && nextPop(s.trace, s.step, x, y)) {
-        drawCellFrame(screen, x, y, kNextPopFrame);
+        drawCellFrame(screen, s.view, x, y, kNextPopFrame);
     }
 }
 
 // The cheapest path in a colour of its own, a little below the found path's red lines so both
 // show where they share cells.
-void drawCheapestPath(Screen& screen) {
-    const ExplorerState& s = explorerState;
+void drawCheapestPath(Screen& screen, const ExplorerState& s) {
     if (!s.hasTrace || !s.cheapestShown) {
         return;
     }
@@ -291,9 +284,8 @@ void drawCheapestPath(Screen& screen) {
 }
 
 // The marks of the step through the view, from the state kept for the step shown.
-void drawViewedPicture(Screen& screen) {
-    ExplorerState& s = explorerState;
-    const GridSetup setup = currentSetup();
+void drawViewedPicture(Screen& screen, ExplorerState& s) {
+    const GridSetup setup = currentSetup(s);
     GridPicture picture;
     picture.setup = &setup;
     if (s.hasTrace) {
@@ -306,7 +298,7 @@ void drawViewedPicture(Screen& screen) {
             s.shownStep = s.step;
         }
         picture.state = &s.shownState;
-        if (s.step >= stepCount() && s.trace.summary.reached) {
+        if (s.step >= stepCount(s) && s.trace.summary.reached) {
             picture.path = &s.trace.summary.path;
         }
     }
@@ -315,8 +307,15 @@ void drawViewedPicture(Screen& screen) {
 
 }  // namespace
 
-std::int32_t stepCount() {
-    const ExplorerState& s = explorerState;
+void attachWindowState(ExplorerState* state) {
+    windowState = state;
+}
+
+ExplorerState* attachedWindowState() {
+    return windowState;
+}
+
+std::int32_t stepCount(const ExplorerState& s) {
     return s.comparing ? sharedStepCount(s.comparedTraces, s.sideBySide.by)
                        : static_cast<std::int32_t>(s.trace.steps.size());
 }
@@ -329,12 +328,11 @@ const WindowLayout& explorerLayout() {
     return layout;
 }
 
-GridSetup currentSetup() {
-    return explorerState.largeGrid ? explorerState.largeSetup : captureDemoSetup();
+GridSetup currentSetup(const ExplorerState& s) {
+    return s.largeGrid ? s.largeSetup : captureDemoSetup();
 }
 
-void installSetup(const GridSetup& setup) {
-    ExplorerState& s = explorerState;
+void installSetup(ExplorerState& s, const GridSetup& setup) {
     s.largeGrid = !setup.isDemoSize();
     if (s.largeGrid) {
         s.largeSetup = setup;
@@ -348,19 +346,18 @@ void installSetup(const GridSetup& setup) {
     s.redraw = true;
 }
 
-void resetExplorerState(const std::string& gridPath) {
+void resetExplorerState(ExplorerState& s, const std::string& gridPath) {
     // Assigned from a named fresh state: GCC 12's optimiser takes the members of a temporary
     // this large for uninitialised in its destructor.
     cancelComparison();
     const ExplorerState fresh;
-    explorerState = fresh;
-    explorerState.paceIndex = kDefaultPaceIndex;
-    explorerState.gridPath = gridPath;
-    explorerState.savedSetup = captureDemoSetup();
+    s = fresh;
+    s.paceIndex = kDefaultPaceIndex;
+    s.gridPath = gridPath;
+    s.savedSetup = captureDemoSetup();
 }
 
-void dropTrace() {
-    ExplorerState& s = explorerState;
+void dropTrace(ExplorerState& s) {
     cancelComparison();
     s.shownStep = -1;
     s.comparing = false;
@@ -372,19 +369,17 @@ void dropTrace() {
     s.redraw = true;
 }
 
-void changeSettings(const SearchSettings& settings) {
-    ExplorerState& s = explorerState;
+void changeSettings(ExplorerState& s, const SearchSettings& settings) {
     s.settings = settings;
     s.redraw = true;
     if (s.hasTrace) {
-        runSearch(settings.choice);
+        runSearch(s, settings.choice);
     }
 }
 
-void runSearch(SearchChoice choice) {
-    ExplorerState& s = explorerState;
+void runSearch(ExplorerState& s, SearchChoice choice) {
     s.redraw = true;
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     SearchSettings settings = s.settings;
     settings.choice = choice;
     // Built before anything changes, so that running out of memory leaves the last search.
@@ -395,7 +390,7 @@ void runSearch(SearchChoice choice) {
     s.comparing = false;
     s.comparedTraces.clear();
     s.settings.choice = choice;
-    if (!markersPlaced(setup)) {
+    if (!markersPlaced(s, setup)) {
         return;
     }
     s.trace = std::move(built.trace);
@@ -403,16 +398,15 @@ void runSearch(SearchChoice choice) {
     built.trace.setup = s.trace.setup;
     built.trace.settings = s.trace.settings;
     built.trace.summary = s.trace.summary;
-    startComparison(std::move(built));
+    startComparison(s, std::move(built));
     s.hasTrace = true;
     s.shownStep = -1;
     s.playing = false;
     s.message.clear();
-    goToStep(stepCount());
+    goToStep(s, stepCount(s));
 }
 
-void startComparing() {
-    ExplorerState& s = explorerState;
+void startComparing(ExplorerState& s) {
     s.redraw = true;
     // The searches side by side are drawn at the demos' size, each in a quarter of the window.
     if (s.largeGrid) {
@@ -420,7 +414,7 @@ void startComparing() {
         return;
     }
     const GridSetup setup = captureDemoSetup();
-    if (!markersPlaced(setup)) {
+    if (!markersPlaced(s, setup)) {
         return;
     }
     if (s.sideBySide.searches.empty()) {
@@ -442,15 +436,14 @@ void startComparing() {
     s.comparing = true;
     s.playing = false;
     s.message.clear();
-    s.step = stepCount();
+    s.step = stepCount(s);
 }
 
-void stopComparing() {
-    runSearch(explorerState.settings.choice);
+void stopComparing(ExplorerState& s) {
+    runSearch(s, s.settings.choice);
 }
 
-bool openGrid() {
-    ExplorerState& s = explorerState;
+bool openGrid(ExplorerState& s) {
     s.redraw = true;
     GridSetup setup;
     GridFileChoices choices;
@@ -459,8 +452,8 @@ bool openGrid() {
         s.message = message;
         return false;
     }
-    dropTrace();
-    installSetup(setup);
+    dropTrace(s);
+    installSetup(s, setup);
     s.sourceFormat = choices.format;
     s.fileComments = choices.comments;
     s.settings = chosenSettings(s.settings, choices);
@@ -468,8 +461,7 @@ bool openGrid() {
     return true;
 }
 
-bool saveGrid() {
-    ExplorerState& s = explorerState;
+bool saveGrid(ExplorerState& s) {
     s.redraw = true;
     if (s.sourceFormat != GridFileFormat::Text) {
         s.message = shownPath(s.gridPath) + " is " +
@@ -478,7 +470,7 @@ bool saveGrid() {
                     "; Save writes grid text only, so it stays as it is";
         return false;
     }
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     std::string message;
     GridFileChoices choices;
     choices.comments = s.fileComments;
@@ -492,12 +484,11 @@ bool saveGrid() {
     return true;
 }
 
-void goToStep(std::int32_t k) {
-    ExplorerState& s = explorerState;
+void goToStep(ExplorerState& s, std::int32_t k) {
     if (!s.hasTrace) {
         return;
     }
-    const std::int32_t held = std::clamp<std::int32_t>(k, 0, stepCount());
+    const std::int32_t held = std::clamp<std::int32_t>(k, 0, stepCount(s));
     if (held != s.step) {
         s.step = held;
         s.redraw = true;
@@ -513,8 +504,7 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
     appState.pathShown = 0;
 }
 
-void drawExplorer() {
-    ExplorerState& s = explorerState;
+void drawExplorer(ExplorerState& s) {
     Screen& screen = *demoScreen;
     const bool demoPicture = !s.largeGrid && s.view.isDemoView();
     if (s.comparing) {
@@ -523,7 +513,7 @@ void drawExplorer() {
     }
     if (!demoPicture) {
         screen.drawAll();
-        drawViewedPicture(screen);
+        drawViewedPicture(screen, s);
     } else if (s.hasTrace) {
         drawStepPicture(s.trace, s.step);
     } else {
@@ -533,13 +523,13 @@ void drawExplorer() {
     {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
-        drawExerciseOverlays(screen);
-        drawCheapestPath(screen);
-        drawNextPopFrame(screen);
-        drawHoverFrame(screen);
+        drawExerciseOverlays(screen, s);
+        drawCheapestPath(screen, s);
+        drawNextPopFrame(screen, s);
+        drawHoverFrame(screen, s);
     }
 
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     PanelInput input;
     input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
@@ -561,8 +551,7 @@ void drawExplorer() {
     drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
 }
 
-LoopWait explorerWait() {
-    const ExplorerState& s = explorerState;
+LoopWait explorerWait(const ExplorerState& s) {
     LoopWait wait;
     if (s.redraw) {
         return wait;
@@ -584,40 +573,40 @@ LoopWait explorerWait() {
 
 namespace {
 
-void noteOutOfMemory() {
-    explorerState.message = outOfMemoryNote();
-    explorerState.playing = false;
-    explorerState.redraw = true;
+void noteOutOfMemory(ExplorerState& s) {
+    s.message = outOfMemoryNote();
+    s.playing = false;
+    s.redraw = true;
 }
 
 }  // namespace
 
-bool explorerPass() {
+bool explorerPass(ExplorerState& s) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
         }
         // Key repeat is on: a repeat of a key already let go is not a press.
-        if (event.type == SDL_KEYDOWN && demo::isStaleKeyRepeat(event.key)) {
+        if (event.type == SDL_KEYDOWN && desktop::isStaleKeyRepeat(event.key)) {
             continue;
         }
         // An event whose action runs out of memory keeps what was there before it, and says so.
-        if (!ranWithinMemory([&] { handleExplorerEvent(event); })) {
-            noteOutOfMemory();
+        if (!ranWithinMemory([&] { handleExplorerEvent(s, event); })) {
+            noteOutOfMemory(s);
         }
     }
-    followPointer();
-    advancePlay();
-    if (explorerState.redraw) {
-        if (!ranWithinMemory(drawExplorer)) {
-            noteOutOfMemory();
+    followPointer(s);
+    advancePlay(s);
+    if (s.redraw) {
+        if (!ranWithinMemory([&] { drawExplorer(s); })) {
+            noteOutOfMemory(s);
         }
         demoScreen->present();
-        explorerState.redraw = false;
+        s.redraw = false;
     }
     // After the frame, so that the trace is shown before a comparison made on this thread.
-    pollComparison(readTicks());
+    pollComparison(s, readTicks());
     return true;
 }
 

@@ -61,14 +61,17 @@ struct ExplorerState {
     WindowExercises exercises;  // prediction, heat maps and the heuristic check's cells
 };
 
-extern ExplorerState explorerState;
+// The window's buttons act on the state attached here (their actions take no argument): the
+// application attaches the state it owns while its window runs, nullptr after.
+void attachWindowState(ExplorerState* state);
+ExplorerState* attachedWindowState();
 
 // The grid as it is now: the demos' grid, or the large one.
-GridSetup currentSetup();
+GridSetup currentSetup(const ExplorerState& s);
 
 // The setup becomes the grid shown, on the demos' grid when it has their size, and the grid
 // as its file holds it; the view starts zoomed to fit.
-void installSetup(const GridSetup& setup);
+void installSetup(ExplorerState& s, const GridSetup& setup);
 
 // Paces of playback, in milliseconds a step, slowest first.
 constexpr std::int32_t kPaces[] = {1000, 500, 250, 100, 50, 20, 10};
@@ -76,46 +79,46 @@ constexpr int kPaceCount = sizeof kPaces / sizeof kPaces[0];
 constexpr int kDefaultPaceIndex = 3;  // 100 ms a step
 
 // Everything back to a fresh start with the grid file at path (not read here).
-void resetExplorerState(const std::string& gridPath);
+void resetExplorerState(ExplorerState& s, const std::string& gridPath);
 
 // Runs the chosen search under the state's rules on the grid as it is and shows its end; with
 // no start or goal placed it says so instead.
-void runSearch(SearchChoice choice);
+void runSearch(ExplorerState& s, SearchChoice choice);
 
 // No search shown: the trace is dropped and the grid's marks cleared.
-void dropTrace();
+void dropTrace(ExplorerState& s);
 
 // The rules and the weight changed: the search of the key in use runs again under them, when
 // there is one to run.
-void changeSettings(const SearchSettings& settings);
+void changeSettings(ExplorerState& s, const SearchSettings& settings);
 
 // Shows the searches of the state's side-by-side list (the demos' three keys and Dijkstra's
 // under the rules in use when it is empty) on the grid as it is, stepped together, at their
 // end; with no start or goal placed it says so instead. stopComparing goes back to one search.
-void startComparing();
-void stopComparing();
+void startComparing(ExplorerState& s);
+void stopComparing(ExplorerState& s);
 
 // Reads the grid file over the grid; a refused file leaves everything as it was and says why.
-bool openGrid();
+bool openGrid(ExplorerState& s);
 // Writes the grid to the grid file, or says why not.
-bool saveGrid();
+bool saveGrid(ExplorerState& s);
 
 // The steps there are: the trace's records, or the shared steps of the searches side by side.
-std::int32_t stepCount();
+std::int32_t stepCount(const ExplorerState& s);
 
 // Moves to step k, held to 0 ... the number of records.
-void goToStep(std::int32_t k);
+void goToStep(ExplorerState& s, std::int32_t k);
 
 // One pass: every waiting event, playback, and the frame when anything shown changed. False
 // when the user quits.
-bool explorerPass();
+bool explorerPass(ExplorerState& s);
 
 // What the loop waits for after a pass: the next step while it plays, otherwise an input (each
 // pass shows what it draws).
-LoopWait explorerWait();
+LoopWait explorerWait(const ExplorerState& s);
 
 // The window's picture of the current state, drawn now (the passes draw only on change).
-void drawExplorer();
+void drawExplorer(ExplorerState& s);
 
 // The buttons and the grid's picture of step k (held to the trace) drawn by the demos' own
 // renderer: the marks and links of the first k records, and the path at the end, as the demos

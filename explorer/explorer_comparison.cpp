@@ -23,22 +23,22 @@ ComparisonJob& job() {
 std::uint32_t startedAt = 0;
 bool noticeShown = false;
 
-void takeInto(bool taken, Comparison& comparison) {
+void takeInto(ExplorerState& s, bool taken, Comparison& comparison) {
     if (taken) {
-        explorerState.comparison = std::move(comparison);
-        explorerState.redraw = true;
+        s.comparison = std::move(comparison);
+        s.redraw = true;
     }
 }
 
 }  // namespace
 
-void startComparison(TracedRun run) {
+void startComparison(ExplorerState& s, TracedRun run) {
     if (run.trace.setup.cellCount() <= kComparedAtOnceCells) {
         cancelComparison();
-        explorerState.comparison = buildComparison(run);
+        s.comparison = buildComparison(run);
         return;
     }
-    explorerState.comparison = Comparison{};
+    s.comparison = Comparison{};
     startedAt = readTicks();
     noticeShown = false;
     job().start(std::move(run), machineThreads() > 1);
@@ -52,19 +52,19 @@ bool comparisonPending() {
     return job().pending();
 }
 
-void pollComparison(std::uint32_t now) {
+void pollComparison(ExplorerState& s, std::uint32_t now) {
     Comparison comparison;
     bool taken = false;
     if (!ranWithinMemory([&] { taken = job().take(comparison); })) {
         // The trace stays; only the other keys' summaries are missing.
-        explorerState.message = outOfMemoryNote();
-        explorerState.redraw = true;
+        s.message = outOfMemoryNote();
+        s.redraw = true;
         return;
     }
-    takeInto(taken, comparison);
+    takeInto(s, taken, comparison);
     if (job().pending() && !noticeShown && now - startedAt >= kComparisonNoticeMs) {
         noticeShown = true;
-        explorerState.redraw = true;
+        s.redraw = true;
     }
 }
 
@@ -75,9 +75,9 @@ std::string comparisonNotice(std::uint32_t now) {
     return "Comparing the other keys on this grid...";
 }
 
-void waitForComparison() {
+void waitForComparison(ExplorerState& s) {
     Comparison comparison;
-    takeInto(job().wait(comparison), comparison);
+    takeInto(s, job().wait(comparison), comparison);
 }
 
 }  // namespace explorer

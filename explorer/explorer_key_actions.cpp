@@ -22,7 +22,7 @@ template <typename Change>
 void changeRule(ExplorerState& s, Change change) {
     SearchSettings settings = s.settings;
     change(settings);
-    changeSettings(settings);
+    changeSettings(s, settings);
 }
 
 // The view's middle, or the pointer when it is over the grid: where a zoom key zooms.
@@ -38,29 +38,29 @@ void zoomFromKey(ExplorerState& s, int steps) {
 }  // namespace
 
 void stepForward(ExplorerState& s) {
-    goToStep(s.step + 1);
+    goToStep(s, s.step + 1);
 }
 void stepBack(ExplorerState& s) {
-    goToStep(s.step - 1);
+    goToStep(s, s.step - 1);
 }
 void pageForward(ExplorerState& s) {
-    goToStep(s.step + kPageSteps);
+    goToStep(s, s.step + kPageSteps);
 }
 void pageBack(ExplorerState& s) {
-    goToStep(s.step - kPageSteps);
+    goToStep(s, s.step - kPageSteps);
 }
-void toFirstStep(ExplorerState& /*s*/) {
-    goToStep(0);
+void toFirstStep(ExplorerState& s) {
+    goToStep(s, 0);
 }
-void toLastStep(ExplorerState& /*s*/) {
-    goToStep(stepCount());
+void toLastStep(ExplorerState& s) {
+    goToStep(s, stepCount(s));
 }
 
 void togglePlay(ExplorerState& s) {
     if (!s.hasTrace) {
         return;
     }
-    if (!s.playing && s.step >= stepCount()) {
+    if (!s.playing && s.step >= stepCount(s)) {
         s.step = 0;
     }
     s.playing = !s.playing;
@@ -76,10 +76,10 @@ void playSlower(ExplorerState& s) {
 }
 
 void runSameKey(ExplorerState& s) {
-    runSearch(s.settings.choice);
+    runSearch(s, s.settings.choice);
 }
 void runNextKey(ExplorerState& s) {
-    runSearch(nextSearchChoice(s.settings.choice));
+    runSearch(s, nextSearchChoice(s.settings.choice));
 }
 
 void nextDiagonals(ExplorerState& s) {
@@ -98,7 +98,7 @@ void weightDown(ExplorerState& s) {
 void toFirstCostlyClose(ExplorerState& s) {
     if (s.hasTrace && s.trace.summary.firstCostlyClose >= 0) {
         // The step after that record, so the panel's record line is the close itself.
-        goToStep(s.trace.summary.firstCostlyClose + 1);
+        goToStep(s, s.trace.summary.firstCostlyClose + 1);
     }
 }
 
@@ -113,9 +113,9 @@ void toggleNextPop(ExplorerState& s) {
 
 void toggleSideBySide(ExplorerState& s) {
     if (s.comparing) {
-        stopComparing();
+        stopComparing(s);
     } else {
-        startComparing();
+        startComparing(s);
     }
 }
 
@@ -124,15 +124,15 @@ void toggleCompareBy(ExplorerState& s) {
         s.sideBySide.by == CompareBy::Records ? CompareBy::Closed : CompareBy::Records;
     s.redraw = true;
     if (s.comparing) {
-        s.step = stepCount();
+        s.step = stepCount(s);
     }
 }
 
-void openGridKey(ExplorerState& /*s*/) {
-    openGrid();
+void openGridKey(ExplorerState& s) {
+    openGrid(s);
 }
-void saveGridKey(ExplorerState& /*s*/) {
-    saveGrid();
+void saveGridKey(ExplorerState& s) {
+    saveGrid(s);
 }
 
 void zoomIn(ExplorerState& s) {

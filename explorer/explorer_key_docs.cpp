@@ -68,6 +68,35 @@ std::string roffOf(const std::string& markdown) {
     return out;
 }
 
+// Markdown's `code` as <kbd> and **bold** as <b>, with HTML's own characters escaped.
+std::string htmlOf(const std::string& markdown) {
+    std::string out;
+    bool code = false;
+    bool bold = false;
+    for (std::size_t i = 0; i < markdown.size(); ++i) {
+        const char c = markdown[i];
+        if (c == '`') {
+            out += code ? "</kbd>" : "<kbd>";
+            code = !code;
+        } else if (c == '*' && i + 1 < markdown.size() && markdown[i + 1] == '*') {
+            out += bold ? "</b>" : "<b>";
+            bold = !bold;
+            ++i;
+        } else if (c == '\\' && i + 1 < markdown.size()) {
+            out += markdown[++i];
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string scriptString(const char* text) {
     std::string out = "'";
     for (const char* c = text; *c != '\0'; ++c) {
@@ -121,6 +150,17 @@ std::string keysRoff() {
         }
     }
     return out;
+}
+
+std::string keysHtml() {
+    std::string out = "<table>\n<tr><th>control</th><th>what it does</th></tr>\n";
+    for (const ExplorerKey& row : kExplorerKeys) {
+        if (startsDocsRow(row)) {
+            out += "<tr><td>" + htmlOf(firstCell(row)) + "</td><td>" + htmlOf(row.docsText) +
+                   "</td></tr>\n";
+        }
+    }
+    return out + "</table>\n";
 }
 
 std::string keysScript() {

@@ -10,6 +10,8 @@ namespace explorer {
 std::string keysMarkdown();
 // The same rows as the manual page's tagged paragraphs (.TP), in roff.
 std::string keysRoff();
+// The same rows as the web page's HTML table of controls.
+std::string keysHtml();
 // A script that gives the page window.pathdemoExplorerKeys: the key codes, the browser's
 // names of the keys and the buttons of the page's Steps and Rules groups.
 std::string keysScript();

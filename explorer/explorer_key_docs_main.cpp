@@ -2,6 +2,8 @@
 //   explorer_key_docs script OUT.js              the web page's list of controls
 //   explorer_key_docs man-page PAGE.in OUT.1     the manual page, its @EXPLORER_KEYS@ line
 //                                                replaced by the CONTROLS entries
+//   explorer_key_docs web-page PAGE.in OUT.html  the web page, its @EXPLORER_KEYS_HTML@ line
+//                                                replaced by the table of controls
 //   explorer_key_docs markdown|roff OUT          the docs' table, the roff entries alone
 #include "explorer_key_docs.h"
 
@@ -40,18 +42,19 @@ bool readText(const char* path, std::string& text) {
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if (what == "man-page" && argc == 4) {
+    if ((what == "man-page" || what == "web-page") && argc == 4) {
+        const bool man = what == "man-page";
+        const std::string marker = man ? "@EXPLORER_KEYS@\n" : "@EXPLORER_KEYS_HTML@\n";
         std::string page;
-        const std::string marker = "@EXPLORER_KEYS@\n";
         if (!readText(argv[2], page)) {
             return 1;
         }
         const std::size_t at = page.find(marker);
         if (at == std::string::npos) {
-            std::cerr << "explorer_key_docs: " << argv[2] << " has no @EXPLORER_KEYS@ line\n";
+            std::cerr << "explorer_key_docs: " << argv[2] << " has no " << marker;
             return 1;
         }
-        page.replace(at, marker.size(), explorer::keysRoff());
+        page.replace(at, marker.size(), man ? explorer::keysRoff() : explorer::keysHtml());
         return writeText(argv[3], page) ? 0 : 1;
     }
     if (argc == 3 && (what == "script" || what == "markdown" || what == "roff")) {
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
                                                       : explorer::keysRoff();
         return writeText(argv[2], text) ? 0 : 1;
     }
-    std::cerr << "usage: explorer_key_docs script|markdown|roff OUT | man-page PAGE.in OUT\n";
+    std::cerr
+        << "usage: explorer_key_docs script|markdown|roff OUT | man-page|web-page PAGE.in OUT\n";
     return 2;
 }

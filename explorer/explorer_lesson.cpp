@@ -41,8 +41,7 @@ Lesson explorerLesson(const GridSetup& setup, float brush, const SearchSettings&
     return lesson;
 }
 
-Lesson currentExplorerLesson() {
-    const ExplorerState& s = explorerState;
+Lesson currentExplorerLesson(const ExplorerState& s) {
     Lesson lesson = explorerLesson(captureDemoSetup(), appState.brush, s.settings, s.paceIndex,
                                    s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
     lesson.cheapestShown = s.cheapestShown;
@@ -65,14 +64,14 @@ std::int32_t lessonSteps(const Lesson& lesson, const SearchSettings& settings) {
     return sharedStepCount(traces, lesson.sideBySide->by);
 }
 
-bool openExplorerLesson(const Lesson& lesson, std::string& error) {
+bool openExplorerLesson(ExplorerState& s, const Lesson& lesson, std::string& error) {
     int paceIndex = kDefaultPaceIndex;
     if (lesson.paceMs && !paceIndexOf(*lesson.paceMs, paceIndex)) {
         error = "the pace " + std::to_string(*lesson.paceMs) + " ms is not one the explorer " +
                 "offers (" + offeredPaces() + " ms)";
         return false;
     }
-    const SearchSettings settings = lesson.settings.value_or(explorerState.settings);
+    const SearchSettings settings = lesson.settings.value_or(s.settings);
     if (lesson.step || lesson.sideBySide) {
         if (!lesson.setup.hasStart() || !lesson.setup.hasGoal()) {
             error = "it shows a search but has no start and goal";
@@ -89,7 +88,6 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
     }
     installDemoSetup(lesson.setup);
     appState.brush = lesson.brush;
-    ExplorerState& s = explorerState;
     s.paceIndex = paceIndex;
     s.settings = settings;
     s.cheapestShown = lesson.cheapestShown;
@@ -99,14 +97,14 @@ bool openExplorerLesson(const Lesson& lesson, std::string& error) {
     s.redraw = true;
     if (lesson.sideBySide) {
         s.sideBySide = *lesson.sideBySide;
-        startComparing();
+        startComparing(s);
     } else if (lesson.step) {
-        runSearch(settings.choice);
+        runSearch(s, settings.choice);
     } else {
-        dropTrace();
+        dropTrace(s);
     }
     if (lesson.step) {
-        goToStep(*lesson.step);
+        goToStep(s, *lesson.step);
     }
     return true;
 }

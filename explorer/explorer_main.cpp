@@ -16,7 +16,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    demo::openClosedStandardStreams();
+    desktop::openClosedStandardStreams();
     const char* programName = program_invocation_short_name;
     explorer::ExplorerOptions options;
     std::string error;
@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
     }
     explorer::resolveFileOptions(std::getenv(explorer::kStartFolderVariable), options);
     if (options.help) {
-        return demo::printInfo(explorer::usageText());
+        return desktop::printInfo(explorer::usageText());
     }
     if (options.version) {
-        return demo::printInfo(demo::versionLine());
+        return desktop::printInfo(desktop::versionLine());
     }
     if (!options.labPath.empty()) {
         return explorer::runLabCommand(programName, options, std::cerr,

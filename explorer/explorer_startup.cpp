@@ -53,7 +53,7 @@ struct Output {
 };
 
 std::string outputName(const std::string& path) {
-    return path == demo::kStandardOutputName ? "standard output" : "'" + shownPath(path) + "'";
+    return path == files::kStandardOutputName ? "standard output" : "'" + shownPath(path) + "'";
 }
 
 // Everything about the outputs that can be known before one of them is written: each can be
@@ -64,21 +64,21 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
         if (output.path.empty()) {
             continue;
         }
-        if (demo::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
+        if (files::sameOutput(output.path.c_str(), options.gridPath.c_str())) {
             problem = std::string(output.option) + " " + outputName(output.path) +
                       " is the grid file " + outputName(options.gridPath) +
                       ", which it would overwrite; name another file";
             return false;
         }
-        demo::SaveFailure failure;
-        if (!demo::checkOutput(output.path.c_str(), failure)) {
+        files::SaveFailure failure;
+        if (!files::checkOutput(output.path.c_str(), failure)) {
             problem =
                 "cannot write " + outputName(output.path) + ": " + describeSaveFailure(failure);
             return false;
         }
     }
     if (!options.exportPath.empty() && !options.pngPath.empty() &&
-        demo::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
+        files::sameOutput(options.exportPath.c_str(), options.pngPath.c_str())) {
         problem =
             "--export and --png both name " + outputName(options.pngPath) + "; give each its own";
         return false;
@@ -86,9 +86,9 @@ bool checkOutputs(const ExplorerOptions& options, std::string& problem) {
     return true;
 }
 
-bool writeOutput(const std::string& path, const demo::FileContent& content, std::string& problem) {
-    demo::SaveFailure failure;
-    if (!demo::writeOutput(path.c_str(), content, failure)) {
+bool writeOutput(const std::string& path, const files::FileContent& content, std::string& problem) {
+    files::SaveFailure failure;
+    if (!files::writeOutput(path.c_str(), content, failure)) {
         problem = "cannot write " + outputName(path) + ": " + describeSaveFailure(failure);
         return false;
     }
@@ -243,7 +243,7 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (!encoded) {
         return failWith(programName, "cannot write " + outputName(options.pngPath) + ": " + reason);
     }
-    if (!writeOutput(options.pngPath, demo::ByteContent(png.data(), png.size()), problem)) {
+    if (!writeOutput(options.pngPath, files::ByteContent(png.data(), png.size()), problem)) {
         return failWith(programName, problem);
     }
     return EXIT_SUCCESS;
@@ -321,7 +321,7 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         return failWith(programName, problem);
     }
     if (!options.pngPath.empty() &&
-        !writeOutput(options.pngPath, demo::ByteContent(png.data(), png.size()), problem)) {
+        !writeOutput(options.pngPath, files::ByteContent(png.data(), png.size()), problem)) {
         return failWith(programName, problem);
     }
     if (options.link) {
@@ -360,31 +360,37 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    resetExplorerState(path);
+    // The window's state, for as long as the program runs: where the host owns the loop, the
+    // passes go on after this function has returned.
+    static ExplorerState state;
+    ExplorerState& s = state;
+    attachWindowState(&s);
+    resetExplorerState(s, path);
     if (loaded) {
-        installSetup(setup);
-        explorerState.sourceFormat = choices.format;
+        installSetup(s, setup);
+        s.sourceFormat = choices.format;
     }
-    explorerState.settings = settingsFor(options, choices);
-    explorerState.fileComments = choices.comments;
+    s.settings = settingsFor(options, choices);
+    s.fileComments = choices.comments;
     if (!options.compareList.empty()) {
         std::string message;
-        if (!parseCompareList(options.compareList, explorerState.settings,
-                              explorerState.sideBySide.searches, message)) {
+        if (!parseCompareList(options.compareList, s.settings, s.sideBySide.searches, message)) {
             demo::shutdownDemo();
             return failWith(programName,
                             "--compare " + quotedWord(options.compareList) + ": " + message);
         }
-        explorerState.sideBySide.by = options.compareBy;
+        s.sideBySide.by = options.compareBy;
     }
     if (loaded && setup.hasStart() && setup.hasGoal()) {
         if (options.compareList.empty()) {
-            runSearch(explorerState.settings.choice);
+            runSearch(s, s.settings.choice);
         } else {
-            startComparing();
+            startComparing(s);
         }
     }
-    return runMainLoop(explorerPass, nullptr, explorerWait);
+    // The loop's passes take no argument: they act on the attached state.
+    return runMainLoop([] { return explorerPass(*attachedWindowState()); }, nullptr,
+                       [] { return explorerWait(*attachedWindowState()); });
 }
 
 }  // namespace explorer

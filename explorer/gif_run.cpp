@@ -85,11 +85,11 @@ int runGifCommand(const char* programName, const ExplorerOptions& options, std::
             << (setup.hasStart() ? "goal" : "start") << " to search for\n";
         return EXIT_FAILURE;
     }
-    demo::SaveFailure failure;
-    if (demo::sameOutput(options.gifPath.c_str(), options.gridPath.c_str()) ||
-        !demo::checkOutput(options.gifPath.c_str(), failure)) {
+    files::SaveFailure failure;
+    if (files::sameOutput(options.gifPath.c_str(), options.gridPath.c_str()) ||
+        !files::checkOutput(options.gifPath.c_str(), failure)) {
         err << programName << ": cannot write '" << options.gifPath << "': "
-            << (demo::sameOutput(options.gifPath.c_str(), options.gridPath.c_str())
+            << (files::sameOutput(options.gifPath.c_str(), options.gridPath.c_str())
                     ? std::string("it is the grid file")
                     : describeSaveFailure(failure))
             << '\n';
@@ -107,7 +107,7 @@ int runGifCommand(const char* programName, const ExplorerOptions& options, std::
     const bool encoded = encodeAnimation(trace, options, bytes, reason);
     demo::shutdownDemo();
     if (!encoded ||
-        !demo::writeOutput(options.gifPath.c_str(), bytes.data(), bytes.size(), failure)) {
+        !files::writeOutput(options.gifPath.c_str(), bytes.data(), bytes.size(), failure)) {
         err << programName << ": cannot write '" << options.gifPath
             << "': " << (encoded ? describeSaveFailure(failure) : reason) << '\n';
         return EXIT_FAILURE;

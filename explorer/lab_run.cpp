@@ -166,8 +166,8 @@ bool loadScenarioInput(const ExplorerOptions& options, LabInput& input, std::ost
 }
 
 bool writeFile(const std::string& path, const std::string& bytes, std::string& error) {
-    demo::SaveFailure failure;
-    if (!demo::writeOutput(path.c_str(), bytes.data(), bytes.size(), failure)) {
+    files::SaveFailure failure;
+    if (!files::writeOutput(path.c_str(), bytes.data(), bytes.size(), failure)) {
         error = "cannot write " +
                 (path == "-" ? std::string("standard output") : "'" + path + "'") + ": " +
                 describeSaveFailure(failure);
@@ -238,8 +238,8 @@ int runLabCommand(const char* programName, const ExplorerOptions& options, std::
         return 2;
     }
     for (const std::string* output : {&options.labPath, &options.labChartPath}) {
-        demo::SaveFailure failure;
-        if (!output->empty() && !demo::checkOutput(output->c_str(), failure)) {
+        files::SaveFailure failure;
+        if (!output->empty() && !files::checkOutput(output->c_str(), failure)) {
             err << programName << ": cannot write '" << *output
                 << "': " << describeSaveFailure(failure) << '\n';
             return 1;

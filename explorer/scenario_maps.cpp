@@ -38,7 +38,7 @@ ScenarioMaps::FileKey ScenarioMaps::keyOf(const std::string& path) {
     if (known != keys_.end()) {
         return known->second;
     }
-    const demo::FileIdentity identity = demo::identityAt(path.c_str());
+    const files::FileIdentity identity = files::identityAt(path.c_str());
     FileKey key;
     if (identity.exists) {
         key.device = identity.device;

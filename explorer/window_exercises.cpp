@@ -17,8 +17,7 @@ namespace {
 constexpr Colour kChoosingFrame{200, 0, 200, 0};
 constexpr Colour kOverestimated{220, 0, 60, 0};
 
-bool quizStillFits() {
-    ExplorerState& s = explorerState;
+bool quizStillFits(ExplorerState& s) {
     QuizSession& quiz = s.exercises.quiz;
     if (quiz.on && (!s.hasTrace || s.comparing || !quizSessionFits(quiz, s.trace))) {
         quiz.on = false;
@@ -27,33 +26,30 @@ bool quizStillFits() {
     return quiz.on;
 }
 
-void askCurrentQuestion() {
-    ExplorerState& s = explorerState;
+void askCurrentQuestion(ExplorerState& s) {
     const QuizSession& quiz = s.exercises.quiz;
     s.playing = false;
-    goToStep(quiz.questions[quiz.next].record);
+    goToStep(s, quiz.questions[quiz.next].record);
 }
 
-void answerWith(CellPosition answer) {
-    ExplorerState& s = explorerState;
+void answerWith(ExplorerState& s, CellPosition answer) {
     QuizSession& quiz = s.exercises.quiz;
     const QuizMark mark = answerQuizSession(quiz, s.trace, answer);
     const std::string verdict =
         mark.right ? "Right: " + cellText(answer) + " is closed next" : "Wrong: " + mark.reason;
     if (quiz.on) {
-        askCurrentQuestion();
+        askCurrentQuestion(s);
         s.message = verdict + ". " + quizSessionScore(quiz) + "; which cell is closed next?";
     } else {
-        goToStep(static_cast<std::int32_t>(s.trace.steps.size()));
+        goToStep(s, static_cast<std::int32_t>(s.trace.steps.size()));
         s.message = verdict + ". Done: " + quizSessionScore(quiz);
     }
     s.redraw = true;
 }
 
-const HeuristicCheck& currentCheck() {
-    ExplorerState& s = explorerState;
+const HeuristicCheck& currentCheck(ExplorerState& s) {
     WindowExercises& e = s.exercises;
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     if (!e.checkMade || e.checkedSetup != setup || e.checkedSettings != s.settings) {
         e.checkedSetup = setup;
         e.checkedSettings = s.settings;
@@ -64,8 +60,7 @@ const HeuristicCheck& currentCheck() {
 }
 
 // The cell under the pointer, read as every click of the window reads it.
-bool pointerCell(std::int32_t& x, std::int32_t& y) {
-    const ExplorerState& s = explorerState;
+bool pointerCell(const ExplorerState& s, std::int32_t& x, std::int32_t& y) {
     const PointerPosition pointer = readPointer();
     return pointer.x >= 0 && pointer.y >= 0 && pointer.x < s.view.areaWidth() &&
            pointer.y < s.view.areaHeight() && s.view.cellAt(pointer.x, pointer.y, x, y);
@@ -85,10 +80,9 @@ bool isSteppingKey(SDLKey key) {
     }
 }
 
-bool moveChoice(SDLKey key) {
-    ExplorerState& s = explorerState;
+bool moveChoice(ExplorerState& s, SDLKey key) {
     CellPosition& choice = s.exercises.choice;
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     const int dx = key == SDLK_RIGHT ? 1 : key == SDLK_LEFT ? -1 : 0;
     const int dy = key == SDLK_DOWN ? 1 : key == SDLK_UP ? -1 : 0;
     if (dx == 0 && dy == 0) {
@@ -101,8 +95,7 @@ bool moveChoice(SDLKey key) {
 
 }  // namespace
 
-void toggleQuizMode() {
-    ExplorerState& s = explorerState;
+void toggleQuizMode(ExplorerState& s) {
     QuizSession& quiz = s.exercises.quiz;
     if (quiz.on) {
         quiz.on = false;
@@ -118,27 +111,25 @@ void toggleQuizMode() {
         s.message = "This search closes no cell to ask about";
         return;
     }
-    s.exercises.choice = CellPosition{currentSetup().startX, currentSetup().startY};
+    s.exercises.choice = CellPosition{currentSetup(s).startX, currentSetup(s).startY};
     // The frame on the next pop would give the answer away.
     s.nextPopShown = false;
-    askCurrentQuestion();
+    askCurrentQuestion(s);
     s.message = "Which cell is closed next? Click it, or arrows and Enter; q ends";
 }
 
-void cycleHeatMap() {
-    ExplorerState& s = explorerState;
+void cycleHeatMap(ExplorerState& s) {
     s.exercises.heatMap = nextHeatMap(s.exercises.heatMap);
     s.redraw = true;
 }
 
-void toggleHeuristicCells() {
-    ExplorerState& s = explorerState;
+void toggleHeuristicCells(ExplorerState& s) {
     s.exercises.checkShown = !s.exercises.checkShown;
     if (s.exercises.checkShown) {
-        if (!currentSetup().hasGoal()) {
+        if (!currentSetup(s).hasGoal()) {
             s.message = "The heuristic check measures costs to the goal: place one (g)";
         } else {
-            const HeuristicCheck& check = currentCheck();
+            const HeuristicCheck& check = currentCheck(s);
             s.message = std::to_string(check.inadmissible.size()) +
                         " cells where W x h exceeds the true cost, " +
                         std::to_string(check.inconsistent.size()) +
@@ -152,20 +143,20 @@ void toggleHeuristicCells() {
     s.redraw = true;
 }
 
-bool takeQuizEvent(const SDL_Event& event) {
-    if (!explorerState.exercises.quiz.on || !quizStillFits()) {
+bool takeQuizEvent(ExplorerState& s, const SDL_Event& event) {
+    if (!s.exercises.quiz.on || !quizStillFits(s)) {
         return false;
     }
     if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
         event.button.button == SDL_BUTTON_LEFT) {
         std::int32_t x = -1;
         std::int32_t y = -1;
-        if (!pointerCell(x, y)) {
+        if (!pointerCell(s, x, y)) {
             return false;
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            explorerState.exercises.choice = CellPosition{x, y};
-            answerWith(CellPosition{x, y});
+            s.exercises.choice = CellPosition{x, y};
+            answerWith(s, CellPosition{x, y});
         }
         return true;
     }
@@ -174,20 +165,19 @@ bool takeQuizEvent(const SDL_Event& event) {
     }
     const SDLKey key = event.key.keysym.sym;
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-        answerWith(explorerState.exercises.choice);
+        answerWith(s, s.exercises.choice);
         return true;
     }
-    if (moveChoice(key)) {
-        explorerState.redraw = true;
+    if (moveChoice(s, key)) {
+        s.redraw = true;
         return true;
     }
     return isSteppingKey(key);
 }
 
-void drawExerciseOverlays(Screen& screen) {
-    ExplorerState& s = explorerState;
+void drawExerciseOverlays(Screen& screen, ExplorerState& s) {
     WindowExercises& e = s.exercises;
-    const GridSetup setup = currentSetup();
+    const GridSetup setup = currentSetup(s);
     if (e.heatMap != HeatMapKind::Off) {
         const StepState* state = nullptr;
         if (s.hasTrace && !s.comparing && s.shownStep == s.step) {
@@ -198,7 +188,7 @@ void drawExerciseOverlays(Screen& screen) {
             state = &e.state;
         }
         const HeuristicCheck* check =
-            e.heatMap == HeatMapKind::TrueCost && setup.hasGoal() ? &currentCheck() : nullptr;
+            e.heatMap == HeatMapKind::TrueCost && setup.hasGoal() ? &currentCheck(s) : nullptr;
         const std::vector<double> values =
             heatMapValues(e.heatMap, setup, s.settings, state, check);
         drawHeatMap(screen, s.view, setup, values);
@@ -207,7 +197,7 @@ void drawExerciseOverlays(Screen& screen) {
     }
     if (e.checkShown && setup.hasGoal()) {
         std::vector<CellPosition> cells;
-        for (const Overestimate& over : currentCheck().inadmissible) {
+        for (const Overestimate& over : currentCheck(s).inadmissible) {
             cells.push_back(over.cell);
         }
         drawMarkedCells(screen, s.view, cells, kOverestimated);

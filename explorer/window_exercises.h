@@ -14,6 +14,8 @@ class Screen;
 
 namespace explorer {
 
+struct ExplorerState;
+
 struct WindowExercises {
     QuizSession quiz;
     CellPosition choice{0, 0};  // the choosing frame, moved by the arrows while predicting
@@ -29,18 +31,18 @@ struct WindowExercises {
 };
 
 // q: prediction on (at the first question of the search shown) or off.
-void toggleQuizMode();
+void toggleQuizMode(ExplorerState& s);
 // m: the next heat map, or none.
-void cycleHeatMap();
+void cycleHeatMap(ExplorerState& s);
 // a: the heuristic check's cells shown or hidden.
-void toggleHeuristicCells();
+void toggleHeuristicCells(ExplorerState& s);
 
 // While predicting, a left click on the grid answers with its cell (and paints nothing), the
 // arrows move the choosing frame, Enter answers with it, and the stepping keys wait; true for
 // an event taken so.
-bool takeQuizEvent(const SDL_Event& event);
+bool takeQuizEvent(ExplorerState& s, const SDL_Event& event);
 
 // The heat map and its legend, the check's cells and the choosing frame, over the grid.
-void drawExerciseOverlays(Screen& screen);
+void drawExerciseOverlays(Screen& screen, ExplorerState& s);
 
 }  // namespace explorer

@@ -3,10 +3,10 @@
 
 #include "outside_file.h"
 
-namespace demo {
+namespace files {
 
 bool ByteContent::writeTo(int fd, int& error) const {
     return writeFully(fd, bytes_, size_, error);
 }
 
-}  // namespace demo
+}  // namespace files

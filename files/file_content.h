@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace demo {
+namespace files {
 
 class FileContent {
 public:
@@ -27,4 +27,4 @@ private:
     std::size_t size_;
 };
 
-}  // namespace demo
+}  // namespace files

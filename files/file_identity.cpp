@@ -1,7 +1,7 @@
 // A file's identity from stat, and its comparison.
 #include "file_identity.h"
 
-namespace demo {
+namespace files {
 
 FileIdentity identityOf(const struct stat& status) {
     FileIdentity identity;
@@ -29,4 +29,4 @@ bool sameFile(const FileIdentity& a, const FileIdentity& b) {
            a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
-}  // namespace demo
+}  // namespace files

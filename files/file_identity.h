@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-namespace demo {
+namespace files {
 
 struct FileIdentity {
     bool exists = false;
@@ -27,4 +27,4 @@ FileIdentity identityAt(const char* path);
 // another modification time or size.
 bool sameFile(const FileIdentity& a, const FileIdentity& b);
 
-}  // namespace demo
+}  // namespace files

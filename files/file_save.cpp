@@ -14,7 +14,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace demo {
+namespace files {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFai
     return syncFolder(folder, failure);
 }
 
-}  // namespace demo
+}  // namespace files

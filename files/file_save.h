@@ -7,7 +7,7 @@
 
 #include "file_content.h"
 
-namespace demo {
+namespace files {
 
 // What went wrong, for a one-line message: "<step> '<file>' failed: <strerror(error)>".
 struct SaveFailure {
@@ -38,4 +38,4 @@ bool replaceFile(const char* path, const FileContent& content, SaveFailure& fail
 // taken fails in the step "creating" with EEXIST.
 bool writeNewFile(const char* path, const void* bytes, std::size_t size, SaveFailure& failure);
 
-}  // namespace demo
+}  // namespace files

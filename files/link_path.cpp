@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace demo {
+namespace files {
 
 namespace {
 
@@ -83,4 +83,4 @@ LinkWalk resolveLinks(const char* path, char (&target)[PATH_MAX], int& error) {
     return LinkWalk::Failed;
 }
 
-}  // namespace demo
+}  // namespace files

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-namespace demo {
+namespace files {
 
 // Whether a link may be followed, as the kernel's protected-symlink rule has it for shared
 // folders: the link is the user's own (the effective user's) or root's, or its owner also owns
@@ -26,4 +26,4 @@ LinkWalk resolveLinks(const char* path, char (&target)[PATH_MAX], int& error);
 // Splits path into its folder ("." when it has none) and its last component.
 void splitPath(const char* path, char (&folder)[PATH_MAX], const char*& base);
 
-}  // namespace demo
+}  // namespace files

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace demo {
+namespace files {
 
 namespace {
 
@@ -163,4 +163,4 @@ bool sameOutput(const char* a, const char* b) {
            std::strcmp(one.base, other.base) == 0;
 }
 
-}  // namespace demo
+}  // namespace files

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace demo {
+namespace files {
 
 // The name that means standard output.
 constexpr const char* kStandardOutputName = "-";
@@ -28,4 +28,4 @@ bool checkOutput(const char* path, SaveFailure& failure);
 // its folder), the same file still to be made, or both standard output.
 bool sameOutput(const char* a, const char* b);
 
-}  // namespace demo
+}  // namespace files

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace demo {
+namespace files {
 
 OutsideFile::OutsideFile(const char* path) {
     // O_NONBLOCK: a FIFO without a writer would otherwise hold open() for ever, and a signal
@@ -109,4 +109,4 @@ const char* describeFileType(mode_t mode) {
     return "of an unknown type";
 }
 
-}  // namespace demo
+}  // namespace files

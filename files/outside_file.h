@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 
-namespace demo {
+namespace files {
 
 // Makes a system call again for as long as a signal interrupts it; gives its last result.
 template <typename Call>
@@ -64,4 +64,4 @@ bool writeFully(int fd, const void* buffer, std::size_t bytes, int& error);
 // What a file of this type is, for messages: "a FIFO", "a folder", "a socket", ...
 const char* describeFileType(mode_t mode);
 
-}  // namespace demo
+}  // namespace files

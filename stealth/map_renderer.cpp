@@ -64,7 +64,7 @@ void drawMap() {
              kRed);
 }
 
-void addMapInputs(demo::RedrawCheck& check) {
+void addMapInputs(desktop::RedrawCheck& check) {
     check.addValue(videoSurface);
     check.addValue(terrainMap.width);
     check.addValue(terrainMap.height);

@@ -3,7 +3,7 @@
 
 #include "colour.h"
 
-namespace demo {
+namespace desktop {
 class RedrawCheck;
 }
 
@@ -33,4 +33,4 @@ void drawMap();
 
 // Lists everything drawMap reads, so that a pass can tell whether its picture would change.
 // Keep it beside drawMap: whatever the drawing comes to read must be listed here too.
-void addMapInputs(demo::RedrawCheck& check);
+void addMapInputs(desktop::RedrawCheck& check);

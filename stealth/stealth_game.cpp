@@ -31,7 +31,7 @@ void readMouseState(int& x, int& y) {
 
 constexpr const char* kCaption = "Stealth Game Demonstration";
 
-demo::RedrawCheck frameCheck;
+desktop::RedrawCheck frameCheck;
 
 bool frameChanged() {
     frameCheck.begin();
@@ -141,7 +141,7 @@ void saveMapIfUnfinished() {
 
 // A window nobody can see is a failed start, like any other.
 bool failWithoutDisplay() {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, demo::kNoDisplayMessage);
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, desktop::kNoDisplayMessage);
     return false;
 }
 
@@ -159,14 +159,14 @@ void resetStealthGame() {
     stealthPointer = readMouseState;
     mapLoaded = false;
     mapSaveTried = false;
-    demo::resetHangup();
+    desktop::resetHangup();
     resetFrame();
 }
 
 bool startStealthGame() {
     resetStealthGame();
-    demo::setCheapVideoHints();
-    if (demo::displayMissingBeforeStart()) {
+    desktop::setCheapVideoHints();
+    if (desktop::displayMissingBeforeStart()) {
         return failWithoutDisplay();
     }
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
@@ -174,7 +174,7 @@ bool startStealthGame() {
                      SDL_GetError());
         return false;
     }
-    if (demo::displayMissingAfterStart()) {
+    if (desktop::displayMissingAfterStart()) {
         SDL_Quit();
         return failWithoutDisplay();
     }
@@ -191,7 +191,7 @@ bool startStealthGame() {
     loadMap();
     mapLoaded = true;
     // From here a closed terminal ends the program as closing the window does, map saved.
-    demo::quitOnHangup();
+    desktop::quitOnHangup();
     quitSdlAtExit();
     // Key repeat stays off: one key press is one action.
     return true;
@@ -248,7 +248,7 @@ void advanceWalk() {
 
 bool runStealthFrame() {
     // A closed terminal ends the loop as a quit event would; finishing saves the map.
-    if (demo::hangupReceived()) {
+    if (desktop::hangupReceived()) {
         return false;
     }
     // Every waiting event, so that a fast mouse cannot crowd out the keys. Escape's quit joins

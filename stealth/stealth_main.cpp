@@ -17,9 +17,9 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    demo::openClosedStandardStreams();
+    desktop::openClosedStandardStreams();
     int status = 0;
-    if (demo::answerInfoOption(argc, argv, kUsage, status)) {
+    if (desktop::answerInfoOption(argc, argv, kUsage, status)) {
         return status;
     }
     if (!stealth::startStealthGame()) {

@@ -1,19 +1,16 @@
 // The stealth demo's program-wide state: the agent, the goal, the brush and the input flags.
 #pragma once
 
+#include "terrain_map.h"
+
 #include <cstdint>
 
 struct SDL_Surface;
 
-// Map geometry: 100 x 75 cells of 8 x 8 pixels fill the 800 x 600 window exactly.
-constexpr std::int32_t kMapWidth = 100;
-constexpr std::int32_t kMapHeight = 75;
+// The map's cells of 8 x 8 pixels fill the 800 x 600 window exactly.
 constexpr std::int32_t kMapCellSize = 8;
 constexpr int kWindowWidth = kMapWidth * kMapCellSize;
 constexpr int kWindowHeight = kMapHeight * kMapCellSize;
-
-// The brush level that paints walls.
-constexpr float kWallLevel = 24.0f;
 
 // The window's surface, drawn on directly.
 extern SDL_Surface* videoSurface;

@@ -6,7 +6,6 @@
 #include "grid.h"
 #include "link_path.h"
 #include "outside_file.h"
-#include "stealth_state.h"
 
 #include <cerrno>
 #include <climits>
@@ -29,7 +28,7 @@ using stealth::MapSource;
 
 // What the last loadMap found; nothing loaded yet counts as no file.
 MapSource loadedSource = MapSource::Missing;
-demo::FileIdentity loadedFile;
+files::FileIdentity loadedFile;
 
 // Candidates for the name of an unreadable map's session file before giving up.
 constexpr int kUnsavedNameAttempts = 100;
@@ -43,7 +42,7 @@ std::size_t cellCount(const Grid& grid) {
 
 // One line, e.g. "stealth_demo: cannot save 'map': writing 'map.tmp-x3Gq0a' failed: No space
 // left on device; the old 'map' stays".
-void reportSaveFailure(const char* path, const demo::SaveFailure& failure) {
+void reportSaveFailure(const char* path, const files::SaveFailure& failure) {
     if (failure.inPlace) {
         std::fprintf(stderr,
                      "%s: saved '%s', but %s '%s' failed: %s; a power cut now may lose it\n",
@@ -73,21 +72,21 @@ bool saveBeside(const Grid& grid, const char* path, const char* why) {
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     }
     const std::size_t bytes = cellCount(grid) * sizeof(Cell);
-    demo::SaveFailure failure;
+    files::SaveFailure failure;
     char name[PATH_MAX] = "";
     for (int attempt = 1; attempt <= kUnsavedNameAttempts; ++attempt) {
         const int written =
             attempt == 1
                 ? std::snprintf(name, sizeof name, "%s.unsaved-%s", path, stamp)
                 : std::snprintf(name, sizeof name, "%s.unsaved-%s-%d", path, stamp, attempt);
-        failure = demo::SaveFailure();
+        failure = files::SaveFailure();
         if (written >= static_cast<int>(sizeof name)) {
             failure.step = "creating";
             std::snprintf(failure.file, sizeof failure.file, "%s.unsaved-%s", path, stamp);
             failure.error = ENAMETOOLONG;
             break;
         }
-        if (demo::writeNewFile(name, grid.cells, bytes, failure)) {
+        if (files::writeNewFile(name, grid.cells, bytes, failure)) {
             std::fprintf(stderr,
                          "%s: '%s' %s and is left as it is; this session's map is saved in "
                          "'%s'\n",
@@ -127,13 +126,13 @@ void stealth::blankCells(Grid& grid, std::size_t first) {
     }
 }
 
-MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found) {
+MapSource stealth::loadMapFile(Grid& grid, const char* path, files::FileIdentity* found) {
     if (found != nullptr) {
-        *found = demo::identityAt(path);
+        *found = files::identityAt(path);
     }
     char target[PATH_MAX];
     int linkError = 0;
-    if (demo::resolveLinks(path, target, linkError) == demo::LinkWalk::Refused) {
+    if (files::resolveLinks(path, target, linkError) == files::LinkWalk::Refused) {
         std::fprintf(stderr,
                      "%s: cannot read '%s': the link '%s' is another user's and names a file "
                      "not theirs, so it is not followed; starting from a blank map, which is "
@@ -142,7 +141,7 @@ MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity*
         stealth::blankCells(grid, 0);
         return MapSource::Unreadable;
     }
-    const demo::OutsideFile file(path);
+    const files::OutsideFile file(path);
     if (found != nullptr && file.isOpen()) {
         *found = file.identity();
     }
@@ -161,7 +160,7 @@ MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity*
     const std::size_t bytes = cellCount(grid) * sizeof(Cell);
     std::size_t got = 0;
     int error = 0;
-    const bool read = demo::readFully(file.descriptor(), grid.cells, bytes, got, error);
+    const bool read = files::readFully(file.descriptor(), grid.cells, bytes, got, error);
     // A record cut off by the end of the file is blanked whole: half a cost or half a parent
     // link means nothing.
     stealth::blankCells(grid, got / sizeof(Cell));
@@ -176,24 +175,25 @@ MapSource stealth::loadMapFile(Grid& grid, const char* path, demo::FileIdentity*
 }
 
 bool stealth::saveMapFile(const Grid& grid, const char* path, MapSource source,
-                          demo::FileIdentity* loaded) {
+                          files::FileIdentity* loaded) {
     if (source == MapSource::Unreadable) {
         return saveBeside(grid, path, "could not be read at start");
     }
     // Another session in the same folder saved its own map since this one loaded: saving over
     // it would silently throw that session's work away. A file removed since is no one's work.
     if (loaded != nullptr) {
-        const demo::FileIdentity now = demo::identityAt(path);
-        if (now.exists && !demo::sameFile(now, *loaded)) {
+        const files::FileIdentity now = files::identityAt(path);
+        if (now.exists && !files::sameFile(now, *loaded)) {
             return saveBeside(grid, path,
                               loaded->exists ? "changed since this session loaded it"
                                              : "was made since this session started");
         }
     }
-    demo::SaveFailure failure;
-    const bool saved = demo::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
+    files::SaveFailure failure;
+    const bool saved =
+        files::replaceFile(path, grid.cells, cellCount(grid) * sizeof(Cell), failure);
     if (loaded != nullptr && (saved || failure.inPlace)) {
-        *loaded = demo::identityAt(path);
+        *loaded = files::identityAt(path);
     }
     if (!saved) {
         reportSaveFailure(path, failure);

@@ -4,8 +4,16 @@
 #include "file_identity.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class Grid;
+
+// The map's geometry: 100 x 75 cells.
+constexpr std::int32_t kMapWidth = 100;
+constexpr std::int32_t kMapHeight = 75;
+
+// The terrain level that is a wall (the heaviest the brush paints).
+constexpr float kWallLevel = 24.0f;
 
 // 100 x 75 cells, allocated before main runs; loadMap fills it.
 extern Grid terrainMap;
@@ -36,12 +44,12 @@ namespace stealth {
 // file, a partial last record) are blank. A file that cannot be opened or read, or that is not
 // a regular file (a FIFO, a folder, a device), is never waited for: one line on stderr says
 // why, the unread records are blank, and it counts as unreadable. So does a symbolic link that
-// demo::mayFollowLink refuses (another user's, naming a file not theirs). When found is given,
+// files::mayFollowLink refuses (another user's, naming a file not theirs). When found is given,
 // it receives the file read (or that nothing was there), for saveMapFile.
-MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found = nullptr);
+MapSource loadMapFile(Grid& grid, const char* path, files::FileIdentity* found = nullptr);
 
 // Writes the whole cell array for the file at path. From a map that was loaded or missing, the
-// file is replaced through a temporary file beside it (demo::replaceFile: never truncated,
+// file is replaced through a temporary file beside it (files::replaceFile: never truncated,
 // kept through a symbolic link, its permission bits kept). From an unreadable one, or when
 // loaded is given and path no longer names that file (another session saved over it, it was
 // edited, or it appeared where there was none), the file is left as it is and the map goes to
@@ -50,7 +58,7 @@ MapSource loadMapFile(Grid& grid, const char* path, demo::FileIdentity* found = 
 // same session (the web page saves whenever it is hidden) compares with that. On failure one
 // line on stderr says why and false comes back.
 bool saveMapFile(const Grid& grid, const char* path, MapSource source,
-                 demo::FileIdentity* loaded = nullptr);
+                 files::FileIdentity* loaded = nullptr);
 
 // Makes every cell from index first to the end of the array blank: walkable ground of level
 // 1.0, no marks, pathCost 0.0, no parent, every reserved byte 0.

@@ -110,7 +110,7 @@ SDL_Surface* loadBitmapFile(const char* path, BitmapSize expected) {
         return nullptr;
     }
     const char* name = baseName(path);
-    const demo::OutsideFile file(path);
+    const files::OutsideFile file(path);
     if (!file.isOpen()) {
         SDL_SetError("%s", file.reason());
         return nullptr;
@@ -122,7 +122,7 @@ SDL_Surface* loadBitmapFile(const char* path, BitmapSize expected) {
     unsigned char head[kHeaderBytes];
     std::size_t got = 0;
     int error = 0;
-    if (!demo::readFully(file.descriptor(), head, sizeof head, got, error)) {
+    if (!files::readFully(file.descriptor(), head, sizeof head, got, error)) {
         SDL_SetError("%s", std::strerror(error));
         return nullptr;
     }
@@ -139,7 +139,7 @@ SDL_Surface* loadBitmapFile(const char* path, BitmapSize expected) {
     std::vector<unsigned char> bytes(file.size() > got ? file.size() : got);
     std::memcpy(bytes.data(), head, got);
     std::size_t rest = 0;
-    if (!demo::readFully(file.descriptor(), bytes.data() + got, bytes.size() - got, rest, error)) {
+    if (!files::readFully(file.descriptor(), bytes.data() + got, bytes.size() - got, rest, error)) {
         SDL_SetError("%s", std::strerror(error));
         return nullptr;
     }

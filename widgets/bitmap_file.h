@@ -12,7 +12,7 @@ struct BitmapSize {
     int height = 0;
 };
 
-// Loads the BMP file at path into a new surface. The file is opened as demo::OutsideFile does
+// Loads the BMP file at path into a new surface. The file is opened as files::OutsideFile does
 // (never blocking, regular files only) and its header is checked first: the width and height
 // must be expected's when given, and in any case no more pixels than the file can hold (at
 // most 4096 x 4096), so a hostile header cannot make SDL allocate gigabytes. On failure it gives

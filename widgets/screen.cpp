@@ -24,7 +24,7 @@ bool readFontFile(const char* path, std::vector<unsigned char>& bytes) {
         SDL_SetError("no font file named");
         return false;
     }
-    const demo::OutsideFile file(path);
+    const files::OutsideFile file(path);
     if (!file.isOpen()) {
         SDL_SetError("%s", file.reason());
         return false;
@@ -36,7 +36,7 @@ bool readFontFile(const char* path, std::vector<unsigned char>& bytes) {
     bytes.resize(file.size());
     std::size_t got = 0;
     int error = 0;
-    if (!demo::readFully(file.descriptor(), bytes.data(), bytes.size(), got, error)) {
+    if (!files::readFully(file.descriptor(), bytes.data(), bytes.size(), got, error)) {
         SDL_SetError("%s", std::strerror(error));
         return false;
     }

@@ -24,7 +24,7 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     // A slot outside 0 ... 15 is ignored; a font that fails to open leaves the slot empty and
-    // the reason in SDL's error string. The file is read as demo::OutsideFile opens it (never
+    // the reason in SDL's error string. The file is read as files::OutsideFile opens it (never
     // blocking, regular files only) and handed to SDL_ttf from memory.
     void setFont(const char* fileName, int slot, int pointSize, int style);
     // Ignored when the widget array is full: no button is made and no file is read.

@@ -63,7 +63,7 @@ GridFileError nulByteError(const std::string& text) {
 
 bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
                   std::string& reason) {
-    const demo::OutsideFile file(path.c_str());
+    const files::OutsideFile file(path.c_str());
     if (!file.isOpen()) {
         reason = std::string("cannot open it: ") + file.reason();
         return false;
@@ -76,7 +76,7 @@ bool readTextFile(const std::string& path, std::size_t largest, const char* what
     std::string result(file.size() + 1, '\0');
     std::size_t got = 0;
     int error = 0;
-    if (!demo::readFully(file.descriptor(), &result[0], result.size(), got, error)) {
+    if (!files::readFully(file.descriptor(), &result[0], result.size(), got, error)) {
         reason = std::string("cannot read it: ") + std::strerror(error);
         return false;
     }
@@ -99,7 +99,7 @@ std::string placedMessage(const std::string& path, const GridFileError& error) {
            ": " + error.message;
 }
 
-std::string describeSaveFailure(const demo::SaveFailure& failure) {
+std::string describeSaveFailure(const files::SaveFailure& failure) {
     return std::string(failure.step) + " '" + shownPath(failure.file) +
            "' failed: " + std::strerror(failure.error) +
            (failure.inPlace || !failure.hadOldFile ? "" : "; the old file stays");
@@ -156,8 +156,8 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
         return false;
     }
     const std::string text = formatGridText(setup, choices);
-    demo::SaveFailure failure;
-    if (!demo::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
+    files::SaveFailure failure;
+    if (!files::replaceFile(path.c_str(), text.data(), text.size(), failure)) {
         message = shownPath(path) + ": cannot save it: " + describeSaveFailure(failure);
         return false;
     }

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace demo {
+namespace files {
 struct SaveFailure;
 }
 
@@ -41,7 +41,7 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
 
 // "writing 'room.txt.tmp' failed: No space left on device; the old file stays" (the last part
 // only when there was an old file).
-std::string describeSaveFailure(const demo::SaveFailure& failure);
+std::string describeSaveFailure(const files::SaveFailure& failure);
 
 // Fills map from a benchmark map file, or leaves it untouched and gives one line as for grids.
 bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message);

@@ -2,7 +2,6 @@
 #include "stealth_map_file.h"
 
 #include "grid.h"
-#include "stealth_state.h"
 #include "terrain_map.h"
 
 #include <cmath>

@@ -27,7 +27,7 @@ public:
             flush();
         }
         if (piece.size() > kTraceJsonBufferBytes) {
-            failed_ = failed_ || !demo::writeFully(fd_, piece.data(), piece.size(), error_);
+            failed_ = failed_ || !files::writeFully(fd_, piece.data(), piece.size(), error_);
             return;
         }
         buffer_ += piece;
@@ -35,7 +35,7 @@ public:
 
     bool flush() {
         if (!failed_ && !buffer_.empty()) {
-            failed_ = !demo::writeFully(fd_, buffer_.data(), buffer_.size(), error_);
+            failed_ = !files::writeFully(fd_, buffer_.data(), buffer_.size(), error_);
         }
         buffer_.clear();
         return !failed_;

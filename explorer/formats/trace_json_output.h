@@ -13,7 +13,7 @@ struct Trace;
 // How much of the text is held before it is written.
 constexpr std::size_t kTraceJsonBufferBytes = 64 * 1024;
 
-class TraceJsonContent final : public demo::FileContent {
+class TraceJsonContent final : public files::FileContent {
 public:
     explicit TraceJsonContent(const Trace& trace) : trace_(trace) {}
     // The bytes traceJson gives; an allocation that fails stops the writing with ENOMEM.

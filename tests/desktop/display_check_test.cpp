@@ -23,7 +23,7 @@ TEST(DisplayCheck, BeforeStartNoDisplayMeansNothingNamedAtAll) {
         {"x11", nullptr, nullptr, false},     // SDL itself reports that it cannot start
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(demo::noDisplayNamed(c.videoDriver, c.display, c.waylandDisplay), c.missing)
+        EXPECT_EQ(desktop::noDisplayNamed(c.videoDriver, c.display, c.waylandDisplay), c.missing)
             << (c.videoDriver ? c.videoDriver : "(unset)") << " / "
             << (c.display ? c.display : "(unset)") << " / "
             << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
@@ -52,7 +52,7 @@ TEST(DisplayCheck, AfterStartAWindowlessDriverCountsOnlyWhenAskedForByName) {
         {"", nullptr, false},  // no name: nothing to judge by
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(demo::windowlessDriverUnasked(c.chosen, c.videoDriver), c.missing)
+        EXPECT_EQ(desktop::windowlessDriverUnasked(c.chosen, c.videoDriver), c.missing)
             << c.chosen << " with SDL_VIDEODRIVER " << (c.videoDriver ? c.videoDriver : "unset");
     }
 }

@@ -60,7 +60,7 @@ TEST_F(KeyRepeatCheck, APressIsStaleOnlyWhenItsKeyIsUpAndItsReleaseIsNotWaiting)
         setKeyDown(SDLK_RIGHT, c.heldDown);
         ASSERT_EQ(SDL_PollEvent(&event), 1) << c.name;
         ASSERT_EQ(event.type, SDL_KEYDOWN) << c.name;
-        EXPECT_EQ(demo::isStaleKeyRepeat(event.key), c.stale) << c.name;
+        EXPECT_EQ(desktop::isStaleKeyRepeat(event.key), c.stale) << c.name;
         setKeyDown(SDLK_RIGHT, false);
     }
 }

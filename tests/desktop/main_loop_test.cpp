@@ -47,9 +47,9 @@ int finish() {
 
 class MainLoop : public testing::Test {
 protected:
-    void SetUp() override { demo::sleepSource = steppedSleep; }
+    void SetUp() override { desktop::sleepSource = steppedSleep; }
     void TearDown() override {
-        demo::sleepSource = SDL_Delay;
+        desktop::sleepSource = SDL_Delay;
         tickSource = SDL_GetTicks;
     }
 
@@ -103,7 +103,7 @@ TEST_F(MainLoop, SlowPassesRunBackToBackAndTheCadenceRestartsWithoutABurst) {
 
 TEST_F(MainLoop, AClockThatGoesBackRestartsTheCadenceInsteadOfSleepingLong) {
     SteppedClock::install(50000);
-    demo::FramePacer pacer(50000);
+    desktop::FramePacer pacer(50000);
     SteppedClock::now = 10000;
     pacer.waitForNextPass();
     EXPECT_EQ(SteppedClock::now, 10000u) << "no wait for a cadence that lies in the future";

@@ -39,11 +39,13 @@
 
 namespace {
 
-using explorer::explorerState;
+// The window's state, owned here as the application owns it.
+explorer::ExplorerState explorerState;
 using explorer::SearchChoice;
 using test_support::SteppedClock;
 
-const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+const test_support::FrameDriver input =
+    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
@@ -75,7 +77,8 @@ protected:
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
         ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState("grid.txt");
+        explorer::resetExplorerState(explorerState, "grid.txt");
+        explorer::attachWindowState(&explorerState);
         SteppedClock::install(5000);
         // Off the grid, so no cell is framed as the one pointed at.
         input.moveTo(1000, 300);
@@ -83,14 +86,15 @@ protected:
 
     void TearDown() override {
         demo::shutdownDemo();
-        explorer::resetExplorerState("");
+        explorer::resetExplorerState(explorerState, "");
+        explorer::attachWindowState(nullptr);
         demo_test::resetProgramState();
         assets_.reset();
     }
 
     static void load(const std::vector<std::string>& rows, SearchChoice choice) {
         explorer::installDemoSetup(makeAsciiSetup(rows));
-        explorer::runSearch(choice);
+        explorer::runSearch(explorerState, choice);
         input.idlePasses(1);
     }
 
@@ -302,7 +306,7 @@ TEST_F(ExplorerApp, TheButtonRowHasAButtonPerKeyInTheListsOrderThenOpenAndSave) 
 // them; the grid file's choices are what Save writes.
 TEST_F(ExplorerApp, TheRuleDistanceAndWeightKeysRunTheSearchAgainUnderThem) {
     explorer::installDemoSetup(makeAsciiSetup({"S.#.", "#..G"}));
-    explorer::runSearch(SearchChoice::Weighted);
+    explorer::runSearch(explorerState, SearchChoice::Weighted);
     const std::size_t always = explorerState.trace.steps.size();
     input.type('d');
     EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::OneOpen);
@@ -379,7 +383,7 @@ TEST_F(ExplorerApp, AtItsFullestThePanelsColumnsEndAboveTheButtonsAndTheHelp) {
         for (const explorer::HeuristicRow& heuristic : explorer::kHeuristics) {
             explorerState.settings.heuristic = heuristic.heuristic;
             explorerState.settings.weight = 9.5f;
-            explorer::runSearch(kind.choice);
+            explorer::runSearch(explorerState, kind.choice);
             explorer::PanelInput panel;
             panel.settings = explorerState.settings;
             panel.trace = &explorerState.trace;
@@ -457,9 +461,8 @@ TEST_F(ExplorerApp, SaveWritesTheGridFileAndARefusedOpenKeepsTheGrid) {
     std::remove("grid.txt");
 }
 
-// A grid of another size shows through the view: hover, wheel and s and g work through it, a
-// stroke over it paints nothing, and the search steps as on the demos' grid.
-TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
+// A grid of 100 x 75 cells, opened from its file: it fits the area at 6 pixels a cell.
+void openLargeGrid() {
     std::string text;
     for (int y = 0; y < 75; ++y) {
         text += std::string(100, '.') + "\n";
@@ -467,18 +470,25 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     text += "start 0 0\ngoal 99 74\n";
     ASSERT_TRUE(test_support::writeFileText("big.txt", text));
     explorerState.gridPath = "big.txt";
-    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+    ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
+    std::remove("big.txt");
+    ASSERT_EQ(explorerState.view.zoom().pixels, 6);
+}
+
+// A grid of another size shows through the view: hover, wheel and s and g work through it, a
+// stroke over it paints nothing, and the search steps as on the demos' grid.
+TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
     ASSERT_TRUE(explorerState.largeGrid);
-    EXPECT_EQ(explorerState.view.zoom().pixels, 6) << "100 x 75 fits at 6 pixels a cell";
 
     input.moveTo(10 * 6 + 3, 5 * 6 + 3);
     input.idlePasses(1);
     EXPECT_EQ(explorerState.hoverX, 10);
     EXPECT_EQ(explorerState.hoverY, 5);
 
-    const explorer::GridSetup before = explorer::currentSetup();
+    const explorer::GridSetup before = explorer::currentSetup(explorerState);
     input.drag(30, 30, 200, 200, 5);
-    EXPECT_TRUE(explorer::currentSetup() == before) << "a large grid is not painted";
+    EXPECT_TRUE(explorer::currentSetup(explorerState) == before) << "a large grid is not painted";
 
     input.moveTo(3 * 6 + 3, 4 * 6 + 3);
     input.type('s');
@@ -501,21 +511,6 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     EXPECT_EQ(explorerState.step, 1);
     EXPECT_EQ(explorerState.shownStep, 1);
     EXPECT_TRUE(explorerState.shownState.at(3, 4).open);
-    std::remove("big.txt");
-}
-
-// A grid of 100 x 75 cells, opened from its file: it fits the area at 6 pixels a cell.
-void openLargeGrid() {
-    std::string text;
-    for (int y = 0; y < 75; ++y) {
-        text += std::string(100, '.') + "\n";
-    }
-    text += "start 0 0\ngoal 99 74\n";
-    ASSERT_TRUE(test_support::writeFileText("big.txt", text));
-    explorerState.gridPath = "big.txt";
-    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
-    std::remove("big.txt");
-    ASSERT_EQ(explorerState.view.zoom().pixels, 6);
 }
 
 TEST_F(ExplorerApp, ZoomKeysZoomAroundThePointerOverTheGridOrElseTheMiddle) {
@@ -639,9 +634,9 @@ TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
                             std::string(40, '.') + "\n";
     ASSERT_TRUE(test_support::writeFileText("m.map", map));
     explorerState.gridPath = "m.map";
-    ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+    ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
     EXPECT_EQ(explorerState.settings.diagonals, search::DiagonalRule::BothOpen);
-    EXPECT_FALSE(explorer::saveGrid());
+    EXPECT_FALSE(explorer::saveGrid(explorerState));
     EXPECT_EQ(explorerState.message,
               "m.map is a benchmark map; Save writes grid text only, so it stays as it is");
     const std::vector<std::uint8_t> bytes = test_support::readFileBytes("m.map");
@@ -653,11 +648,12 @@ TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
 
 TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
     load(kWorkedGrid, SearchChoice::AStar);
-    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "drawn and shown";
+    EXPECT_EQ(explorer::explorerWait(explorerState).kind, LoopWait::Kind::Input)
+        << "drawn and shown";
     key(SDLK_HOME);
     const std::uint32_t pressed = SteppedClock::now;
     key(SDLK_SPACE);
-    const LoopWait wait = explorer::explorerWait();
+    const LoopWait wait = explorer::explorerWait(explorerState);
     ASSERT_EQ(wait.kind, LoopWait::Kind::Ticks);
     EXPECT_EQ(wait.ticks - pressed, 100u) << "a step 100 ms after Space";
     SteppedClock::now = wait.ticks - 1;
@@ -667,9 +663,10 @@ TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) 
     input.idlePasses(1);
     EXPECT_EQ(explorerState.step, 1) << "the step at it";
     explorerState.redraw = true;
-    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::NextPass) << "a drawing is due";
+    EXPECT_EQ(explorer::explorerWait(explorerState).kind, LoopWait::Kind::NextPass)
+        << "a drawing is due";
     key(SDLK_SPACE);
-    EXPECT_EQ(explorer::explorerWait().kind, LoopWait::Kind::Input) << "paused";
+    EXPECT_EQ(explorer::explorerWait(explorerState).kind, LoopWait::Kind::Input) << "paused";
 }
 
 namespace {
@@ -689,10 +686,10 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
         }
     }
     ASSERT_GT(setup.cellCount(), explorer::kComparedAtOnceCells);
-    explorer::installSetup(setup);
+    explorer::installSetup(explorerState, setup);
 
     const std::uint32_t pressed = SteppedClock::now;
-    explorer::runSearch(SearchChoice::AStar);
+    explorer::runSearch(explorerState, SearchChoice::AStar);
     ASSERT_TRUE(explorerState.hasTrace);
     ASSERT_TRUE(explorer::comparisonPending());
     EXPECT_EQ(explorer::comparisonNotice(pressed + explorer::kComparisonNoticeMs - 1), "");
@@ -702,7 +699,7 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
     key(SDLK_HOME);
     EXPECT_EQ(explorerState.step, 0) << "keys are taken while the comparison is made";
 
-    explorer::waitForComparison();
+    explorer::waitForComparison(explorerState);
     EXPECT_FALSE(explorer::comparisonPending());
     EXPECT_EQ(explorer::comparisonNotice(pressed + 10000), "");
     const explorer::TracedComparison all =
@@ -719,10 +716,10 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
     }
 
     // A trace dropped or run again stops the comparison of the one before.
-    explorer::runSearch(SearchChoice::Dijkstra);
+    explorer::runSearch(explorerState, SearchChoice::Dijkstra);
     ASSERT_TRUE(explorer::comparisonPending());
-    explorer::runSearch(SearchChoice::AStar);
-    explorer::dropTrace();
+    explorer::runSearch(explorerState, SearchChoice::AStar);
+    explorer::dropTrace(explorerState);
     EXPECT_FALSE(explorer::comparisonPending());
     input.idlePasses(1);
 }

@@ -27,11 +27,13 @@
 
 namespace {
 
-using explorer::explorerState;
+// The window's state, owned here as the application owns it.
+explorer::ExplorerState explorerState;
 using explorer::Lesson;
 using explorer::SearchChoice;
 
-const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+const test_support::FrameDriver input =
+    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 // A room with a wall to go round and dear ground, 30 to 60 records for each key.
 const std::vector<std::string> kRoom = {
@@ -43,7 +45,7 @@ const std::vector<std::string> kRoom = {
 
 // The whole window's pixels as the next pass would show them.
 std::vector<Uint8> windowPixels() {
-    explorer::drawExplorer();
+    explorer::drawExplorer(explorerState);
     SDL_Surface* surface = demoScreen->surface;
     SDL_LockSurface(surface);
     const auto* first = static_cast<const Uint8*>(surface->pixels);
@@ -73,7 +75,8 @@ protected:
 
     void TearDown() override {
         demo::shutdownDemo();
-        explorer::resetExplorerState("");
+        explorer::resetExplorerState(explorerState, "");
+        explorer::attachWindowState(nullptr);
         demo_test::resetProgramState();
         std::remove("room.txt");
         assets_.reset();
@@ -83,7 +86,8 @@ protected:
     static void freshWindow() {
         demo::resetAppState();
         explorer::installDemoSetup(explorer::GridSetup{});
-        explorer::resetExplorerState("grid.txt");
+        explorer::resetExplorerState(explorerState, "grid.txt");
+        explorer::attachWindowState(&explorerState);
     }
 
     // Opens a fragment in a fresh window, as a page opens its address.
@@ -91,7 +95,7 @@ protected:
         freshWindow();
         Lesson lesson;
         return explorer::decodeLesson(fragment, lesson, error) &&
-               explorer::openExplorerLesson(lesson, error);
+               explorer::openExplorerLesson(explorerState, lesson, error);
     }
 
     std::unique_ptr<demo_test::AssetDirectory> assets_;
@@ -127,17 +131,17 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
         explorer::installDemoSetup(makeAsciiSetup(kRoom));
         appState.brush = c.brush;
         explorerState.settings = c.settings;
-        explorer::runSearch(c.settings.choice);
+        explorer::runSearch(explorerState, c.settings.choice);
         if (c.steps < 0) {
-            explorer::dropTrace();
+            explorer::dropTrace(explorerState);
         } else {
-            explorer::goToStep(explorerState.step - c.steps);
+            explorer::goToStep(explorerState, explorerState.step - c.steps);
         }
         explorerState.paceIndex += c.paceChanges;
         explorerState.cheapestShown = c.marks;
         explorerState.nextPopShown = c.marks;
         const std::vector<Uint8> shown = windowPixels();
-        const std::string fragment = encode(explorer::currentExplorerLesson());
+        const std::string fragment = encode(explorer::currentExplorerLesson(explorerState));
         const std::int32_t step = explorerState.step;
 
         std::string error;
@@ -146,7 +150,7 @@ TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {
         EXPECT_EQ(explorerState.hasTrace, c.steps >= 0) << c.what;
         EXPECT_EQ(explorerState.settings, c.settings) << c.what;
         EXPECT_TRUE(windowPixels() == shown) << c.what << ": " << fragment;
-        EXPECT_EQ(encode(explorer::currentExplorerLesson()), fragment) << c.what;
+        EXPECT_EQ(encode(explorer::currentExplorerLesson(explorerState)), fragment) << c.what;
     }
 }
 
@@ -161,11 +165,11 @@ TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
             settingsOf(SearchChoice::Weighted, search::DiagonalRule::Always,
                        explorer::HeuristicChoice::Octile, 4.0f)};
         explorerState.sideBySide.by = by;
-        explorer::startComparing();
+        explorer::startComparing(explorerState);
         const std::int32_t end = explorerState.step;
-        explorer::goToStep(end / 2);
+        explorer::goToStep(explorerState, end / 2);
         const std::vector<Uint8> shown = windowPixels();
-        const std::string fragment = encode(explorer::currentExplorerLesson());
+        const std::string fragment = encode(explorer::currentExplorerLesson(explorerState));
         EXPECT_NE(fragment.find("&compare=breadth,astar:never,weighted:octile:4"),
                   std::string::npos)
             << fragment;
@@ -176,9 +180,9 @@ TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
         EXPECT_EQ(explorerState.step, end / 2);
         EXPECT_TRUE(windowPixels() == shown) << fragment;
 
-        Lesson pastEnd = explorer::currentExplorerLesson();
+        Lesson pastEnd = explorer::currentExplorerLesson(explorerState);
         pastEnd.step = end + 1;
-        EXPECT_FALSE(explorer::openExplorerLesson(pastEnd, error));
+        EXPECT_FALSE(explorer::openExplorerLesson(explorerState, pastEnd, error));
         EXPECT_EQ(error, "its step " + std::to_string(end + 1) +
                              " is past the end of the searches, which have " + std::to_string(end) +
                              " shared steps");
@@ -190,7 +194,7 @@ TEST_F(ExplorerLesson, SearchesSideBySideComeBackAtTheirSharedStep) {
 TEST_F(ExplorerLesson, TheWindowsKeysCompareStepAndLeaveTheSearchesSideBySide) {
     explorer::installDemoSetup(makeAsciiSetup(kRoom));
     explorerState.settings.diagonals = search::DiagonalRule::Never;
-    explorer::runSearch(SearchChoice::Distance);
+    explorer::runSearch(explorerState, SearchChoice::Distance);
     input.key(SDLK_v, 0);
     ASSERT_TRUE(explorerState.comparing);
     ASSERT_EQ(explorerState.sideBySide.searches.size(), 4u);
@@ -220,9 +224,9 @@ TEST_F(ExplorerLesson, TheWindowsKeysCompareStepAndLeaveTheSearchesSideBySide) {
 
 TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
     explorer::installDemoSetup(makeAsciiSetup(kRoom));
-    explorer::runSearch(SearchChoice::AStar);
+    explorer::runSearch(explorerState, SearchChoice::AStar);
     const std::int32_t records = static_cast<std::int32_t>(explorerState.trace.steps.size());
-    Lesson good = explorer::currentExplorerLesson();
+    Lesson good = explorer::currentExplorerLesson(explorerState);
     Lesson noGoal = good;
     noGoal.setup.goalX = -1;
     noGoal.setup.goalY = -1;
@@ -247,17 +251,18 @@ TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
     for (const auto& c : cases) {
         freshWindow();
         explorer::installDemoSetup(makeAsciiSetup({"S..G"}));
-        explorer::runSearch(SearchChoice::Distance);
+        explorer::runSearch(explorerState, SearchChoice::Distance);
         const std::vector<Uint8> before = windowPixels();
-        const std::string beforeLink = encode(explorer::currentExplorerLesson());
+        const std::string beforeLink = encode(explorer::currentExplorerLesson(explorerState));
         std::string error;
-        EXPECT_FALSE(explorer::openExplorerLesson(c.lesson, error)) << c.what;
+        EXPECT_FALSE(explorer::openExplorerLesson(explorerState, c.lesson, error)) << c.what;
         EXPECT_EQ(error, c.reason) << c.what;
-        EXPECT_EQ(encode(explorer::currentExplorerLesson()), beforeLink) << c.what;
+        EXPECT_EQ(encode(explorer::currentExplorerLesson(explorerState)), beforeLink) << c.what;
         EXPECT_TRUE(windowPixels() == before) << c.what;
     }
     std::string error;
-    EXPECT_TRUE(explorer::openExplorerLesson(reached, error)) << "the end itself: " << error;
+    EXPECT_TRUE(explorer::openExplorerLesson(explorerState, reached, error))
+        << "the end itself: " << error;
 }
 
 // The desktop's --link for a grid file, a key and a step is the link the window gives once it
@@ -283,11 +288,11 @@ TEST_F(ExplorerLesson, TheDesktopsLinkIsTheLinkOfTheWindowTheSameOptionsOpen) {
 
             freshWindow();
             explorer::installDemoSetup(makeAsciiSetup(kRoom));
-            explorer::runSearch(kind.choice);
+            explorer::runSearch(explorerState, kind.choice);
             if (step >= 0) {
-                explorer::goToStep(step);
+                explorer::goToStep(explorerState, step);
             }
-            EXPECT_EQ(printed, "#" + encode(explorer::currentExplorerLesson()) + "\n")
+            EXPECT_EQ(printed, "#" + encode(explorer::currentExplorerLesson(explorerState)) + "\n")
                 << kind.name << " step " << step;
         }
     }

@@ -197,17 +197,18 @@ TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) 
         ASSERT_EQ(height, static_cast<png_uint_32>(explorer::kButtonRowY));
 
         ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState("grid.txt");
+        explorer::ExplorerState explorerState;
+        explorer::resetExplorerState(explorerState, "grid.txt");
         explorer::installDemoSetup(makeAsciiSetup(room));
         std::string error;
         ASSERT_TRUE(explorer::parseCompareList(o.compareList, explorer::SearchSettings{},
-                                               explorer::explorerState.sideBySide.searches, error));
-        explorer::explorerState.sideBySide.by = o.compareBy;
-        explorer::startComparing();
-        explorer::goToStep(9);
-        explorer::drawExplorer();
+                                               explorerState.sideBySide.searches, error));
+        explorerState.sideBySide.by = o.compareBy;
+        explorer::startComparing(explorerState);
+        explorer::goToStep(explorerState, 9);
+        explorer::drawExplorer(explorerState);
         const int differing = pixelsUnlikeTheWindow(png, width, height);
-        explorer::resetExplorerState("");
+        explorer::resetExplorerState(explorerState, "");
         demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's side by side, by "
                                 << (byClosed ? "closed" : "records");

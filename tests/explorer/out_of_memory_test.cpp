@@ -32,10 +32,11 @@
 
 namespace {
 
-using explorer::explorerState;
+// The window's state, owned here as the application owns it.
+explorer::ExplorerState explorerState;
 using test_support::HeapLimit;
 
-const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 // An open square of side cells, start and goal in opposite corners: its search closes them all.
 std::string squareText(int side) {
@@ -179,13 +180,15 @@ protected:
     void SetUp() override {
         OutOfMemory::SetUp();
         ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState("big.txt");
+        explorer::resetExplorerState(explorerState, "big.txt");
+        explorer::attachWindowState(&explorerState);
         test_support::SteppedClock::install(5000);
         input.moveTo(1000, 300);
     }
     void TearDown() override {
         demo::shutdownDemo();
-        explorer::resetExplorerState("");
+        explorer::resetExplorerState(explorerState, "");
+        explorer::attachWindowState(nullptr);
         OutOfMemory::TearDown();
     }
 };
@@ -204,11 +207,11 @@ TEST_F(OutOfMemoryInTheWindow, AKeyThatRunsOutKeepsTheLastSearchAndSaysSo) {
           Case{"k on the demos' grid", true, SDLK_k}, Case{"v on the demos' grid", true, SDLK_v}}) {
         SCOPED_TRACE(c.what);
         if (c.demoGrid) {
-            explorer::installSetup(makeAsciiSetup({"S...", "....", "...G"}));
+            explorer::installSetup(explorerState, makeAsciiSetup({"S...", "....", "...G"}));
         } else {
-            ASSERT_TRUE(explorer::openGrid()) << explorerState.message;
+            ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
         }
-        explorer::runSearch(explorer::SearchChoice::AStar);
+        explorer::runSearch(explorerState, explorer::SearchChoice::AStar);
         input.idlePasses(1);
         ASSERT_TRUE(explorerState.hasTrace);
         const std::size_t steps = explorerState.trace.steps.size();

@@ -28,10 +28,11 @@
 
 namespace {
 
-using explorer::explorerState;
+// The window's state, owned here as the application owns it.
+explorer::ExplorerState explorerState;
 using explorer::SearchChoice;
 
-const test_support::FrameDriver input = test_support::testFrameDriver(explorer::explorerPass);
+const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
@@ -43,13 +44,15 @@ protected:
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
         ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState("grid.txt");
+        explorer::resetExplorerState(explorerState, "grid.txt");
+        explorer::attachWindowState(&explorerState);
         test_support::SteppedClock::install(5000);
         input.moveTo(1000, 300);
     }
     void TearDown() override {
         demo::shutdownDemo();
-        explorer::resetExplorerState("");
+        explorer::resetExplorerState(explorerState, "");
+        explorer::attachWindowState(nullptr);
         demo_test::resetProgramState();
         assets_.reset();
     }
@@ -57,7 +60,7 @@ protected:
                      const explorer::SearchSettings& settings) {
         explorer::installDemoSetup(makeAsciiSetup(rows));
         explorerState.settings = settings;
-        explorer::runSearch(settings.choice);
+        explorer::runSearch(explorerState, settings.choice);
         input.idlePasses(1);
     }
     std::unique_ptr<demo_test::AssetDirectory> assets_;
@@ -71,7 +74,7 @@ explorer::SearchSettings dijkstra() {
 
 TEST_F(WindowExercises, PredictionAsksAtEachCloseAndMarksClicksAndEnterWithoutPainting) {
     load({"S.G"}, dijkstra());
-    const explorer::GridSetup before = explorer::currentSetup();
+    const explorer::GridSetup before = explorer::currentSetup(explorerState);
     input.type('q');
     ASSERT_TRUE(explorerState.exercises.quiz.on);
     // The first question is the start's own close, asked before its record.
@@ -81,7 +84,7 @@ TEST_F(WindowExercises, PredictionAsksAtEachCloseAndMarksClicksAndEnterWithoutPa
 
     // A click on the start answers the first question, and paints nothing.
     input.click(centre(0), centre(0));
-    EXPECT_EQ(explorer::currentSetup(), before);
+    EXPECT_EQ(explorer::currentSetup(explorerState), before);
     EXPECT_TRUE(explorerState.hasTrace);
     EXPECT_NE(explorerState.message.find("Right: (0,0) is closed next. 1 of 1 right"),
               std::string::npos)
@@ -109,7 +112,7 @@ TEST_F(WindowExercises, PredictionAsksAtEachCloseAndMarksClicksAndEnterWithoutPa
     EXPECT_NE(explorerState.message.find("Done: 2 of 3 right; missed 2"), std::string::npos)
         << explorerState.message;
     EXPECT_EQ(explorerState.step, static_cast<std::int32_t>(explorerState.trace.steps.size()));
-    EXPECT_EQ(explorer::currentSetup(), before);
+    EXPECT_EQ(explorer::currentSetup(explorerState), before);
 }
 
 TEST_F(WindowExercises, PredictionEndsWhenTheSearchChanges) {
@@ -134,7 +137,7 @@ TEST_F(WindowExercises, HeatMapsCycleOverTheGridAndBackToThePlainPicture) {
     const explorer::StepState state =
         explorer::stateAtStep(explorerState.trace, explorerState.step);
     const std::vector<double> g =
-        explorer::heatMapValues(explorer::HeatMapKind::G, explorer::currentSetup(),
+        explorer::heatMapValues(explorer::HeatMapKind::G, explorer::currentSetup(explorerState),
                                 explorerState.settings, &state, nullptr);
     const double most = *std::max_element(g.begin(), g.end(), [](double a, double b) {
         return std::isnan(a) || (!std::isnan(b) && a < b);

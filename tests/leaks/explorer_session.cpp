@@ -19,7 +19,8 @@
 namespace {
 
 using namespace leak_session;
-using explorer::explorerState;
+// The window's state, owned here as the application owns it.
+explorer::ExplorerState explorerState;
 using test_support::SteppedClock;
 
 constexpr int kButtonRowY = 560;
@@ -32,16 +33,18 @@ int centre(int cell) {
 // A pass one playback pace after the last: each takes the playback one record on.
 bool playFrame() {
     SteppedClock::now += static_cast<std::uint32_t>(explorer::kPaces[explorerState.paceIndex]);
-    return explorer::explorerPass();
+    return explorer::explorerPass(explorerState);
 }
 
 }  // namespace
 
 int main() {
     require(explorer::startExplorerWindow("search_explorer"), "start-up failed");
-    explorer::resetExplorerState("grid.txt");
+    explorer::resetExplorerState(explorerState, "grid.txt");
+    explorer::attachWindowState(&explorerState);
     SteppedClock::install(0);
-    const test_support::FrameDriver input = driverOf(explorer::explorerPass);
+    const test_support::FrameDriver input =
+        driverOf([] { return explorer::explorerPass(explorerState); });
 
     input.type('9');
     input.drag(centre(6), centre(0), centre(6), centre(12), 12);
@@ -96,7 +99,7 @@ int main() {
     // Painting drops the trace; the program ends with none.
     input.click(centre(10), centre(10));
     pushKey(SDLK_ESCAPE, 27);
-    while (explorer::explorerPass()) {
+    while (explorer::explorerPass(explorerState)) {
     }
     return 0;
 }

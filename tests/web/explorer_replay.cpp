@@ -25,10 +25,13 @@ int main(int argc, char** argv) {
     if (argc == 4) {
         std::filesystem::current_path(argv[3]);
     }
-    explorer::resetExplorerState("grid.txt");
+    // The window's state, owned here as the application owns it.
+    static explorer::ExplorerState explorerState;
+    explorer::resetExplorerState(explorerState, "grid.txt");
+    explorer::attachWindowState(&explorerState);
     test_support::SteppedClock::install(0);
-    const web_session::Program program{explorer::explorerPass, nullptr,
-                                       [] { return explorer::explorerState.playing; },
+    const web_session::Program program{[] { return explorer::explorerPass(explorerState); },
+                                       nullptr, [] { return explorerState.playing; },
                                        [] { return demoScreen->surface; }};
     web_session::Replay(program, output).run(std::filesystem::absolute(argv[1]));
     demo::shutdownDemo();

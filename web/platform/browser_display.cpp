@@ -3,7 +3,7 @@
 // and the like mean nothing here).
 #include "display_check.h"
 
-namespace demo {
+namespace desktop {
 
 bool displayMissingBeforeStart() {
     return false;
@@ -13,4 +13,4 @@ bool displayMissingAfterStart() {
     return false;
 }
 
-}  // namespace demo
+}  // namespace desktop
