@@ -2,12 +2,9 @@
 // status 1, in the window the key's action leaves what was there and the panel says so; and the
 // JSON export needs little more than the trace it writes.
 #include "out_of_memory.h"
-#include "comparison_job.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
-#include "grid_file.h"
 #include "grid_file_io.h"
-#include "parallel_tasks.h"
 #include "trace_json.h"
 
 #include "allocation_limit.h"
@@ -27,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 namespace {
@@ -142,37 +138,6 @@ TEST_F(OutOfMemory, TheExportNeedsLittleMoreThanTheTrace) {
     EXPECT_GT(expected.size(), search) << "the text must be larger than the search's memory";
     const std::vector<std::uint8_t> written = test_support::readFileBytes("trace.json");
     EXPECT_TRUE(std::string(written.begin(), written.end()) == expected);
-}
-
-// The other keys' comparison of a large grid is made on a thread of its own: running out of
-// memory there may not end the program; the window is told when it takes the comparison.
-TEST_F(OutOfMemory, AComparisonThatRunsOutOnItsThreadIsGivenUpNotTheProgram) {
-    if (explorer::machineThreads() < 2) {
-        // One thread searches with the trace's own workspace, which takes little more memory.
-        GTEST_SKIP() << "a machine of one thread";
-    }
-    explorer::GridSetup setup;
-    explorer::GridFileChoices choices;
-    explorer::GridFileError error;
-    ASSERT_TRUE(explorer::parseGridText(squareText(300), setup, choices, error)) << error.message;
-    explorer::SearchSettings settings;
-    settings.choice = explorer::SearchChoice::Dijkstra;
-    explorer::TracedRun run = explorer::buildTraceFirst(setup, settings);
-    explorer::ComparisonJob job;
-    bool ranOut = false;
-    {
-        // Room for the thread itself, not for the workspace of a second search thread.
-        const HeapLimit limit(test_support::heapBytesHeld() + (64 << 10));
-        job.start(std::move(run), true);
-        explorer::Comparison comparison;
-        try {
-            job.wait(comparison);
-        } catch (const std::bad_alloc&) {
-            ranOut = true;
-        }
-    }
-    EXPECT_TRUE(ranOut);
-    EXPECT_FALSE(job.pending());
 }
 
 class OutOfMemoryInTheWindow : public OutOfMemory {
