@@ -677,6 +677,7 @@ void drawExplorer() {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message;
+    input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     std::vector<PanelLine> help = panelHelpLines();
     if (!demoPicture) {
         // The painting line gives way: this grid is not painted.

@@ -42,6 +42,8 @@ struct PanelInput {
     std::string fileName;
     bool unsaved = false;
     std::string message;
+    // The grid is the stealth demo's map: its weights are terrain levels.
+    bool stealthLevels = false;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.
