@@ -30,6 +30,7 @@
 namespace explorer {
 
 ExplorerState explorerState;
+bool (*keepSavedGrid)(const std::string& path, std::string& why) = nullptr;
 
 namespace {
 
@@ -573,6 +574,10 @@ void stopComparing() {
     runSearch(explorerState.settings.choice);
 }
 
+bool gridUnsaved() {
+    return currentSetup() != explorerState.savedSetup;
+}
+
 bool openGrid() {
     ExplorerState& s = explorerState;
     s.redraw = true;
@@ -609,6 +614,11 @@ bool saveGrid() {
     choices.settings = s.settings;
     if (!saveGridFile(s.gridPath, setup, choices, message)) {
         s.message = message;
+        return false;
+    }
+    std::string why;
+    if (keepSavedGrid != nullptr && !keepSavedGrid(s.gridPath, why)) {
+        s.message = "Not saved: " + why;
         return false;
     }
     s.savedSetup = setup;

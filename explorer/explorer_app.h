@@ -97,6 +97,11 @@ void stopComparing();
 bool openGrid();
 // Writes the grid to the grid file, or says why not.
 bool saveGrid();
+// Where a platform keeps a saved grid file beyond the file (the browser's storage): false, with
+// why, when it kept nothing, and the save then says it did not save. Null on the desktop.
+extern bool (*keepSavedGrid)(const std::string& path, std::string& why);
+// Whether the grid differs from what its file holds.
+bool gridUnsaved();
 
 // Moves to step k, held to 0 ... the number of records.
 void goToStep(std::int32_t k);
