@@ -31,6 +31,8 @@
 
 namespace explorer {
 
+bool (*keepSavedGrid)(const std::string& path, std::string& why) = nullptr;
+
 namespace {
 
 constexpr std::uint32_t kComparisonPollMs = 50;
@@ -443,6 +445,10 @@ void stopComparing(ExplorerState& s) {
     runSearch(s, s.settings.choice);
 }
 
+bool gridUnsaved(const ExplorerState& s) {
+    return currentSetup(s) != s.savedSetup;
+}
+
 bool openGrid(ExplorerState& s) {
     s.redraw = true;
     GridSetup setup;
@@ -477,6 +483,11 @@ bool saveGrid(ExplorerState& s) {
     choices.settings = s.settings;
     if (!saveGridFile(s.gridPath, setup, choices, message)) {
         s.message = message;
+        return false;
+    }
+    std::string why;
+    if (keepSavedGrid != nullptr && !keepSavedGrid(s.gridPath, why)) {
+        s.message = "Not saved: " + why;
         return false;
     }
     s.savedSetup = setup;
@@ -548,6 +559,7 @@ void drawExplorer(ExplorerState& s) {
     const std::vector<PanelLine> help =
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
+    input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
 }
 

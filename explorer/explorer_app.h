@@ -102,6 +102,11 @@ void stopComparing(ExplorerState& s);
 bool openGrid(ExplorerState& s);
 // Writes the grid to the grid file, or says why not.
 bool saveGrid(ExplorerState& s);
+// Where a platform keeps a saved grid file beyond the file (the browser's storage): false, with
+// why, when it kept nothing, and the save then says it did not save. Null on the desktop.
+extern bool (*keepSavedGrid)(const std::string& path, std::string& why);
+// Whether the grid differs from what its file holds.
+bool gridUnsaved(const ExplorerState& s);
 
 // The steps there are: the trace's records, or the shared steps of the searches side by side.
 std::int32_t stepCount(const ExplorerState& s);

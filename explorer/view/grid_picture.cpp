@@ -6,10 +6,12 @@
 #include "demo_view.h"
 #include "draw.h"
 #include "grid_renderer.h"
+#include "ground_shades.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace explorer {
 
@@ -53,7 +55,7 @@ Colour colourOf(const GridPicture& picture, std::size_t index) {
         case Look::Wall:
             return kWallColour;
         default:
-            return demo::terrainShade(picture.setup->cells[index].weight);
+            return picture.shades->of(picture.setup->cells[index].weight);
     }
 }
 
@@ -193,7 +195,7 @@ void drawCellsWhole(SDL_Surface* surface, const GridView& view, const GridPictur
             const std::size_t index = setup.indexOf(x, y);
             if (bitmaps) {
                 fillRect(surface, left, top, size, size,
-                         demo::terrainShade(setup.cells[index].weight));
+                         picture.shades->of(setup.cells[index].weight));
                 blit(bitmapOf(lookOf(picture, index)), surface, left, top);
             } else {
                 row.add(left, size, colourOf(picture, index));
@@ -277,9 +279,14 @@ void drawMarker(SDL_Surface* surface, const GridView& view, std::int32_t x, std:
 
 }  // namespace
 
-void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPicture& picture) {
-    if (surface == nullptr || picture.setup == nullptr) {
+void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPicture& given) {
+    if (surface == nullptr || given.setup == nullptr) {
         return;
+    }
+    GridPicture picture = given;
+    std::optional<GroundShades> ownShades;
+    if (picture.shades == nullptr) {
+        picture.shades = &ownShades.emplace(*given.setup);
     }
     const AreaClip clip(surface, view.areaWidth(), view.areaHeight());
     widgets::fillSurface(surface, kOutsideColour);

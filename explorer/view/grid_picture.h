@@ -15,10 +15,13 @@ struct SDL_Surface;
 
 namespace explorer {
 
+class GroundShades;
+
 struct GridPicture {
     const GridSetup* setup = nullptr;
     const StepState* state = nullptr;                 // null: no search shown
     const std::vector<CellPosition>* path = nullptr;  // goal back to start; null: none shown
+    const GroundShades* shades = nullptr;             // null: worked out from the setup
 };
 
 // Draws into the view's area at the surface's top left, and nothing outside it.

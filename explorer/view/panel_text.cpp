@@ -42,11 +42,14 @@ void addStepLines(const PanelInput& input, const Trace& trace, const StepState& 
                      std::to_string(input.paceMs) + " ms a step"});
 }
 
-std::string terrainText(const CellTerrain& terrain) {
-    char text[64];
-    std::snprintf(text, sizeof text, "weight %s, %s", floatText(terrain.weight).c_str(),
-                  terrain.walkable == 1 ? "ground" : "wall");
-    return text;
+// A stealth map's cells name their terrain level, which is also the weight a search reads.
+std::string terrainText(const CellTerrain& terrain, bool stealthLevels) {
+    const std::string weight = floatText(terrain.weight);
+    const std::string kind = terrain.walkable == 1 ? "ground" : "wall";
+    if (stealthLevels) {
+        return "level " + weight + " (weight " + weight + "), " + kind;
+    }
+    return "weight " + weight + ", " + kind;
 }
 
 bool onPath(const TraceSummary& summary, std::int32_t x, std::int32_t y) {
@@ -99,7 +102,7 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
         return;
     }
     const GridSetup& setup = *input.setup;
-    lines.push_back({terrainText(setup.at(x, y))});
+    lines.push_back({terrainText(setup.at(x, y), input.stealthLevels)});
     if (state == nullptr) {
         return;
     }

@@ -44,6 +44,8 @@ struct PanelInput {
     std::string message;
     // A prediction is asked: the next record and the open list's order are not given away.
     bool answerHidden = false;
+    // The grid is the stealth demo's map: its weights are terrain levels.
+    bool stealthLevels = false;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.

@@ -115,4 +115,44 @@ TEST_F(GridPictureTest, AZoomedOutPixelShowsItsBlocksTopLeftCellInItsShade) {
     }
 }
 
+// The stealth demo's map has ground levels up to 20: each level its own shade, none of them
+// black as the demos' shades of 10 and more are; grids of weights to 10 keep the demos' shades.
+TEST_F(GridPictureTest, EveryGroundLevelOfAStealthMapHasAShadeOfItsOwn) {
+    const float levels[] = {1.0f, 4.0f, 8.0f, 10.0f, 12.0f, 16.0f, 20.0f};
+    GridSetup setup(100, 75);
+    for (std::size_t i = 0; i < std::size(levels); ++i) {
+        setup.at(static_cast<std::int32_t>(i), 0).weight = levels[i];
+    }
+    const GridView view(setup.width, setup.height, kAreaWidth, kAreaHeight);
+    const int pixels = view.zoom().pixels;
+    ASSERT_EQ(view.zoom().cells, 1);
+    GridPicture picture;
+    picture.setup = &setup;
+    explorer::drawGridPicture(surface_, view, picture);
+    std::vector<Colour> shades;
+    for (std::size_t i = 0; i < std::size(levels); ++i) {
+        const Colour shade =
+            colourAt(surface_, static_cast<int>(i) * pixels + pixels / 2, pixels / 2);
+        SCOPED_TRACE(levels[i]);
+        EXPECT_EQ(shade.r, shade.g);
+        EXPECT_GE(shade.r, 25) << "no level is as dark as a parent link";
+        for (const Colour& lighter : shades) {
+            EXPECT_GT(lighter.r, shade.r) << "a heavier level is darker";
+        }
+        shades.push_back(shade);
+    }
+    EXPECT_EQ(shades.front(), (Colour{255, 255, 255, 0}));
+
+    // Weights to 10 keep the demos' own shades.
+    setup.at(4, 0).weight = 9.0f;
+    setup.at(5, 0).weight = 2.0f;
+    setup.at(6, 0).weight = 10.0f;
+    explorer::drawGridPicture(surface_, view, picture);
+    for (std::int32_t x = 0; x < 7; ++x) {
+        EXPECT_EQ(colourAt(surface_, x * pixels + pixels / 2, pixels / 2),
+                  demo::terrainShade(setup.at(x, 0).weight))
+            << x;
+    }
+}
+
 }  // namespace

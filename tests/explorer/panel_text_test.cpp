@@ -120,6 +120,13 @@ TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
     // A wall painted at 10 reads "10", not the shorter "1e+01".
     input.hoverX = 5;
     EXPECT_NE(joined(explorer::panelLines(input)).find("\nweight 10, wall\n"), std::string::npos);
+    // On the stealth demo's map the weight is a terrain level, and the panel says so.
+    input.stealthLevels = true;
+    setup.at(5, 0) = explorer::CellTerrain{1, 12.0f};
+    EXPECT_NE(joined(explorer::panelLines(input)).find("\nlevel 12 (weight 12), ground\n"),
+              std::string::npos);
+    input.stealthLevels = false;
+    setup.at(5, 0) = explorer::CellTerrain{0, 10.0f};
     for (const char* line :
          {"Grid: grid.txt (not saved)", "Place a start (s) and a goal (g)", "Cell (2,0)",
           "weight 4, ground", "Place a start (s) and a goal (g) on the grid first"}) {

@@ -214,6 +214,30 @@ const scenarios = {
     await expectRestoreOffered(page, false, 'after a map was opened');
   },
 
+  // A map opened over the learner's own is no reason to lose it: it is kept aside and offered
+  // back right after, as after a file that is not a map.
+  async replace({ page, native }) {
+    const saved = await readFile(join(native, 'stealth_paint', 'saved.map'));
+    await openMapFile(page, saved);
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'ended');
+    await openMapFile(page, Buffer.alloc(saved.length), 'other-map');
+    await expectRestoreOffered(page, true, 'after a map opened over the one kept');
+    const message = await page.textContent('#map-message');
+    if (!/"other-map" is open in place of the map you had.*kept aside/.test(message)) {
+      throw new Error(`after a map opened over the one kept the page says "${message}"`);
+    }
+    await Promise.all([page.waitForEvent('load'), page.click('#restore-map')]);
+    await waitForState(page, 'running');
+    await expectPicture(page, join(native, 'stealth_plan', 'start.ppm'));
+    if (Buffer.compare(await downloadMap(page), saved) !== 0) {
+      throw new Error('the map restored is not the one the opened map replaced');
+    }
+    await page.reload();
+    await waitForState(page, 'running');
+    await expectRestoreOffered(page, false, 'once restored');
+  },
+
   // A file far larger than a map opens: only the bytes the program reads are read, and the
   // page says so.
   async huge({ page }) {

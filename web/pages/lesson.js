@@ -1,6 +1,7 @@
 // The page's lesson: ?embed shows only the picture, for a course page's frame; Copy link puts
 // the page's address with the lesson in its fragment into #share-link and the clipboard, and a
-// fragment in the address is opened once the program has started. The program's own codec
+// fragment in the address is opened once the program has started, and again whenever it
+// changes. The program's own codec
 // reads and writes the lesson: this page only hands texts over.
 'use strict';
 
@@ -51,6 +52,28 @@
         'without it.');
     }
   });
+
+  // A fragment changed in the open page (location.hash set, a second lesson link pasted into
+  // the address bar) opens its lesson, as a reload would; over a grid with changes that are
+  // not saved only once the learner says so.
+  let shownFragment = location.hash.replace(/^#/, '');
+  function openChangedFragment() {
+    const fragment = location.hash.replace(/^#/, '');
+    if (!Module.loopStarted || fragment === '' || fragment === shownFragment) {
+      return;
+    }
+    shownFragment = fragment;
+    const unsaved = Module._web_gridUnsaved ? Module._web_gridUnsaved() !== 0 : false;
+    if (unsaved && !window.confirm('The grid has changes that are not saved. Open the lesson ' +
+                                   'of the new link over them?')) {
+      say('The lesson of the new link was not opened: the grid keeps its changes.');
+      return;
+    }
+    const why = openLesson(fragment);
+    say(why === '' ? '' : 'The lesson in this link could not be opened: ' + why + '. The ' +
+      'program goes on as it was.');
+  }
+  window.addEventListener('hashchange', openChangedFragment);
 
   copyButton.addEventListener('click', function () {
     if (!Module.loopStarted) {

@@ -17,6 +17,9 @@
   // after this one loaded its own.
   const STORED_REVISION = 'stealth_demo/map-revision';
   const MAP_BEFORE_OPEN = 'stealth_demo/map-before-open';
+  // Why the map before is kept aside: 'map' when a map was opened over it, else a file that is
+  // not a map was.
+  const MAP_ASIDE_FOR = 'stealth_demo/map-aside-for';
   const OPENED_MAP = 'stealth_demo/opened-map';
 
   // In another site's frame (a course page) the browser may refuse the page its storage; it
@@ -189,14 +192,7 @@
     file.slice(0, MAP_BYTES + 1).arrayBuffer().then(function (buffer) {
       keepMap();
       try {
-        // The map kept aside is the learner's last own map: kept through further files that
-        // are not maps, dropped once a map is opened.
-        const stored = localStorage.getItem(STORED_MAP);
-        if (file.size === MAP_BYTES) {
-          localStorage.removeItem(MAP_BEFORE_OPEN);
-        } else if (stored !== null && localStorage.getItem(MAP_BEFORE_OPEN) === null) {
-          localStorage.setItem(MAP_BEFORE_OPEN, stored);
-        }
+        keepMapAside(file.size === MAP_BYTES);
         sessionStorage.setItem(OPENED_MAP, JSON.stringify(
           { name: file.name, size: file.size, bytes: toBase64(new Uint8Array(buffer)) }));
       } catch (error) {
@@ -208,6 +204,27 @@
     }, function (error) {
       showMapMessage('"' + file.name + '" could not be read: ' + error.message);
     });
+  }
+
+  // The map kept aside is the learner's last own map. Opening any file puts the map shown
+  // aside, unless the map shown was itself read from a file that is not a map: the one aside
+  // before then stays.
+  function keepMapAside(openingAMap) {
+    const stored = localStorage.getItem(STORED_MAP);
+    const aside = localStorage.getItem(MAP_BEFORE_OPEN);
+    const shownIsNotAMap = aside !== null && localStorage.getItem(MAP_ASIDE_FOR) !== 'map';
+    if (stored === null && !shownIsNotAMap) {
+      return;
+    }
+    if (!shownIsNotAMap) {
+      localStorage.setItem(MAP_BEFORE_OPEN, stored);
+    }
+    localStorage.setItem(MAP_ASIDE_FOR, openingAMap ? 'map' : 'not-a-map');
+  }
+
+  function dropMapAside() {
+    localStorage.removeItem(MAP_BEFORE_OPEN);
+    localStorage.removeItem(MAP_ASIDE_FOR);
   }
 
   function restoreMapBeforeOpen() {
@@ -255,7 +272,11 @@
         return;
       }
       if (file.restored) {
-        localStorage.removeItem(MAP_BEFORE_OPEN);
+        dropMapAside();
+      } else if (file.size === MAP_BYTES) {
+        if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
+          offerRestore('"' + file.name + '" is open in place of the map you had. ');
+        }
       } else if (file.size !== MAP_BYTES) {
         if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
           offerRestore(describeBadMap(file.name, file.size));
@@ -265,7 +286,11 @@
       }
       return;
     }
-    if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
+    // A map opened over the learner's is offered back only right after; a file that is not a
+    // map leaves the offer until the map is restored or a map is opened.
+    if (localStorage.getItem(MAP_ASIDE_FOR) === 'map') {
+      dropMapAside();
+    } else if (localStorage.getItem(MAP_BEFORE_OPEN) !== null) {
       offerRestore('A file that is not a map was opened. ');
     }
     const stored = localStorage.getItem(STORED_MAP);
@@ -283,11 +308,16 @@
   // The explorer's grid file, kept in this browser as the desktop keeps it in its folder: put
   // back before main runs, and kept whenever the program has written it (it writes only on
   // Save, through a file renamed into place, so a whole saved grid is all that is ever kept).
-  // The file is looked at after every pass of the program's loop, by its identity first, so an
-  // idle page, whose loop rests, is never woken for it.
+  // Save asks the page to keep the file at once (Module.keepGridNow), and a save the page
+  // could not keep is no save. The file is also looked at after every pass of the program's
+  // loop, by its identity first, so an idle page, whose loop rests, is never woken for it.
   const GRID_FILE = '/grid.txt';
   const STORED_GRID = 'search_explorer/grid.txt';
+  // Counts the grids kept in this browser, as the stealth page counts its maps, so that a tab
+  // can tell when another one kept a grid after this one's.
+  const STORED_GRID_REVISION = 'search_explorer/grid-revision';
   let keptGrid = null;
+  let gridRevision = 0;
   let seenGrid = null;
 
   // The file's node, size and time of change: a save renames a new file into place.
@@ -300,16 +330,76 @@
     }
   }
 
-  function keepGridIfWritten() {
-    const identity = gridIdentity();
-    if (identity !== seenGrid) {
-      seenGrid = identity;
-      keepGrid();
+  function storedGridRevision() {
+    return Number(localStorage.getItem(STORED_GRID_REVISION)) || 0;
+  }
+
+  // One line right under the picture, where it is seen without scrolling, with a button when
+  // there is something to do about it.
+  function showGridMessage(text, button) {
+    let message = document.getElementById('grid-message');
+    if (message === null) {
+      message = document.createElement('p');
+      message.id = 'grid-message';
+      message.setAttribute('role', 'alert');
+      canvas.insertAdjacentElement('afterend', message);
     }
+    message.textContent = text;
+    message.hidden = false;
+    if (button) {
+      const action = document.createElement('button');
+      action.type = 'button';
+      action.id = button.id;
+      action.textContent = button.text;
+      action.addEventListener('click', button.click);
+      message.append(' ', action);
+    }
+  }
+
+  function hideGridMessage() {
+    const message = document.getElementById('grid-message');
+    if (message !== null) {
+      message.hidden = true;
+    }
+  }
+
+  // The program's file goes back to what this browser keeps, so that Open reads only a grid
+  // that was kept.
+  function putBackKeptGrid() {
+    try {
+      if (keptGrid === null) {
+        Module.FS.unlink(GRID_FILE);
+      } else {
+        Module.FS.writeFile(GRID_FILE, fromBase64(keptGrid));
+      }
+    } catch (error) {
+      // Nothing there to take back.
+    }
+    seenGrid = gridIdentity();
+  }
+
+  // The newer grid another tab kept, into this tab's file and opened, as Open would.
+  function loadNewerGrid() {
+    keptGrid = localStorage.getItem(STORED_GRID);
+    gridRevision = storedGridRevision();
+    putBackKeptGrid();
+    // The button goes with the message: the keys go back to the picture.
+    hideGridMessage();
+    canvas.focus();
+    Module._web_openGrid();
+    // The picture and the panel change at the next pass, which the resting loop would not make.
+    Module.wakeLoop();
+  }
+
+  function offerNewerGrid() {
+    showGridMessage('Another tab of this page has saved a newer grid.txt; this tab keeps it ' +
+      'and saves nothing over it until you load it.',
+    { id: 'load-grid', text: 'Load it', click: loadNewerGrid });
   }
 
   function placeGrid() {
     keptGrid = localStorage.getItem(STORED_GRID);
+    gridRevision = storedGridRevision();
     if (keptGrid !== null) {
       try {
         Module.FS.writeFile(GRID_FILE, fromBase64(keptGrid));
@@ -321,21 +411,45 @@
     seenGrid = gridIdentity();
   }
 
+  // Keeps the file the program wrote; '' when it is kept, else why not, with the file put back
+  // as it is kept and the reason beside the picture.
   function keepGrid() {
     let text;
     try {
       text = toBase64(Module.FS.readFile(GRID_FILE));
     } catch (error) {
-      return;
+      return '';
     }
-    if (text === keptGrid) {
-      return;
+    if (text === localStorage.getItem(STORED_GRID)) {
+      keptGrid = text;
+      gridRevision = storedGridRevision();
+      return '';
+    }
+    if (storedGridRevision() !== gridRevision) {
+      putBackKeptGrid();
+      offerNewerGrid();
+      return 'another tab of this page has saved a newer grid.txt';
     }
     try {
       localStorage.setItem(STORED_GRID, text);
+      localStorage.setItem(STORED_GRID_REVISION, String(gridRevision + 1));
+      gridRevision += 1;
       keptGrid = text;
+      hideGridMessage();
+      return '';
     } catch (error) {
-      status.textContent = 'The grid file could not be kept in this browser: ' + error.message;
+      putBackKeptGrid();
+      showGridMessage('grid.txt was not saved: this browser kept nothing (' + error.message +
+        ').');
+      return 'this browser kept nothing (' + error.message + ')';
+    }
+  }
+
+  function keepGridIfWritten() {
+    const identity = gridIdentity();
+    if (identity !== seenGrid) {
+      seenGrid = identity;
+      keepGrid();
     }
   }
 
@@ -420,7 +534,17 @@
 
   if (explorerPage) {
     Module.onPass = keepGridIfWritten;
+    Module.keepGridNow = function () {
+      const why = keepGrid();
+      seenGrid = gridIdentity();
+      return why;
+    };
     window.addEventListener('pagehide', keepGrid);
+    window.addEventListener('storage', function (event) {
+      if (event.key === STORED_GRID_REVISION && storedGridRevision() !== gridRevision) {
+        offerNewerGrid();
+      }
+    });
   }
 
   if (stealthPage) {
