@@ -651,6 +651,12 @@ void drawExplorer() {
         drawHoverFrame(screen);
     }
 
+    drawPanel(screen, explorerPanelColumns());
+}
+
+PanelColumns explorerPanelColumns() {
+    const ExplorerState& s = explorerState;
+    const bool demoPicture = !s.largeGrid && s.view.isDemoView();
     const GridSetup setup = currentSetup();
     PanelInput input;
     input.settings = s.settings;
@@ -671,7 +677,7 @@ void drawExplorer() {
         // The painting line gives way: this grid is not painted.
         help.back() = {"s start, g goal, z/x or wheel zoom, Shift+arrows pan", PanelTone::Quiet};
     }
-    drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
+    return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 
 LoopWait explorerWait() {

@@ -89,8 +89,8 @@ async function inFreshBrowser(address, body) {
   }
 }
 
-// How many pixels of the canvas's top left corner differ from a PNG of that size, once the
-// picture has had time to settle.
+// How many pixels of the parts of the picture the canvas shows (window.pathdemoPicture) differ
+// from the same parts of a PNG of the whole window, once the picture has had time to settle.
 async function differenceFromPng(page, pngBytes) {
   return page.evaluate(async (picture) => {
     const image = new Image();
@@ -104,13 +104,19 @@ async function differenceFromPng(page, pngBytes) {
     const expected = context.getImageData(0, 0, image.width, image.height).data;
     const deadline = performance.now() + 10000;
     for (;;) {
-      const shown = document.getElementById('canvas').getContext('2d')
-        .getImageData(0, 0, image.width, image.height).data;
+      const canvas = document.getElementById('canvas');
+      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       let count = 0;
-      for (let i = 0; i < expected.length; i += 4) {
-        if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
-            shown[i + 2] !== expected[i + 2]) {
-          ++count;
+      for (const part of window.pathdemoPicture.placed) {
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
+            const j = ((part.y + y) * image.width + part.x + x) * 4;
+            if (shown[i] !== expected[j] || shown[i + 1] !== expected[j + 1] ||
+                shown[i + 2] !== expected[j + 2]) {
+              ++count;
+            }
+          }
         }
       }
       if (count === 0 || performance.now() > deadline) {

@@ -41,7 +41,9 @@ const LESSONS = {
   search_explorer: [
     ['brush', 9], ['drag', [[10, 3], [10, 4], [10, 5], [10, 6], [10, 7], [10, 8]]],
     ['brush', 0], ['place', 'Start', 's', [2, 5]], ['place', 'Goal', 'g', [20, 6]],
-    ['button', 'A*', [320, 568]], ['picture', 'end'],
+    // The window's button row is not on the explorer page's canvas, which shows the grid: the
+    // page's button clicked with the mouse.
+    ['button', 'A*', null], ['picture', 'end'],
     ['button', '|◀ Start', null, 'Home'], ['button', '1 ▶', null, 'ArrowRight'],
     ['button', '1 ▶', null, 'ArrowRight'], ['button', '1 ▶', null, 'ArrowRight'],
     ['picture', 'step 3'],
@@ -128,6 +130,10 @@ async function byMouseAndKeys(page, grid, [what, a, b, c]) {
         await move(b);
         await page.mouse.down();
         await page.mouse.up();
+      } else if (c === undefined) {
+        // The keys go to the picture again afterwards, as after clicking it.
+        await controlButton(page, a).click();
+        await page.focus('#canvas');
       } else {
         await page.keyboard.press(c === ' ' ? 'Space' : c);
       }
