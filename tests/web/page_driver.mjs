@@ -267,8 +267,15 @@ export async function canvasInput(page) {
       }
       await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.up(), 'a release');
     },
-    // A key pressed and let go; Escape ends the program, which then makes no further pass.
+    // A key pressed and let go; Escape ends the program, which then makes no further pass,
+    // but for the explorer's page, which keeps its lesson and says so.
     async press(key) {
+      if (key === 'Escape' && partOfWindow) {
+        await page.keyboard.press(key);
+        await page.waitForFunction(() => /lesson stays/.test(
+          document.getElementById('status').textContent), null, { timeout: WAIT });
+        return;
+      }
       if (key === 'Escape') {
         await page.keyboard.press(key);
         await waitForState(page, 'ended');

@@ -345,6 +345,20 @@
       event.stopImmediatePropagation();
     }
   }, true);
+  // On the explorer's page Escape never ends the program: the lesson and the address stay
+  // as they are, and the page says so.
+  if (explorerPage) {
+    canvas.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') {
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        if (running) {
+          status.textContent = 'Escape ends the desktop program; on this page the lesson ' +
+            'stays as it is, and the address keeps it.';
+        }
+      }
+    }, true);
+  }
   // Keys typed into the picture do not scroll the page.
   canvas.addEventListener('keypress', function (event) { event.preventDefault(); });
   // Nor do the keys without a character, which have no keypress (the explorer steps with them).

@@ -15,7 +15,8 @@
     s: [83, 115], g: [71, 103], d: [68, 100], k: [75, 107], space: [32, 32], enter: [13, 13],
     right: [39, 0], left: [37, 0], pageDown: [34, 0], pageUp: [33, 0], home: [36, 0],
     end: [35, 0], up: [38, 0], down: [40, 0], h: [72, 104], c: [67, 99], p: [80, 112],
-    n: [78, 110], weightUp: [221, 93], weightDown: [219, 91],
+    n: [78, 110], weightUp: [221, 93], weightDown: [219, 91], v: [86, 118], b: [66, 98],
+    z: [90, 122], x: [88, 120],
   };
   function digit(n) {
     return [48 + n, 48 + n];
@@ -77,7 +78,13 @@
               { label: 'Where it went wrong', key: 'c', name: 'the record where a dearer path ' +
                 'went wrong' },
               { label: 'Cheapest path', key: 'p', name: 'the cheapest path drawn or not' },
-              { label: 'Next entry', key: 'n', name: 'the open list\'s next entry framed or not' }],
+              { label: 'Next entry', key: 'n', name: 'the open list\'s next entry framed or not' },
+              { label: 'Side by side', key: 'v', name: 'the demos\' three keys and Dijkstra\'s ' +
+                'side by side, or back to one search' },
+              { label: 'By records / cells closed', key: 'b', name: 'side by side stepped by ' +
+                'records or by cells closed' },
+              { label: 'Zoom in', key: 'z', name: 'a larger grid zoomed in' },
+              { label: 'Zoom out', key: 'x', name: 'a larger grid zoomed out' }],
       keys: [{ label: 'Next key', key: 'k' }, { label: 'Same key', key: 'enter' },
              { label: '|◀ Start', key: 'home', name: 'to the start of the log' },
              { label: '◀◀ 10', key: 'pageUp', name: 'ten records back' },

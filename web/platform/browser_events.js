@@ -232,7 +232,13 @@ mergeInto(LibraryManager.library, {
     keyboard.addEventListener('keyup', webInput.onKeyUp);
     window.addEventListener('blur', webInput.releaseHeldKeys);
     document.addEventListener('visibilitychange', webInput.releaseHeldKeys);
-    window.addEventListener('unload', webInput.onUnload);
+    // pagehide, not unload, which would keep the page out of the back/forward cache: a page
+    // kept there goes on where it was when it comes back.
+    window.addEventListener('pagehide', function(event) {
+      if (!event.persisted) {
+        webInput.onUnload();
+      }
+    });
     Module['pressKey'] = webInput.pressKey;
     Module['pointAt'] = webInput.pointAt;
     Module['clickAt'] = webInput.clickAt;
