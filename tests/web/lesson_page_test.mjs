@@ -245,9 +245,12 @@ const scenarios = {
       const canvas = document.getElementById('canvas');
       return [canvas.width, canvas.height];
     });
+    // The explorer's frame holds its key, step and result and a row of controls under the
+    // picture (panel_page_test.mjs reads them); here only the picture's fit counts.
+    const explorer = options.program === 'search_explorer';
     await course.evaluate((frameHeight) => {
       document.getElementById('lesson').height = String(frameHeight);
-    }, 600 * height / width);
+    }, 600 * height / width + (explorer ? 400 : 0));
     await course.waitForTimeout(100);
     const fit = await frame.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
@@ -257,11 +260,14 @@ const scenarios = {
       return { left: box.left, top: box.top, width: box.width, height: box.height,
                scrollWidth: page.scrollWidth, scrollHeight: page.scrollHeight,
                clientWidth: page.clientWidth, clientHeight: page.clientHeight,
-               others: shown('header, aside, .lesson-share, #status') };
+               // A notice (this frame's browser keeps nothing) is said over the picture.
+               others: shown('header, aside, .lesson-share') +
+                 shown('body:not([data-notice]) #status') };
     });
     const frameHeight = 600 * height / width;
     if (fit.left !== 0 || fit.top !== 0 || fit.width !== 600 || fit.height !== frameHeight ||
-        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight || fit.others !== 0) {
+        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight + (explorer ? 400 : 0) ||
+        fit.others !== 0) {
       throw new Error(`in a 600 px frame: ${JSON.stringify(fit)}`);
     }
     // Cells clicked in the frame, at its scale, and on the full page at 1:1, with the brush of

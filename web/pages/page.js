@@ -392,8 +392,17 @@
     preRun: stealthPage ? [placeMap] : explorerPage ? [placeGrid] : [],
     onRuntimeInitialized: function () {
       running = true;
-      setState('running', 'Running. Click the picture, then use the mouse and the keys.' +
+      // A phone has no keys: its user taps the picture and the buttons under it.
+      const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      setState('running', (touch
+        ? 'Running. Tap or drag on the picture, and use the buttons under it.'
+        : 'Running. Click the picture, then use the mouse and the keys, or the buttons.') +
         (notice ? ' ' + notice : ''));
+      // A course page's frame hides the status line while the program runs, but not a notice.
+      if (notice) {
+        document.body.dataset.notice = '';
+        setTimeout(function () { delete document.body.dataset.notice; }, 15000);
+      }
       canvas.focus();
     },
     // After main: a program whose loop never started ended at start-up, and its one line says

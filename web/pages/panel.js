@@ -41,6 +41,14 @@
   // of 10 px), else one above the other.
   const TILE_GAP = 8;
   const TWO_ACROSS = 2 * 320 + TILE_GAP;
+  // Two by two is held to the screen's height (a phone on its side), so it needs the room in
+  // both directions.
+  function twoFitAcross() {
+    const high = regions.length > 0 ? 2 * regions[0][3] + TILE_GAP : 1;
+    const wide = regions.length > 0 ? 2 * regions[0][2] + TILE_GAP : 1;
+    return Math.min(canvas.parentElement.clientWidth, window.innerHeight * wide / high) >=
+      TWO_ACROSS;
+  }
   // Right of the grid, where the window frames no cell: the pointer that leaves the picture.
   const OFF_THE_GRID = [778, 300];
 
@@ -55,7 +63,7 @@
     if (!sideBySide) {
       return regions.map((r) => ({ x: r[0], y: r[1], width: r[2], height: r[3], dx: 0, dy: 0 }));
     }
-    const across = canvas.parentElement.clientWidth >= TWO_ACROSS ? 2 : 1;
+    const across = twoFitAcross() ? 2 : 1;
     return regions.map((r, i) => ({
       x: r[0], y: r[1], width: r[2], height: r[3],
       dx: (i % across) * (r[2] + TILE_GAP), dy: Math.floor(i / across) * (r[3] + TILE_GAP) }));
@@ -110,8 +118,33 @@
     return element;
   }
 
+  // The first column's parts, by the heading that starts each: a course page's frame shows
+  // only the key, the step and the result.
+  const SECTIONS = [[/^Key:/, 'key'], [/^Step /, 'step'], [/^Cell /, 'cell'],
+                    [/^Result/, 'result']];
   function writeLines(host, lines) {
-    host.replaceChildren(...lines.map(lineElement));
+    let section = 'other';
+    host.replaceChildren(...lines.map((line) => {
+      const element = lineElement(line);
+      if (line.tone === 'heading') {
+        const found = SECTIONS.find(([pattern]) => pattern.test(line.text));
+        section = found ? found[1] : 'other';
+      }
+      element.dataset.section = section;
+      return element;
+    }));
+  }
+
+  // The frame's row of controls, shipped in the page: the keys they stand for.
+  const EMBED_KEYS = { enter: [13, 13], left: [37, 0], right: [39, 0], space: [32, 32],
+                       k: [75, 107], v: [86, 118] };
+  for (const button of document.querySelectorAll('#embed-controls button')) {
+    button.addEventListener('click', () => {
+      const key = EMBED_KEYS[button.dataset.key];
+      if (Module.pressKey && key) {
+        Module.pressKey(key[0], key[1]);
+      }
+    });
   }
 
   let lastText = '';
@@ -134,7 +167,7 @@
       lines.forEach((line) => pane.appendChild(lineElement(line)));
       return pane;
     }));
-    panes.dataset.across = canvas.parentElement.clientWidth >= TWO_ACROSS ? '2' : '1';
+    panes.dataset.across = twoFitAcross() ? '2' : '1';
   }
 
   // After each pass that drew: the panel's lines, and the parts of the picture they name.
@@ -159,7 +192,7 @@
 
   let across = null;
   window.addEventListener('resize', () => {
-    const now = canvas.parentElement.clientWidth >= TWO_ACROSS;
+    const now = twoFitAcross();
     if (sideBySide && now !== across) {
       panes.dataset.across = now ? '2' : '1';
       place();
