@@ -3,7 +3,8 @@
 // never under 10 px (side by side too, the searches one above the other where two do not fit
 // across), sharp pixels only at one device pixel per picture pixel or more; and ?embed in a
 // 600 px frame shows the key, the step and the result with a row of controls that step the
-// search by touch.
+// search by touch. On a phone a tap reads a cell without painting over a search; a link's
+// brush marks its swatch.
 //   node panel_page_test.mjs --site SITE --grid GRID_FILE --explorer BINARY --run-dir FOLDER
 //        [--shots FOLDER]   (a screenshot of each width, to look at)
 import { execFileSync } from 'node:child_process';
@@ -114,6 +115,58 @@ await runTest(async ({ options, siteUrl }) => {
     } finally {
       await browser.close();
     }
+  }
+
+  // On a phone with a search shown, a tap in Paint shows the cell's figures and keeps the
+  // search; Inspect does so always; Paint chosen again paints over it.
+  const phone = await launchBrowser(SCREENS[3]);
+  try {
+    const page = await openPage(phone, `${siteUrl}search_explorer.html${one}`);
+    const tapCell = async (x, y) => {
+      const box = await page.locator('#canvas').boundingBox();
+      const scale = box.width / 768;
+      await page.touchscreen.tap(box.x + (x * 24 + 12) * scale, box.y + (y * 24 + 12) * scale);
+    };
+    const panelSays = (words) => page.waitForFunction((text) =>
+      document.getElementById('panel').innerText.includes(text), words, { timeout: 10000 })
+      .then(() => true, () => false);
+    await tapCell(20, 15);
+    if (!await panelSays('Cell (20,15)') || !await panelSays('Step 40 of')) {
+      failures.push('a tap in Paint with a search shown did not show the cell and keep the search');
+    }
+    await page.locator('#touch-controls button', { hasText: /^Inspect$/ }).tap();
+    await tapCell(21, 16);
+    if (!await panelSays('Cell (21,16)') || !await panelSays('Step 40 of')) {
+      failures.push('a tap in Inspect did not show the cell and keep the search');
+    }
+    await page.locator('#touch-controls button.swatch').nth(9).tap();
+    await page.locator('#touch-controls button', { hasText: /^Paint$/ }).tap();
+    await tapCell(22, 17);
+    await page.waitForFunction(() =>
+      !document.getElementById('panel').innerText.includes('Step 40 of'), null, { timeout: 10000 })
+      .catch(() => failures.push('Paint chosen again did not paint over the search'));
+  } finally {
+    await phone.close();
+  }
+
+  // A demo's link with the brush of walls marks the swatch of walls, its digit readable.
+  const desk = await launchBrowser();
+  try {
+    const page = await desk.context.newPage();
+    await page.goto(`${siteUrl}astar_demo.html#lesson=1&grid=a640&brush=10`);
+    await waitForState(page, 'running');
+    const swatch = await page.evaluate(() => {
+      const pressed = [...document.querySelectorAll('#touch-controls button.swatch')]
+        .filter((b) => b.getAttribute('aria-pressed') === 'true');
+      const light = document.querySelectorAll('#touch-controls button.swatch')[0];
+      return { pressed: pressed.map((b) => b.textContent), lightInk: getComputedStyle(light).color };
+    });
+    if (swatch.pressed.join() !== '9' || swatch.lightInk !== 'rgb(0, 0, 0)') {
+      failures.push(`after brush=10 the swatches pressed are ${swatch.pressed} and the digit ` +
+                    `on the white swatch is ${swatch.lightInk}`);
+    }
+  } finally {
+    await desk.close();
   }
 
   // A course page's frame 600 px wide, on a touch screen.
