@@ -171,19 +171,22 @@ void replayParent(const GridSetup& setup, const StepRecord& record, const Settin
     cells.parents[cell] = CellPosition{record.parentX, record.parentY};
 }
 
-// Where the search first closed a cell of its path above the cell's cheapest cost. Closed
-// cells keep their route, so the path's cells show the cost each was closed at.
-std::int32_t firstCostlyClose(const GridSetup& setup, const TraceSummary& summary,
-                              const ReplayCells& cells, const CheapestRoutes& cheapest) {
+// Where the search first closed a cell of its path above the cell's cheapest cost, with the
+// two costs. Closed cells keep their route, so the path's cells show the cost each was closed
+// at.
+void findFirstCostlyClose(const GridSetup& setup, const ReplayCells& cells,
+                          const CheapestRoutes& cheapest, TraceSummary& summary) {
     std::int32_t first = -1;
     for (const CellPosition& at : summary.path) {
         const std::size_t cell = setup.indexOf(at.x, at.y);
         const bool costly = cells.sums[cell].total() > cheapest.sums[cell].total() + kSameCost;
         if (costly && (first < 0 || cells.closedAt[cell] < first)) {
             first = cells.closedAt[cell];
+            summary.costlyCloseCost = cells.sums[cell].total();
+            summary.costlyCloseCheapest = cheapest.sums[cell].total();
         }
     }
-    return first;
+    summary.firstCostlyClose = first;
 }
 
 void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
@@ -197,7 +200,7 @@ void summariseCheapest(const GridSetup& setup, const CheapestRoutes& cheapest,
     summary.exactOptimalCost = cheapest.sums[goal].total();
     summary.cheapestPath = pathFromGoal(setup, cheapest.parents);
     if (summary.reached) {
-        summary.firstCostlyClose = firstCostlyClose(setup, summary, cells, cheapest);
+        findFirstCostlyClose(setup, cells, cheapest, summary);
     }
 }
 
