@@ -4,10 +4,12 @@
 // across), sharp pixels only at one device pixel per picture pixel or more; and ?embed in a
 // 600 px frame shows the key, the step and the result with a row of controls that step the
 // search by touch. On a phone a tap reads a cell without painting over a search; a link's
-// brush marks its swatch.
+// brush marks its swatch; a file from the device opens as the grid file.
 //   node panel_page_test.mjs --site SITE --grid GRID_FILE --explorer BINARY --run-dir FOLDER
 //        [--shots FOLDER]   (a screenshot of each width, to look at)
 import { execFileSync } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, runTest, waitForState } from './page_driver.mjs';
 
@@ -147,6 +149,26 @@ await runTest(async ({ options, siteUrl }) => {
       .catch(() => failures.push('Paint chosen again did not paint over the search'));
   } finally {
     await phone.close();
+  }
+
+  // Files from the device open as the grid file, with the desktop's messages for a bad one.
+  const files = await launchBrowser();
+  try {
+    const page = await openPage(files, `${siteUrl}search_explorer.html`);
+    const folder = await mkdtemp(join(tmpdir(), 'pathdemo-open-'));
+    const bad = join(folder, 'bad.txt');
+    await writeFile(bad, 'hello\n');
+    for (const [path, words] of [[options.grid, 'Opened room.txt'],
+                                 [bad, "bad.txt:1:1: unknown cell 'h'"],
+                                 [options.grid, 'Grid: room.txt']]) {
+      await page.setInputFiles('#open-grid', path);
+      await page.waitForFunction((text) =>
+        document.getElementById('panel').innerText.includes(text), words, { timeout: 10000 })
+        .catch(() => failures.push(`opening ${path}: the panel does not say "${words}"`));
+    }
+    await rm(folder, { recursive: true, force: true });
+  } finally {
+    await files.close();
   }
 
   // A demo's link with the brush of walls marks the swatch of walls, its digit readable.

@@ -1,0 +1,29 @@
+// The calls the explorer's page makes for a file the learner opens from the device (picker or
+// drag and drop): the page puts it in the program's file system and the window opens it as
+// its grid file, with the desktop's messages for a bad one; Save then writes it there.
+#include "explorer_app.h"
+
+#include <emscripten.h>
+
+extern "C" {
+
+// Opens the file at path as the grid file; 0 when it was refused (the panel says why, and the
+// grid is as it was).
+EMSCRIPTEN_KEEPALIVE int web_openGridFile(const char* path) {
+    explorer::ExplorerState& s = explorer::explorerState;
+    const std::string before = s.gridPath;
+    s.gridPath = path;
+    if (explorer::openGrid()) {
+        return 1;
+    }
+    // A refused file is not the grid file: Open and Save go on with the one before.
+    s.gridPath = before;
+    return 0;
+}
+
+// The grid file Open reads and Save writes, for the page's download.
+EMSCRIPTEN_KEEPALIVE const char* web_gridPath() {
+    return explorer::explorerState.gridPath.c_str();
+}
+
+}  // extern "C"
