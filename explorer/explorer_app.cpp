@@ -7,6 +7,7 @@
 #include "demo_input.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "grid_coordinates.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
@@ -31,10 +32,13 @@ ExplorerState explorerState;
 namespace {
 
 constexpr std::int32_t kPageSteps = 10;
-constexpr Colour kHoverFrame{0, 0, 255, 0};
+// Colours no other mark uses: the pointer's frame is not a closed cell's blue, the cheapest
+// path not an open cell's green.
+constexpr Colour kHoverFrame{255, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
-constexpr Colour kCheapestPath{0, 150, 0, 0};
-constexpr int kCheapestRowOffsets[] = {3, 4};
+constexpr Colour kCheapestPath{0, 140, 140, 0};
+// Three pixels wide, below the centres.
+constexpr int kCheapestRowOffsets[] = {2, 3, 4};
 
 // The buttons' bitmaps are this wide; the row runs from the left edge without gaps but the
 // one that keeps the brush swatch (750 ... 799) clear.
@@ -646,6 +650,7 @@ void drawExplorer() {
     {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
+        drawGridCoordinates(screen.surface, s.view);
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
         drawHoverFrame(screen);

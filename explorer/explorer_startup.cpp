@@ -8,6 +8,7 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
+#include "grid_coordinates.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
@@ -172,6 +173,9 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     if (trace.setup.isDemoSize()) {
         installDemoSetup(trace.setup);
         drawStepPicture(trace, step);
+        // The window's own layer over the demos' picture, as the window draws it.
+        drawGridCoordinates(demoScreen->surface,
+                            GridView(kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight));
         encoded = encodePng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
                             kGridHeight * kCellSize, png, reason);
     } else {
