@@ -12,6 +12,7 @@
 #include "demo_view.h"
 #include "explorer_comparison.h"
 #include "explorer_keys.h"
+#include "grid_coordinates.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
@@ -39,10 +40,13 @@ constexpr std::uint32_t kComparisonPollMs = 50;
 // The state of the window that runs, for its buttons' actions, which take no argument.
 ExplorerState* windowState = nullptr;
 
-constexpr Colour kHoverFrame{0, 0, 255, 0};
+// Colours no other mark uses: the pointer's frame is not a closed cell's blue, the cheapest
+// path not an open cell's green.
+constexpr Colour kHoverFrame{255, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
-constexpr Colour kCheapestPath{0, 150, 0, 0};
-constexpr int kCheapestRowOffsets[] = {3, 4};
+constexpr Colour kCheapestPath{0, 140, 140, 0};
+// Three pixels wide, below the centres.
+constexpr int kCheapestRowOffsets[] = {2, 3, 4};
 
 // The buttons' bitmaps are this wide; the row runs from the left edge without gaps but the
 // one that keeps the brush swatch (750 ... 799) clear.
@@ -535,11 +539,17 @@ void drawExplorer(ExplorerState& s) {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
         drawExerciseOverlays(screen, s);
+        drawGridCoordinates(screen.surface, s.view);
         drawCheapestPath(screen, s);
         drawNextPopFrame(screen, s);
         drawHoverFrame(screen, s);
     }
 
+    drawPanel(screen, explorerPanelColumns(s));
+}
+
+PanelColumns explorerPanelColumns(const ExplorerState& s) {
+    const bool demoPicture = !s.largeGrid && s.view.isDemoView();
     const GridSetup setup = currentSetup(s);
     PanelInput input;
     input.settings = s.settings;
@@ -560,7 +570,7 @@ void drawExplorer(ExplorerState& s) {
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
-    drawPanel(screen, PanelColumns{panelLines(input), sidePanelLines(input), help});
+    return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 
 LoopWait explorerWait(const ExplorerState& s) {

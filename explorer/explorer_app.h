@@ -6,6 +6,7 @@
 #include "grid_file.h"
 #include "grid_view.h"
 #include "main_loop.h"
+#include "panel_text.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 #include "step_state.h"
@@ -124,6 +125,9 @@ LoopWait explorerWait(const ExplorerState& s);
 
 // The window's picture of the current state, drawn now (the passes draw only on change).
 void drawExplorer(ExplorerState& s);
+
+// The panel's lines as drawExplorer draws them beside the grid: its two columns and the help.
+PanelColumns explorerPanelColumns(const ExplorerState& s);
 
 // The buttons and the grid's picture of step k (held to the trace) drawn by the demos' own
 // renderer: the marks and links of the first k records, and the path at the end, as the demos

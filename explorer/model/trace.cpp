@@ -279,6 +279,8 @@ TraceSummary summaryAgainst(const GridSetup& setup, SearchOutcome outcome,
             const std::int32_t closedAt = outcome.pathClosedAt[i];
             if (costly && (first < 0 || closedAt < first)) {
                 first = closedAt;
+                summary.costlyCloseCost = outcome.pathTotals[i];
+                summary.costlyCloseCheapest = cheapest.totals[setup.indexOf(at.x, at.y)];
             }
         }
         summary.firstCostlyClose = first;

@@ -78,6 +78,9 @@ struct TraceSummary {
     // The first record that closed a cell of the path at a cost above that cell's cheapest,
     // as an index into the steps, or -1 when the path is the cheapest.
     std::int32_t firstCostlyClose = -1;
+    // That cell's cost when it was closed and its cheapest, exact: the figures of the mistake.
+    double costlyCloseCost = 0.0;
+    double costlyCloseCheapest = 0.0;
 };
 
 struct Trace {

@@ -15,6 +15,23 @@ std::string cellName(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
+// A parent switch whose new g prints as the old one: the search compared the new sum before
+// rounding it to the 32-bit g it stores, and it was lower by less than that float's last bit.
+bool equalInPrint(const Trace& trace, std::size_t index) {
+    const TraceStep& step = trace.steps[index];
+    if (step.record.kind != StepParent) {
+        return false;
+    }
+    for (std::size_t i = index; i-- > 0;) {
+        const TraceStep& earlier = trace.steps[i];
+        if (earlier.record.kind == StepParent && earlier.record.x == step.record.x &&
+            earlier.record.y == step.record.y) {
+            return floatText(earlier.g) == floatText(step.g);
+        }
+    }
+    return false;
+}
+
 void addStepLines(const PanelInput& input, const Trace& trace, const StepState& state,
                   std::vector<PanelLine>& lines) {
     const std::int32_t total = static_cast<std::int32_t>(trace.steps.size());
@@ -23,8 +40,14 @@ void addStepLines(const PanelInput& input, const Trace& trace, const StepState& 
     if (state.step == 0) {
         lines.push_back({"No record applied yet"});
     } else {
+        const std::size_t index = static_cast<std::size_t>(state.step - 1);
         lines.push_back({"Record " + std::to_string(state.step) + ": " +
-                         describeTraceStep(trace.steps[static_cast<std::size_t>(state.step - 1)])});
+                         describeTraceStep(trace.steps[index])});
+        if (equalInPrint(trace, index)) {
+            lines.push_back(
+                {"equal in print: the new sum is lower in the last bit of a 32-bit float",
+                 PanelTone::Quiet, false, 1});
+        }
     }
     if (state.step < total && input.answerHidden) {
         lines.push_back({"Next: which cell is closed? (q ends the prediction)", PanelTone::Quiet});
@@ -127,16 +150,47 @@ std::string comparisonText(const SearchKind& kind, const TraceSummary& summary, 
            ratioText(summary.exactPathCost, summary.exactOptimalCost);
 }
 
-// Where a path that is not the cheapest went wrong, and the keys that show it.
+// Two costs with as few decimals as tell them apart (two at least, six at most), trailing
+// zeros dropped: "12.24" beside "11.07", "3.4142" beside "3.4143".
+std::string costWithDecimals(double cost, int decimals) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, cost);
+    std::string text = buffer;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+void costsApart(double a, double b, std::string& aText, std::string& bText) {
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        aText = costWithDecimals(a, decimals);
+        bText = costWithDecimals(b, decimals);
+        if (aText != bText) {
+            return;
+        }
+    }
+}
+
+// Where a path that is not the cheapest went wrong, with the cell's cost when it was closed
+// beside its cheapest, and the keys that show it.
 void addCostlyCloseLines(const Trace& trace, std::vector<PanelLine>& lines) {
-    const std::int32_t index = trace.summary.firstCostlyClose;
+    const TraceSummary& summary = trace.summary;
+    const std::int32_t index = summary.firstCostlyClose;
     if (index < 0) {
         return;
     }
     const StepRecord& record = trace.steps[static_cast<std::size_t>(index)].record;
-    lines.push_back({"Went wrong at record " + std::to_string(index + 1) + ": closed " +
-                         cellName(record.x, record.y) + " too dear",
+    std::string closedWith;
+    std::string cheapest;
+    costsApart(summary.costlyCloseCost, summary.costlyCloseCheapest, closedWith, cheapest);
+    lines.push_back({"Went wrong at record " + std::to_string(index + 1) + ": " +
+                         cellName(record.x, record.y) + " closed with g " + closedWith,
                      PanelTone::Alert});
+    lines.push_back({"its cheapest is " + cheapest, PanelTone::Alert, false, 1});
     lines.push_back({"c: go to that record, p: show the cheapest path", PanelTone::Quiet});
 }
 
@@ -146,8 +200,10 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
     if (!summary.reached) {
         lines.push_back({"The goal was not reached", PanelTone::Alert});
     } else {
-        lines.push_back({"Path " + std::to_string(summary.path.size()) + " cells, cost " +
-                         readableCost(summary.exactPathCost)});
+        // A path's length in moves, as everywhere; its cells said as such.
+        const std::size_t cells = summary.path.size();
+        lines.push_back({"Path " + std::to_string(cells - 1) + " moves (" + std::to_string(cells) +
+                         " cells), cost " + readableCost(summary.exactPathCost)});
     }
     if (!summary.optimalKnown) {
         lines.push_back({"No route to the goal exists"});

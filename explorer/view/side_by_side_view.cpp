@@ -76,11 +76,11 @@ void drawHalved(SDL_Surface* kept, SDL_Surface* screen, int left) {
     SDL_UnlockSurface(kept);
 }
 
+}  // namespace
+
 int tileLeft(std::size_t index) {
     return static_cast<int>(index) * (kTileWidth + kTileGap);
 }
-
-}  // namespace
 
 int sideBySideWidth(int count) {
     return count * kTileWidth + (count - 1) * kTileGap;

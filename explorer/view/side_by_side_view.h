@@ -4,6 +4,7 @@
 
 #include "side_by_side.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace explorer {
@@ -12,6 +13,9 @@ constexpr int kTileWidth = kGridWidth * kCellSize / 2;
 constexpr int kTileHeight = kGridHeight * kCellSize / 2;
 constexpr int kTileGap = 16;
 constexpr int kTileTextY = kTileHeight + 8;
+
+// The left edge of the index-th search's picture in the row.
+int tileLeft(std::size_t index);
 
 // The width of the row of n pictures, and its height: down to the button row.
 int sideBySideWidth(int count);

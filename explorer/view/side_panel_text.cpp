@@ -48,7 +48,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {2, "g' = g + weight x step (breadth: g + 1)"},
     {2, "if never reached: push it (open)"},
     {3, "its parent = this cell, its g = g'"},
-    {2, "else if g' < its g: push it again"},
+    {2, "else if g' < its g (before rounding): push it again"},
     {3, "the parent switches to this cell, g = g'"},
 };
 

@@ -21,8 +21,8 @@ ROOM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc
 BUTTONS = {"direction": (64, 568), "distance": (192, 568), "astar": (320, 568)}
 # A place on the panel, away from the grid, where the pointer frames no cell.
 AWAY = (1000, 300)
-HOVER_FRAME = (0, 0, 255)
-CHEAPEST_PATH = (0, 150, 0)
+HOVER_FRAME = (255, 0, 255)
+CHEAPEST_PATH = (0, 140, 140)
 MARKED_LINE = (255, 232, 150)
 # The panel's second column: the open list and the algorithm.
 SIDE_COLUMN = (1208, 0, 1600, 480)

@@ -15,6 +15,7 @@
 #include "demo_view.h"
 #include "explorer_keys.h"
 #include "file_bytes.h"
+#include "grid_coordinates.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
@@ -125,6 +126,11 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
         }
         demoScreen->drawAll();
         drawGrid();
+        // The explorer's own layer over the demos' picture: the coordinates along two edges.
+        explorer::drawGridCoordinates(
+            demoScreen->surface,
+            explorer::GridView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
+                               explorer::kGridAreaHeight));
         pictures.push_back(gridPixels());
         advancePlayback();
     }
@@ -349,7 +355,7 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
     EXPECT_TRUE(explorerState.cheapestShown);
     // The cheapest path runs along the lower row; its line lies 3 pixels under the centres.
     const int y = centre(1) + 3;
-    EXPECT_EQ(colourAt(demoScreen->surface, centre(2), y), (Colour{0, 150, 0, 0}));
+    EXPECT_EQ(colourAt(demoScreen->surface, centre(2), y), (Colour{0, 140, 140, 0}));
     key(SDLK_END);
     input.type('p');
     input.idlePasses(1);

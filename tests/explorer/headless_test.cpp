@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
+#include "grid_coordinates.h"
 #include "trace_json.h"
 
 #include "ascii_setup.h"
@@ -169,6 +170,11 @@ TEST_F(Headless, PictureOfAStepIsTheGridTheWindowShowsAtThatStep) {
         explorer::installDemoSetup(trace.setup);
         explorer::drawStepPicture(
             trace, c.stepGiven ? c.step : static_cast<std::int32_t>(trace.steps.size()));
+        // With the window's own layer over it.
+        explorer::drawGridCoordinates(
+            demoScreen->surface,
+            explorer::GridView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
+                               explorer::kGridAreaHeight));
         const int differing = pixelsUnlikeTheWindow(png, width, height);
         demo::shutdownDemo();
         EXPECT_EQ(differing, 0) << "pixels unlike the window's at step " << c.step;

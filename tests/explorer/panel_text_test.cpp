@@ -1,6 +1,8 @@
 // What the panel says at a step about the search and the cell under the pointer.
 #include "panel_text.h"
 
+#include "float_text.h"
+
 #include "ascii_setup.h"
 #include "random_setup.h"
 #include "step_log.h"
@@ -70,7 +72,7 @@ TEST(PanelText, AtEachStepTheRecordTheCountsAndTheCellAsTheSearchHadThem) {
          1,
          {"Step 24 of 24", "Record 24: Close (0,1)", "End of the log",
           "Open 2   closed 6   stale entries taken 1", "closed, on the path", "Result",
-          "Path 4 cells, cost 3.414214", "Cheapest possible 3.414214, ratio 1.000",
+          "Path 3 moves (4 cells), cost 3.414214", "Cheapest possible 3.414214, ratio 1.000",
           "> direction sign: cost 3.414214, ratio 1.000", "   distance: cost 3.414214, ratio 1.000",
           "   A*: cost 3.414214, ratio 1.000", "   Dijkstra: cost 3.414214, ratio 1.000",
           "   breadth-first: cost 4.242642, ratio 1.243",
@@ -198,6 +200,68 @@ TEST(PanelText, PathsOfEqualCostReadEqualWhateverTheirStoredFloats) {
         }
     }
     EXPECT_GT(floatsDiffered, 0) << "no grid of the run had equal paths of differing floats";
+}
+
+}  // namespace
+
+namespace {
+
+// Where a dearer path went wrong, with the cost the cell was closed at beside its cheapest,
+// each with the decimals that tell them apart.
+TEST(PanelText, WhereAPathWentWrongSaysTheCostItClosedAtAndTheCheapest) {
+    const explorer::GridSetup setup = makeAsciiSetup({"S999G", "....."});
+    const explorer::Trace trace = explorer::buildTrace(setup, SearchChoice::Distance);
+    ASSERT_GE(trace.summary.firstCostlyClose, 0);
+    PanelInput input;
+    input.settings.choice = SearchChoice::Distance;
+    input.trace = &trace;
+    input.step = static_cast<std::int32_t>(trace.steps.size());
+    input.setup = &setup;
+    const std::string text = joined(explorer::panelLines(input));
+    const std::string record = std::to_string(trace.summary.firstCostlyClose + 1);
+    // The greedy key goes along the nines and closes the first at 9 + 9 = 18; from below it
+    // costs 9 + 1.414214 + 1.
+    EXPECT_NE(text.find("\nWent wrong at record " + record + ": (2,0) closed with g 18\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nits cheapest is 11.41\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPath 4 moves (5 cells), cost 28\n"), std::string::npos) << text;
+}
+
+// A parent switch whose new g prints as the old one says why the search took it; one whose
+// figures differ in print says nothing more.
+TEST(PanelText, AParentSwitchEqualInPrintSaysItIsLowerInTheLastBit) {
+    std::mt19937 random(20270104);
+    int equal = 0;
+    int apart = 0;
+    for (int round = 0; round < 60 && (equal == 0 || apart == 0); ++round) {
+        const explorer::GridSetup setup = test_support::randomSetup(random, 15, 4);
+        const explorer::Trace trace = explorer::buildTrace(setup, SearchChoice::AStar);
+        std::vector<float> lastG(static_cast<std::size_t>(setup.width * setup.height), -1.0f);
+        for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+            const explorer::TraceStep& step = trace.steps[i];
+            if (step.record.kind != StepParent) {
+                continue;
+            }
+            float& before = lastG[setup.indexOf(step.record.x, step.record.y)];
+            if (before >= 0.0f) {
+                const bool samePrint = explorer::floatText(before) == explorer::floatText(step.g);
+                PanelInput input;
+                input.trace = &trace;
+                input.step = static_cast<std::int32_t>(i + 1);
+                input.setup = &setup;
+                const std::string text = joined(explorer::panelLines(input));
+                const bool said = text.find(
+                                      "\nequal in print: the new sum is lower in the last "
+                                      "bit of a 32-bit float\n") != std::string::npos;
+                EXPECT_EQ(said, samePrint) << "record " << i + 1 << " of round " << round;
+                (samePrint ? equal : apart) += 1;
+            }
+            before = step.g;
+        }
+    }
+    EXPECT_GT(equal, 0) << "no switch equal in print was met";
+    EXPECT_GT(apart, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A pathfinding demo's page driven through a session script: the canvas must show, pixel for
 // pixel, each picture the native program showed for the same script, and the page must say
-// that the program has ended after Escape.
+// that the program has ended after Escape (the explorer's page: that it goes on, its lesson
+// in the address).
 //   node demo_page_test.mjs --site SITE --program NAME --script SCRIPT --native FOLDER
 //                           [--size WIDTHxHEIGHT]   (the window's; 800x600 when not given)
 //                           [--palette contrast]    (the page's contrast palette ticked)
@@ -33,6 +34,14 @@ await runTest(async ({ options, siteUrl, context }) => {
     throw new Error(`the canvas is ${size[0]} x ${size[1]} shown at ${size[2]} x ${size[3]}`);
   }
   await playScript(page, options.script, options.native);
+  if (options.program === 'search_explorer') {
+    // The explorer's page keeps the lesson at Escape, and its address holds it.
+    const state = await page.evaluate(() => [document.body.dataset.state, location.hash]);
+    if (state[0] !== 'running' || !state[1].startsWith('#lesson=1&grid=')) {
+      throw new Error(`after Escape the explorer's page is ${state[0]} at "${state[1]}"`);
+    }
+    return;
+  }
   await waitForState(page, 'ended', 5000);
   const status = await page.textContent('#status');
   if (!/ended.*Reload the page to start it again/.test(status)) {

@@ -29,7 +29,9 @@ await runTest(async ({ options, siteUrl, context }) => {
       }
     },
   });
-  await page.reload();
+  // A fresh start: the page's address without the lesson it has kept there meanwhile.
+  await page.goto('about:blank');
+  await page.goto(`${siteUrl}search_explorer.html`);
   await waitForState(page, 'running');
   await playScript(page, options.open, options['open-native']);
 });

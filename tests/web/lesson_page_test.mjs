@@ -89,8 +89,8 @@ async function inFreshBrowser(address, body) {
   }
 }
 
-// How many pixels of the canvas's top left corner differ from a PNG of that size, once the
-// picture has had time to settle.
+// How many pixels of the parts of the picture the canvas shows (window.pathdemoPicture) differ
+// from the same parts of a PNG of the whole window, once the picture has had time to settle.
 async function differenceFromPng(page, pngBytes) {
   return page.evaluate(async (picture) => {
     const image = new Image();
@@ -104,13 +104,19 @@ async function differenceFromPng(page, pngBytes) {
     const expected = context.getImageData(0, 0, image.width, image.height).data;
     const deadline = performance.now() + 10000;
     for (;;) {
-      const shown = document.getElementById('canvas').getContext('2d')
-        .getImageData(0, 0, image.width, image.height).data;
+      const canvas = document.getElementById('canvas');
+      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       let count = 0;
-      for (let i = 0; i < expected.length; i += 4) {
-        if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
-            shown[i + 2] !== expected[i + 2]) {
-          ++count;
+      for (const part of window.pathdemoPicture.placed) {
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
+            const j = ((part.y + y) * image.width + part.x + x) * 4;
+            if (shown[i] !== expected[j] || shown[i + 1] !== expected[j + 1] ||
+                shown[i + 2] !== expected[j + 2]) {
+              ++count;
+            }
+          }
         }
       }
       if (count === 0 || performance.now() > deadline) {
@@ -239,9 +245,12 @@ const scenarios = {
       const canvas = document.getElementById('canvas');
       return [canvas.width, canvas.height];
     });
+    // The explorer's frame holds its key, step and result and a row of controls under the
+    // picture (panel_page_test.mjs reads them); here only the picture's fit counts.
+    const explorer = options.program === 'search_explorer';
     await course.evaluate((frameHeight) => {
       document.getElementById('lesson').height = String(frameHeight);
-    }, 600 * height / width);
+    }, 600 * height / width + (explorer ? 400 : 0));
     await course.waitForTimeout(100);
     const fit = await frame.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
@@ -251,11 +260,14 @@ const scenarios = {
       return { left: box.left, top: box.top, width: box.width, height: box.height,
                scrollWidth: page.scrollWidth, scrollHeight: page.scrollHeight,
                clientWidth: page.clientWidth, clientHeight: page.clientHeight,
-               others: shown('header, aside, .lesson-share, #status') };
+               // A notice (this frame's browser keeps nothing) is said over the picture.
+               others: shown('header, aside, .lesson-share') +
+                 shown('body:not([data-notice]) #status') };
     });
     const frameHeight = 600 * height / width;
     if (fit.left !== 0 || fit.top !== 0 || fit.width !== 600 || fit.height !== frameHeight ||
-        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight || fit.others !== 0) {
+        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight + (explorer ? 400 : 0) ||
+        fit.others !== 0) {
       throw new Error(`in a 600 px frame: ${JSON.stringify(fit)}`);
     }
     // Cells clicked in the frame, at its scale, and on the full page at 1:1, with the brush of

@@ -156,8 +156,10 @@ export async function readPpm(path) {
 }
 
 // Waits until the canvas shows the native picture, which a playback or a walk may take a while
-// to reach; fails with the pixels that still differ. The page compares, so only the verdict
-// crosses over to the test.
+// to reach; fails with the pixels that still differ. The canvas shows the parts of the picture
+// the page names (window.pathdemoPicture: the whole window, or the explorer's grid, or each of
+// its searches side by side), each where the page placed it. The page compares, so only the
+// verdict crosses over to the test.
 export async function expectPicture(page, picturePath, timeout = WAIT) {
   const picture = await readPpm(picturePath);
   const result = await page.evaluate(async ({ rgb, width, timeout }) => {
@@ -169,16 +171,21 @@ export async function expectPicture(page, picturePath, timeout = WAIT) {
       const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
       const wrong = [];
       let count = 0;
-      for (let i = 0, j = 0; j < expected.length; i += 4, j += 3) {
-        if (data[i] !== expected[j] || data[i + 1] !== expected[j + 1] ||
-            data[i + 2] !== expected[j + 2]) {
-          if (wrong.length < 5) {
-            const pixel = j / 3;
-            wrong.push(`(${pixel % width}, ${Math.floor(pixel / width)}): canvas ` +
-                       `${data[i]},${data[i + 1]},${data[i + 2]} native ` +
-                       `${expected[j]},${expected[j + 1]},${expected[j + 2]}`);
+      for (const part of window.pathdemoPicture.placed) {
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
+            const j = ((part.y + y) * width + part.x + x) * 3;
+            if (data[i] !== expected[j] || data[i + 1] !== expected[j + 1] ||
+                data[i + 2] !== expected[j + 2]) {
+              if (wrong.length < 5) {
+                wrong.push(`(${part.x + x}, ${part.y + y}): canvas ` +
+                           `${data[i]},${data[i + 1]},${data[i + 2]} native ` +
+                           `${expected[j]},${expected[j + 1]},${expected[j + 2]}`);
+              }
+              ++count;
+            }
           }
-          ++count;
         }
       }
       if (count === 0 || performance.now() > deadline) {
@@ -213,14 +220,28 @@ async function sendHandled(page, events, send, what) {
 // Where each page's pointer is, in page coordinates (Playwright's starts at 0, 0).
 const pointers = new WeakMap();
 
+// A click at a point of the page that the program takes from the page's own controls (the
+// explorer's window buttons, which its canvas does not show), handled before the next input.
+async function clickThroughPage(page, point) {
+  const before = await page.evaluate(() => window.Module.passes ?? 0);
+  await page.evaluate(({ x, y }) => window.Module.clickAt(x, y), point);
+  await page.waitForFunction((passes) => (window.Module.passes ?? 0) > passes, before,
+                             { timeout: WAIT });
+}
+
 // Input to the canvas of a page, each handled by the program before the next is made.
-// Positions are the canvas's; a move that goes nowhere, and a press or a release away from
-// the canvas, send the canvas nothing.
+// Positions are the window's, at 1:1 from the canvas's corner; a move that goes nowhere sends
+// the canvas nothing. A press and release away from the canvas are, on the explorer's page
+// (whose canvas shows the grid and not the window's buttons), the click its controls make
+// there; elsewhere they send nothing.
 export async function canvasInput(page) {
   const box = await page.locator('#canvas').boundingBox();
   const pointer = () => pointers.get(page) ?? { x: 0, y: 0 };
   const over = ({ x, y }) => x >= box.x && y >= box.y && x < box.x + box.width &&
     y < box.y + box.height;
+  const partOfWindow = await page.evaluate(() =>
+    document.body.dataset.program === 'search_explorer');
+  let pressedOutside = false;
   return {
     async move(x, y) {
       const from = pointer();
@@ -230,14 +251,31 @@ export async function canvasInput(page) {
       await sendHandled(page, moved && over(to) ? 1 : 0,
                         () => page.mouse.move(to.x, to.y), `a move to ${x}, ${y}`);
     },
+    // The page's own elements under a point away from the explorer's canvas are not
+    // pressed: the click is the program's.
     async down() {
-      await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.down(), 'a press');
+      pressedOutside = partOfWindow && !over(pointer());
+      if (!pressedOutside) {
+        await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.down(), 'a press');
+      }
     },
     async up() {
+      if (pressedOutside) {
+        pressedOutside = false;
+        await clickThroughPage(page, pointer());
+        return;
+      }
       await sendHandled(page, over(pointer()) ? 1 : 0, () => page.mouse.up(), 'a release');
     },
-    // A key pressed and let go; Escape ends the program, which then makes no further pass.
+    // A key pressed and let go; Escape ends the program, which then makes no further pass,
+    // but for the explorer's page, which keeps its lesson and says so.
     async press(key) {
+      if (key === 'Escape' && partOfWindow) {
+        await page.keyboard.press(key);
+        await page.waitForFunction(() => /lesson stays/.test(
+          document.getElementById('status').textContent), null, { timeout: WAIT });
+        return;
+      }
       if (key === 'Escape') {
         await page.keyboard.press(key);
         await waitForState(page, 'ended');

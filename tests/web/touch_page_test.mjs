@@ -20,6 +20,9 @@ const GRIDS = { demo: { cell: 24 }, stealth_demo: { cell: 8 },
 const DEMO_LESSON = [
   ['brush', 9], ['tap', [5, 5]],
   ['brush', 5], ['drag', [[3, 10], [4, 10], [5, 10], [6, 10], [7, 10], [8, 10]]],
+  // A quick swipe: the finger reported at its ends only; the mouse through every cell.
+  ['brush', 9], ['swipe', [[2, 14], [3, 14], [4, 14], [5, 14], [6, 14], [7, 14], [8, 14],
+                           [9, 14], [10, 14], [11, 14], [12, 14], [13, 14], [14, 14]]],
   ['brush', 0], ['place', 'Start', 's', [2, 2]], ['place', 'Goal', 'g', [12, 8]],
   ['picture', 'edited'],
   // Two steps in every frame, so the playback is soon over.
@@ -40,8 +43,12 @@ const LESSONS = {
   ],
   search_explorer: [
     ['brush', 9], ['drag', [[10, 3], [10, 4], [10, 5], [10, 6], [10, 7], [10, 8]]],
+    ['swipe', [[12, 1], [13, 1], [14, 1], [15, 1], [16, 1], [17, 1], [18, 1], [19, 1], [20, 1],
+               [21, 1], [22, 1]]],
     ['brush', 0], ['place', 'Start', 's', [2, 5]], ['place', 'Goal', 'g', [20, 6]],
-    ['button', 'A*', [320, 568]], ['picture', 'end'],
+    // The window's button row is not on the explorer page's canvas, which shows the grid: the
+    // page's button clicked with the mouse.
+    ['button', 'A*', null], ['picture', 'end'],
     ['button', '|◀ Start', null, 'Home'], ['button', '1 ▶', null, 'ArrowRight'],
     ['button', '1 ▶', null, 'ArrowRight'], ['button', '1 ▶', null, 'ArrowRight'],
     ['picture', 'step 3'],
@@ -78,9 +85,9 @@ async function byTouch(page, grid, [what, a, b, c]) {
     case 'tap':
       await page.touchscreen.tap(...await pointOf(page, centre(grid, a)));
       break;
-    case 'drag': {
+    case 'drag': case 'swipe': {
       const points = [];
-      for (const cell of a) {
+      for (const cell of what === 'swipe' ? [a[0], a[a.length - 1]] : a) {
         points.push(await pointOf(page, centre(grid, cell)));
       }
       await touchDrag(page, points);
@@ -110,15 +117,20 @@ async function byMouseAndKeys(page, grid, [what, a, b, c]) {
       await page.mouse.down();
       await page.mouse.up();
       break;
-    case 'drag':
-      await move(centre(grid, a[0]));
+    case 'drag': case 'swipe': {
+      // A hand on a mouse moves a little in the cell it pressed, which paints it, as the
+      // finger's way does from where it lands.
+      const [x, y] = centre(grid, a[0]);
+      await move([x, y]);
       await page.mouse.down();
+      await move([x + 2, y]);
       for (const cell of a.slice(1)) {
         await page.waitForTimeout(30);
         await move(centre(grid, cell));
       }
       await page.mouse.up();
       break;
+    }
     case 'place':
       await move(centre(grid, c));
       await page.keyboard.press(b);
@@ -128,6 +140,10 @@ async function byMouseAndKeys(page, grid, [what, a, b, c]) {
         await move(b);
         await page.mouse.down();
         await page.mouse.up();
+      } else if (c === undefined) {
+        // The keys go to the picture again afterwards, as after clicking it.
+        await controlButton(page, a).click();
+        await page.focus('#canvas');
       } else {
         await page.keyboard.press(c === ' ' ? 'Space' : c);
       }

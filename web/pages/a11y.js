@@ -5,6 +5,7 @@
 
 (function () {
   const announcer = document.getElementById('announcer');
+  const resultLine = document.getElementById('result-line');
   const program = document.body.dataset.program;
   // A change is said once it has held this long, so a playback is not read record by record.
   const SETTLE_MS = 600;
@@ -115,6 +116,10 @@
       setInterval(() => {
         if (document.body.dataset.state === 'running') {
           const text = Module.UTF8ToString(Module._web_resultText());
+          // Shown as well as said: the line under the picture.
+          if (resultLine.textContent !== text) {
+            resultLine.textContent = text;
+          }
           // The walk's count of cells left is said when the walk starts, not at every step.
           if (text !== '' && !(text.startsWith('Walking') && said.startsWith('Walking'))) {
             announce(text);

@@ -75,6 +75,36 @@
   }
   window.addEventListener('hashchange', openChangedFragment);
 
+  // The explorer's lesson is kept in the address as the learner works (the grid, the rules,
+  // the key and the step shown), so a reload, the back button or a bookmark brings it back. A
+  // picture that cannot be put in a link leaves the address as it was.
+  if (document.body.dataset.program === 'search_explorer') {
+    const KEEP_AFTER_MS = 400;
+    let timer = null;
+    const keepInAddress = function () {
+      timer = null;
+      if (!Module.loopStarted || document.body.dataset.state !== 'running' ||
+          !Module._web_copyLesson()) {
+        return;
+      }
+      const hash = '#' + lessonText();
+      if (location.hash !== hash) {
+        history.replaceState(history.state, '', hash);
+        // The address now names what is shown: only another fragment opens another lesson.
+        shownFragment = hash.slice(1);
+      }
+    };
+    const before = Module.onPass;
+    Module.onPass = function () {
+      if (before) {
+        before();
+      }
+      if (timer === null && Module.loopStarted) {
+        timer = setTimeout(keepInAddress, KEEP_AFTER_MS);
+      }
+    };
+  }
+
   copyButton.addEventListener('click', function () {
     if (!Module.loopStarted) {
       say('The program has not started yet.');

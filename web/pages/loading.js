@@ -87,4 +87,24 @@
   });
   // The progress counts the program's code and every pack from the start.
   showProgress(packs.length + 1);
+
+  // A load that neither ends nor fails (a frame whose server does not let its fetches through,
+  // a stalled network) is said, with what is still missing, instead of waiting for ever.
+  const WATCHDOG_MS = 30000;
+  const arrived = packs.map(() => false);
+  arrivals.forEach((arrival, i) => arrival.then(() => { arrived[i] = true; }, () => {}));
+  setTimeout(() => {
+    if (document.body.dataset.state !== 'loading') {
+      return;
+    }
+    const missing = packs.filter((name, i) => !arrived[i]).map((name) => `assets/${name}`);
+    if (typeof Module._main !== 'function') {
+      missing.unshift(`${document.body.dataset.program}.js and .wasm`);
+    }
+    document.body.dataset.state = 'failed';
+    status.textContent = `The program has not loaded after ${WATCHDOG_MS / 1000} s` +
+      (missing.length > 0 ? `: still waiting for ${missing.join(', ')}` : '') +
+      '. In a frame of another site the server must allow the page\'s downloads ' +
+      '(Access-Control-Allow-Origin). Reload the page to try again.';
+  }, WATCHDOG_MS);
 })();

@@ -459,6 +459,20 @@
       event.stopImmediatePropagation();
     }
   }, true);
+  // On the explorer's page Escape never ends the program: the lesson and the address stay
+  // as they are, and the page says so.
+  if (explorerPage) {
+    canvas.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') {
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        if (running) {
+          status.textContent = 'Escape ends the desktop program; on this page the lesson ' +
+            'stays as it is, and the address keeps it.';
+        }
+      }
+    }, true);
+  }
   // Keys typed into the picture do not scroll the page.
   canvas.addEventListener('keypress', function (event) { event.preventDefault(); });
   // Nor do the keys without a character, which have no keypress (the explorer steps with them).
@@ -492,8 +506,17 @@
     preRun: stealthPage ? [placeMap] : explorerPage ? [placeGrid] : [],
     onRuntimeInitialized: function () {
       running = true;
-      setState('running', 'Running. Click the picture, then use the mouse and the keys.' +
+      // A phone has no keys: its user taps the picture and the buttons under it.
+      const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      setState('running', (touch
+        ? 'Running. Tap or drag on the picture, and use the buttons under it.'
+        : 'Running. Click the picture, then use the mouse and the keys, or the buttons.') +
         (notice ? ' ' + notice : ''));
+      // A course page's frame hides the status line while the program runs, but not a notice.
+      if (notice) {
+        document.body.dataset.notice = '';
+        setTimeout(function () { delete document.body.dataset.notice; }, 15000);
+      }
       canvas.focus();
     },
     // After main: a program whose loop never started ended at start-up, and its one line says

@@ -23,6 +23,11 @@
     const g = Math.max(0, 255 - (weight - 1) * 28);
     return `rgb(${g}, ${g}, ${g})`;
   }
+  // Black on a light swatch, white on a dark one.
+  function inkOn(colour) {
+    const [r, g, b] = colour.match(/\d+/g).map(Number);
+    return 0.299 * r + 0.587 * g + 0.114 * b > 140 ? '#000' : '#fff';
+  }
   const STEALTH_LEVELS = ['rgb(11, 81, 19)', 'rgb(33, 155, 44)', 'rgb(114, 218, 124)',
                           'rgb(119, 84, 59)', 'rgb(128, 128, 128)', 'rgb(0, 0, 0)'];
 
@@ -233,6 +238,46 @@
     apply(cellAt(point.pageX, point.pageY));
   }
 
+  // The explorer's touch modes: a finger paints (Paint) or shows the figures of the cell it
+  // taps (Inspect). While a search is shown a tap in Paint inspects too, since painting would
+  // drop the search, until Paint is chosen again to paint over it.
+  let touchMode = 'paint';
+  let paintOverTrace = false;
+  const modeButtons = {};
+  function traceShown() {
+    return document.querySelector('#panel-first [data-section="step"]') !== null;
+  }
+  function setTouchMode(mode) {
+    touchMode = mode;
+    paintOverTrace = mode === 'paint' && traceShown();
+    for (const [name, element] of Object.entries(modeButtons)) {
+      element.setAttribute('aria-pressed', String(name === mode));
+    }
+    hint.textContent = '';
+  }
+  function onTouchInspect(event) {
+    if (program !== 'search_explorer' || armed !== null || event.target !== canvas) {
+      return;
+    }
+    const point = event.changedTouches[0];
+    if (!insideGrid(point.pageX, point.pageY)) {
+      return;
+    }
+    if (!traceShown()) {
+      paintOverTrace = false;
+    }
+    const guarded = touchMode === 'paint' && traceShown() && !paintOverTrace;
+    if (touchMode !== 'inspect' && !guarded) {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+    cursorCell = cellAt(point.pageX, point.pageY);
+    Module.pointAt(...cellCentre(cursorCell));
+    hint.textContent = guarded ? 'A search is shown: the tap shows the cell\'s figures and ' +
+      'paints nothing. Tap Paint to paint over it (the search is then dropped).' : '';
+  }
+
   // The pointer's last cell, where the keyboard's choosing starts.
   function followPointer(event) {
     const point = event.changedTouches ? event.changedTouches[0] : event;
@@ -269,6 +314,7 @@
       });
       element.className = 'swatch';
       element.style.setProperty('--swatch', item.colour);
+      element.style.setProperty('--swatch-ink', inkOn(item.colour));
       element.setAttribute('aria-pressed', 'false');
       brushes.appendChild(element);
       return element;
@@ -276,14 +322,31 @@
     function choose(n) {
       brushButtons.forEach((element, i) => element.setAttribute('aria-pressed', String(i === n)));
     }
-    // The demos start with brush 0; the stealth map's brush starts at level 1, of no key.
-    choose(program === 'stealth_demo' ? -1 : 0);
+    // The demos start with brush 0, or the brush of the link's lesson (its weight, 1 to 10:
+    // the key one less); the stealth map's brush starts at level 1, of no key.
+    const linked = /[#&]brush=(\d+(?:\.\d+)?)(?:&|$)/.exec(location.hash);
+    const linkedKey = linked ? Math.round(Number(linked[1])) - 1 : -1;
+    choose(program === 'stealth_demo' ? -1
+      : linkedKey >= 0 && linkedKey < brushButtons.length ? linkedKey : 0);
     canvas.addEventListener('keydown', (event) => {
       if (/^[0-9]$/.test(event.key) && Number(event.key) < brushButtons.length) {
         choose(Number(event.key));
       }
     });
     panel.appendChild(brushes);
+
+    if (program === 'search_explorer') {
+      const modes = group('Touch');
+      for (const [mode, label, title] of [
+        ['paint', 'Paint', 'a finger paints with the brush'],
+        ['inspect', 'Inspect', 'a tap shows the cell\'s figures']]) {
+        const element = button(label, title, () => setTouchMode(mode));
+        element.setAttribute('aria-pressed', String(mode === touchMode));
+        modeButtons[mode] = element;
+        modes.appendChild(element);
+      }
+      panel.appendChild(modes);
+    }
 
     const places = group('Place');
     for (const place of layout.places) {
@@ -331,6 +394,7 @@
     const host = canvas.parentElement;
     host.addEventListener('mousedown', onArmedPress, true);
     host.addEventListener('touchstart', onArmedPress, { capture: true, passive: false });
+    host.addEventListener('touchstart', onTouchInspect, { capture: true, passive: false });
     canvas.addEventListener('mousemove', followPointer);
     canvas.addEventListener('touchstart', followPointer, { passive: true });
     window.addEventListener('resize', () => { if (armed !== null) { showCursor(); } });

@@ -148,6 +148,7 @@ mergeInto(LibraryManager.library, {
     // it leaves. Only the first finger counts; the default actions (scrolling, zooming, the
     // mouse events the browser would make up after a tap) are stopped.
     touchId: null,
+    lastTouch: null,
 
     touchOf: function(event) {
       for (var i = 0; i < event.changedTouches.length; ++i) {
@@ -166,16 +167,37 @@ mergeInto(LibraryManager.library, {
       var touch = event.changedTouches[0];
       webInput.touchId = touch.identifier;
       webInput.heldButtons[0] = true;
+      webInput.lastTouch = { pageX: touch.pageX, pageY: touch.pageY };
       webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, touch));
       webInput.push(webInput.mouse(webInput.BUTTON_DOWN, 0, touch));
     },
 
+    // A finger reports where it is a few times a frame, far apart on a quick swipe; a mouse
+    // reports every few pixels. So the finger's way from its last place is given as motion at
+    // most this many picture pixels apart, and a wall drawn with it has no gaps: every cell on
+    // the line gets the motion that paints it (the smallest cells are 8 pixels).
+    TOUCH_STEP: 3,
+
     onTouchMove: function(event) {
       event.preventDefault();
       var touch = webInput.touchOf(event);
-      if (touch !== null) {
-        webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, touch));
+      if (touch === null) {
+        return;
       }
+      var from = webInput.lastTouch;
+      var canvas = Module['canvas'];
+      var rect = canvas.getBoundingClientRect();
+      var scale = rect.width > 0 ? canvas.width / rect.width : 1;
+      var dx = touch.pageX - from.pageX;
+      var dy = touch.pageY - from.pageY;
+      var steps = Math.ceil(Math.max(Math.abs(dx), Math.abs(dy)) * scale / webInput.TOUCH_STEP);
+      for (var i = 1; i < steps; ++i) {
+        webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0,
+                                     { pageX: from.pageX + dx * i / steps,
+                                       pageY: from.pageY + dy * i / steps }));
+      }
+      webInput.lastTouch = { pageX: touch.pageX, pageY: touch.pageY };
+      webInput.push(webInput.mouse(webInput.MOUSE_MOTION, 0, touch));
     },
 
     onTouchEnd: function(event) {
@@ -232,7 +254,13 @@ mergeInto(LibraryManager.library, {
     keyboard.addEventListener('keyup', webInput.onKeyUp);
     window.addEventListener('blur', webInput.releaseHeldKeys);
     document.addEventListener('visibilitychange', webInput.releaseHeldKeys);
-    window.addEventListener('unload', webInput.onUnload);
+    // pagehide, not unload, which would keep the page out of the back/forward cache: a page
+    // kept there goes on where it was when it comes back.
+    window.addEventListener('pagehide', function(event) {
+      if (!event.persisted) {
+        webInput.onUnload();
+      }
+    });
     Module['pressKey'] = webInput.pressKey;
     Module['pointAt'] = webInput.pointAt;
     Module['clickAt'] = webInput.clickAt;

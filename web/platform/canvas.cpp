@@ -5,9 +5,15 @@
 
 namespace {
 
-// The canvas (Module.canvas) is the page's.
+// The canvas (Module.canvas) is the page's. A page that shows parts of the picture (the
+// explorer's: its grid, its panel being text of the page) takes the picture itself
+// (Module.sizePicture, Module.showPicture).
 // clang-format off
 EM_JS(void, sizeCanvas, (int width, int height), {
+    if (Module['sizePicture']) {
+        Module['sizePicture'](width, height);
+        return;
+    }
     var canvas = Module['canvas'];
     canvas.width = width;
     canvas.height = height;
@@ -21,6 +27,10 @@ EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
         Module['webContext'] = canvas.getContext('2d');
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    if (Module['showPicture']) {
+        Module['showPicture'](new ImageData(bytes, width, height));
+        return;
+    }
     Module['webContext'].putImageData(new ImageData(bytes, width, height), 0, 0);
 });
 // clang-format on

@@ -1,0 +1,28 @@
+// The window's panel for a page: the same lines the window draws, with the parts of the
+// picture the page shows beside them.
+#include "explorer_panel_page.h"
+
+#include "explorer_app.h"
+#include "side_by_side_text.h"
+#include "side_by_side_view.h"
+
+namespace explorer {
+
+PanelPage currentPanelPage(const ExplorerState& s) {
+    PanelPage page;
+    if (!s.comparing) {
+        page.regions.push_back({0, 0, kGridAreaWidth, kGridAreaHeight});
+        page.columns = explorerPanelColumns(s);
+        return page;
+    }
+    page.sideBySide = true;
+    for (std::size_t i = 0; i < s.comparedTraces.size(); ++i) {
+        const Trace& trace = s.comparedTraces[i];
+        page.regions.push_back({tileLeft(i), 0, kTileWidth, kTileHeight});
+        page.panes.push_back(
+            sideBySideLines(trace, recordsAtSharedStep(trace, s.sideBySide.by, s.step)));
+    }
+    return page;
+}
+
+}  // namespace explorer
