@@ -519,6 +519,12 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
     appState.pathShown = 0;
 }
 
+void drawFramedStepPicture(const Trace& trace, std::int32_t k) {
+    drawStepPicture(trace, k);
+    drawGridCoordinates(demoScreen->surface,
+                        GridView(kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight));
+}
+
 void drawExplorer(ExplorerState& s) {
     Screen& screen = *demoScreen;
     const bool demoPicture = !s.largeGrid && s.view.isDemoView();

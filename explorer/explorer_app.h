@@ -133,6 +133,9 @@ PanelColumns explorerPanelColumns(const ExplorerState& s);
 // renderer: the marks and links of the first k records, and the path at the end, as the demos
 // draw it once their playback has run out.
 void drawStepPicture(const Trace& trace, std::int32_t k);
+// The same with the window's own layer over it (the coordinates), as the pictures written to
+// files show the demos' grid.
+void drawFramedStepPicture(const Trace& trace, std::int32_t k);
 
 // The caption, size and buttons of the window, for start-up.
 const WindowLayout& explorerLayout();

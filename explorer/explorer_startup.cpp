@@ -8,7 +8,6 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
-#include "grid_coordinates.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
@@ -163,10 +162,7 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     bool encoded = false;
     if (trace.setup.isDemoSize()) {
         installDemoSetup(trace.setup);
-        drawStepPicture(trace, step);
-        // The window's own layer over the demos' picture, as the window draws it.
-        drawGridCoordinates(demoScreen->surface,
-                            GridView(kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight));
+        drawFramedStepPicture(trace, step);
         encoded = encodeScaledPng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
                                   kGridHeight * kCellSize, options.scale, png, reason);
     } else {

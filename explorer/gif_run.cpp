@@ -23,7 +23,7 @@ namespace explorer {
 namespace {
 
 RgbPicture framePicture(const Trace& trace, std::int32_t step, int scale) {
-    drawStepPicture(trace, step);
+    drawFramedStepPicture(trace, step);
     RgbPicture picture;
     picture.width = kGridWidth * kCellSize * scale;
     picture.height = kGridHeight * kCellSize * scale;
