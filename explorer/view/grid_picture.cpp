@@ -259,7 +259,8 @@ void drawPath(SDL_Surface* surface, const GridView& view, const std::vector<Cell
     }
 }
 
-// A marker keeps at least three pixels, so it shows when cells are smaller than that.
+// A marker keeps at least nine pixels, so the start and the goal stand out of the open
+// cells' fringe on a large map whatever the zoom.
 void drawMarker(SDL_Surface* surface, const GridView& view, std::int32_t x, std::int32_t y,
                 SDL_Surface* bitmap, Colour colour) {
     if (x == -1 || y == -1) {
@@ -271,7 +272,7 @@ void drawMarker(SDL_Surface* surface, const GridView& view, std::int32_t x, std:
              static_cast<int>(view.cellTop(y)));
         return;
     }
-    const int shown = std::max(size, 3);
+    const int shown = std::max(size, 9);
     const int left = static_cast<int>(view.centreX(x)) - shown / 2;
     const int top = static_cast<int>(view.centreY(y)) - shown / 2;
     fillRect(surface, left, top, shown, shown, colour);

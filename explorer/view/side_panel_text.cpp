@@ -106,6 +106,15 @@ void addOpenListLines(const Trace& trace, std::int32_t step, std::vector<PanelLi
     }
 }
 
+// The next pop's key is the next entry's too: the heap's order, not the key, decides.
+bool tieDecides(const Trace& trace, std::int32_t step) {
+    if (step >= static_cast<std::int32_t>(trace.steps.size())) {
+        return false;
+    }
+    const std::vector<OpenEntry> entries = openListAtStep(trace, step);
+    return entries.size() >= 2 && !entries[0].start && entries[0].key == entries[1].key;
+}
+
 void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelLine>& lines) {
     lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = trace != nullptr && step > 0
@@ -127,7 +136,11 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
     } else {
         lines.push_back({"Open list: no search yet", PanelTone::Heading});
     }
-    lines.push_back({""});
+    // Where a tie decides the next pop, the rule that breaks it, in the gap's row.
+    lines.push_back({input.trace != nullptr && tieDecides(*input.trace, input.step)
+                         ? "a tie: the heap's order decides, not first in, first out"
+                         : "",
+                     PanelTone::Quiet});
     addAlgorithmLines(input.trace, input.step, lines);
     return lines;
 }

@@ -68,6 +68,34 @@ def picture_at(trace, rows, k):
                           start=tuple(trace["start"]), goal=tuple(trace["goal"]), path=path)
 
 
+# The explorer's own layer over the demos' picture: each column's number along the top edge,
+# each row's (but the corner's) along the left, in digits of 3 x 5 pixels on white boxes.
+DIGITS = {"0": (7, 5, 5, 5, 7), "1": (2, 6, 2, 2, 7), "2": (7, 1, 7, 4, 7), "3": (7, 1, 7, 1, 7),
+          "4": (5, 5, 7, 1, 1), "5": (7, 4, 7, 1, 7), "6": (7, 4, 7, 5, 7), "7": (7, 1, 2, 2, 2),
+          "8": (7, 5, 7, 5, 7), "9": (7, 5, 7, 1, 7)}
+LABEL_INK = (40, 40, 40)
+
+
+def draw_label(image, text, left, top):
+    pixels = image.load()
+    for x in range(left, left + 4 * len(text) + 1):
+        for y in range(top, top + 7):
+            pixels[x, y] = (255, 255, 255)
+    for i, digit in enumerate(text):
+        for row, bits in enumerate(DIGITS[digit]):
+            for column in range(3):
+                if bits >> (2 - column) & 1:
+                    pixels[left + 1 + 4 * i + column, top + 1 + row] = LABEL_INK
+
+
+def with_coordinates(image):
+    for x in range(gp.GRID_W):
+        draw_label(image, str(x), x * gp.CELL, 0)
+    for y in range(1, gp.GRID_H):
+        draw_label(image, str(y), 0, y * gp.CELL)
+    return image
+
+
 class Explorer:
     def __init__(self, window, art, checks):
         self.window = window
@@ -82,7 +110,7 @@ class Explorer:
 
     def shows(self, picture, what):
         """Waits until the grid shows exactly the picture; the screenshot that does."""
-        expected = self.grid_of(picture.render(self.art)).tobytes()
+        expected = self.grid_of(with_coordinates(picture.render(self.art))).tobytes()
         last = [None]
 
         def matches():

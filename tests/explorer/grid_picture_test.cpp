@@ -156,3 +156,38 @@ TEST_F(GridPictureTest, EveryGroundLevelOfAStealthMapHasAShadeOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start and the goal are squares of nine pixels at least, at every zoom where a cell is
+// smaller, centred on their cell.
+TEST_F(GridPictureTest, TheStartAndTheGoalShowNinePixelsWideAtEveryZoom) {
+    GridSetup setup(kColumns, kRows);
+    setup.startX = 400;
+    setup.startY = 300;
+    // Far enough that its marker never covers the start's.
+    setup.goalX = 1400;
+    setup.goalY = 900;
+    GridView view(kColumns, kRows, kAreaWidth, kAreaHeight);
+    for (int zoom = view.zoomIndex(); zoom < explorer::kDemoZoom; ++zoom) {
+        GridPicture picture;
+        picture.setup = &setup;
+        // The start towards the middle of the area.
+        while (view.centreX(setup.startX) > kAreaWidth / 2 && view.panBy(-kAreaWidth / 4, 0)) {
+        }
+        while (view.centreY(setup.startY) > kAreaHeight / 2 && view.panBy(0, -kAreaHeight / 4)) {
+        }
+        explorer::drawGridPicture(surface_, view, picture);
+        const int x = static_cast<int>(view.centreX(setup.startX));
+        const int y = static_cast<int>(view.centreY(setup.startY));
+        const int size = std::max(view.zoom().pixels, 9);
+        EXPECT_EQ(colourAt(surface_, x - size / 2, y - size / 2), (Colour{30, 170, 60, 0}))
+            << "zoom " << zoom;
+        EXPECT_EQ(colourAt(surface_, x + (size - 1) / 2, y + (size - 1) / 2),
+                  (Colour{30, 170, 60, 0}))
+            << "zoom " << zoom;
+        view.zoomAround(x, y, 1);
+    }
+}
+
+}  // namespace

@@ -183,3 +183,33 @@ TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the next pop's key is the next entry's too, the panel says the heap's order decides;
+// elsewhere that row stays empty.
+TEST(SidePanel, WhereATieDecidesTheNextPopTheRuleIsStated) {
+    const explorer::GridSetup setup = makeAsciiSetup(kWorkedGrid);
+    const Trace trace = explorer::buildTrace(setup, SearchChoice::DirectionSign);
+    int ties = 0;
+    int others = 0;
+    for (std::int32_t step = 0; step < static_cast<std::int32_t>(trace.steps.size()); ++step) {
+        const std::vector<explorer::OpenEntry> entries = explorer::openListAtStep(trace, step);
+        const bool tie =
+            entries.size() >= 2 && !entries[0].start && entries[0].key == entries[1].key;
+        explorer::PanelInput input;
+        input.trace = &trace;
+        input.step = step;
+        input.setup = &setup;
+        bool said = false;
+        for (const explorer::PanelLine& line : explorer::sidePanelLines(input)) {
+            said |= line.text == "a tie: the heap's order decides, not first in, first out";
+        }
+        EXPECT_EQ(said, tie) << "step " << step;
+        (tie ? ties : others) += 1;
+    }
+    EXPECT_GT(ties, 0) << "the direction-sign key's many keys of -1 tie";
+    EXPECT_GT(others, 0);
+}
+
+}  // namespace
