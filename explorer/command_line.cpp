@@ -1,6 +1,7 @@
 // Reading the arguments: options with a value each, in any order, read through one table.
 #include "command_line.h"
 
+#include "generate_options.h"
 #include "quoted_text.h"
 
 #include <algorithm>
@@ -118,6 +119,11 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
+    {"--generate", nullptr, applyGenerate},
+    {"--seed", nullptr, applySeed},
+    {"--size", nullptr, applySize},
+    {"--density", nullptr, applyDensity},
+    {"--save", &ExplorerOptions::savePath, nullptr},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -130,8 +136,8 @@ const ValueOption* findValueOption(const std::string& name) {
 }
 
 // The file options whose "-" is standard output rather than a file of that name.
-constexpr std::string ExplorerOptions::*kOutputPaths[] = {&ExplorerOptions::exportPath,
-                                                          &ExplorerOptions::pngPath};
+constexpr std::string ExplorerOptions::*kOutputPaths[] = {
+    &ExplorerOptions::exportPath, &ExplorerOptions::pngPath, &ExplorerOptions::savePath};
 
 bool isStandardOutput(std::string ExplorerOptions::*path, const std::string& value) {
     return value == "-" && std::find(std::begin(kOutputPaths), std::end(kOutputPaths), path) !=
@@ -189,6 +195,9 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (!checkGenerateCombination(options, error)) {
+        return false;
+    }
     if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
         error =
             "--scen runs a scenario file on its own; give --export, --png, --link and "
@@ -201,8 +210,8 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
             "scenario lengths assume; leave out --diagonals and --heuristic";
         return false;
     }
-    if (isHeadless(options) && options.gridPath.empty()) {
-        error = "--export, --png and --link need a grid: --grid FILE";
+    if (isHeadless(options) && options.gridPath.empty() && !options.generate) {
+        error = "--export, --png and --link need a grid: --grid FILE or --generate KIND";
         return false;
     }
     if (!options.compareList.empty() && !options.exportPath.empty()) {
@@ -239,6 +248,10 @@ std::string composeUsage() {
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
+           "       search_explorer --generate " +
+           joinedGeneratedKindNames("|", "|") +
+           " [--seed N] [--size WxH]\n"
+           "                       [--density D] [--save OUT.txt] [--export ...] [...]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -252,7 +265,14 @@ std::string composeUsage() {
            "step, and --png writes that picture. --scen searches every problem of a scenario\n"
            "file on its map (MAP, or the one each line names, relative to the scenario file)\n"
            "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
-           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n";
+           "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n"
+           "--generate makes a grid instead of reading one: a maze, rooms with doors, random\n"
+           "walls and weights, or a spiral, from seed N (1 when not given), WxH cells (32x20\n"
+           "when not given); D is the share of walls of a random grid (0.25 when not given)\n"
+           "or of a maze's inner walls opened into loops (0). The start is the first ground\n"
+           "cell, the goal the one farthest from it. --save writes it as a grid file (the\n"
+           "same bytes for the same arguments); without --save, --export, --png or --link it\n"
+           "opens in the window, where Save writes grid.txt.\n";
 }
 
 }  // namespace
@@ -277,7 +297,8 @@ void resolveFileOptions(const char* startFolder, ExplorerOptions& options) {
 }
 
 bool isHeadless(const ExplorerOptions& options) {
-    return !options.exportPath.empty() || !options.pngPath.empty() || options.link;
+    return !options.exportPath.empty() || !options.pngPath.empty() || options.link ||
+           !options.savePath.empty();
 }
 
 const char* usageText() {

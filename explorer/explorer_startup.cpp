@@ -8,6 +8,7 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
+#include "generate_options.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
@@ -278,8 +279,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     GridSetup setup;
     GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, choices, message)) {
+    if (!obtainGrid(options, setup, choices, message) ||
+        !saveGeneratedGrid(options, setup, choices, message)) {
         return failWith(programName, message);
+    }
+    if (!options.savePath.empty() && options.exportPath.empty() && options.pngPath.empty() &&
+        !options.link) {
+        return EXIT_SUCCESS;
     }
     const SearchSettings settings = settingsFor(options, choices);
     // The page's link and the side-by-side picture hold a grid of the demos' size.
@@ -335,7 +341,10 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
-    if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
+    if (options.generate) {
+        std::string message;
+        loaded = obtainGrid(options, setup, choices, message);
+    } else if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
         if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);

@@ -185,6 +185,14 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
         {{"--scen", "a.scen", "--diagonals", "always"}, "leave out --diagonals and --heuristic"},
         {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
+        {{"--generate", "cave"}, "choose maze, rooms, random or spiral"},
+        {{"--generate", "maze", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--generate", "maze", "--size", "0x20"}, "--size needs WxH, each 1 to 2048"},
+        {{"--generate", "maze", "--density", "1.5"}, "--density needs a share from 0 to 1"},
+        {{"--generate", "spiral", "--density", "0.5"}, "shapes random grids and mazes"},
+        {{"--seed", "3", "--save", "g.txt"}, "go with --generate KIND"},
+        {{"--save", "g.txt"}, "go with --generate KIND"},
+        {{"--generate", "maze", "--grid", "g.txt"}, "leave out --grid and --scen"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
@@ -193,6 +201,32 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--generate", "random", "--seed", "9", "--size", "40x30", "--density", "0.4",
+                       "--save", "-", "--export", "t.json"},
+                      options, error))
+        << error;
+    EXPECT_TRUE(options.generate);
+    EXPECT_EQ(options.generation.kind, explorer::GeneratedKind::Random);
+    EXPECT_EQ(options.generation.seed, 9u);
+    EXPECT_EQ(options.generation.width, 40);
+    EXPECT_EQ(options.generation.height, 30);
+    EXPECT_EQ(options.generation.density, 400000u);
+    EXPECT_TRUE(explorer::isHeadless(options));
+
+    ExplorerOptions window;
+    ASSERT_TRUE(parse({"--generate", "maze"}, window, error)) << error;
+    EXPECT_FALSE(explorer::isHeadless(window)) << "a generated grid opens in the window";
+    EXPECT_EQ(window.generation.seed, 1u);
+
+    ExplorerOptions moved;
+    ASSERT_TRUE(parse({"--generate", "maze", "--save", "m.txt"}, moved, error)) << error;
+    explorer::resolveFileOptions("/home/u", moved);
+    EXPECT_EQ(moved.savePath, "/home/u/m.txt");
 }
 
 TEST(CommandLine, HelpAndVersionAreAnsweredInTheOrderGiven) {
@@ -223,7 +257,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 10) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 12) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 
@@ -237,14 +271,26 @@ TEST(CommandLine, RelativeFilesAreTakenFromTheStartFolder) {
         const char* scenario;
     };
     const Case cases[] = {
-        {"/home/u/work", {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
-         "/home/u/work/g.txt", "/home/u/work/t.json", "/home/u/work/sub/p.png", ""},
-        {"/home/u/work/", {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
-         "/home/u/work/../maze.map", "", "", "/home/u/work/maps/maze.map.scen"},
+        {"/home/u/work",
+         {"--grid", "g.txt", "--export", "t.json", "--png", "sub/p.png"},
+         "/home/u/work/g.txt",
+         "/home/u/work/t.json",
+         "/home/u/work/sub/p.png",
+         ""},
+        {"/home/u/work/",
+         {"--scen", "maps/maze.map.scen", "--grid", "../maze.map"},
+         "/home/u/work/../maze.map",
+         "",
+         "",
+         "/home/u/work/maps/maze.map.scen"},
         // Standard output stays standard output; a grid named - is a file of that name.
         {"/w", {"--grid", "-", "--export", "-", "--png", "-"}, "/w/-", "-", "-", ""},
-        {"/w", {"--grid", "/abs/g.txt", "--export", "/abs/t.json"}, "/abs/g.txt",
-         "/abs/t.json", "", ""},
+        {"/w",
+         {"--grid", "/abs/g.txt", "--export", "/abs/t.json"},
+         "/abs/g.txt",
+         "/abs/t.json",
+         "",
+         ""},
         // Without an absolute start folder the names stay relative to the working directory.
         {nullptr, {"--grid", "g.txt", "--export", "t.json"}, "g.txt", "t.json", "", ""},
         {"", {"--grid", "g.txt"}, "g.txt", "", "", ""},

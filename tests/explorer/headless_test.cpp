@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         for (const char* file : {"room.txt", "trace.json", "step.png", "bare.txt", "ok.json",
-                                 "p.png", "a.json", "out.fifo"}) {
+                                 "p.png", "a.json", "out.fifo", "maze.txt", "maze2.txt"}) {
             std::remove(file);
         }
         demo_test::resetProgramState();
@@ -436,6 +436,36 @@ TEST_F(Headless, AMapWithoutAStartOrGoalSaysHowToSearchIt) {
     EXPECT_EQ(errors,
               "search_explorer: room.txt: the map has no start; place both in the window "
               "(s and g), or run a scenario file with --scen\n");
+}
+
+TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
+    ExplorerOptions o;
+    o.generate = true;
+    o.generation.kind = explorer::GeneratedKind::Maze;
+    o.generation.seed = 12;
+    o.savePath = "maze.txt";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    o.savePath = "maze2.txt";
+    o.exportPath = "trace.json";
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string saved = test_support::readFileText("maze.txt");
+    EXPECT_EQ(saved, test_support::readFileText("maze2.txt")) << "the same bytes again";
+    EXPECT_EQ(saved.rfind("# maze, seed 12, 32 x 20\n", 0), 0u) << saved;
+
+    // The trace is the one of the saved file read back.
+    explorer::GridSetup read;
+    explorer::GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(saved, read, error)) << error.message;
+    EXPECT_EQ(test_support::readFileText("trace.json"),
+              explorer::traceJson(explorer::buildTrace(read, explorer::SearchSettings{})));
+
+    ExplorerOptions nowhere = o;
+    nowhere.exportPath.clear();
+    nowhere.savePath = "no-such-folder/maze.txt";
+    EXPECT_EQ(run(nowhere, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors.rfind("search_explorer: cannot write 'no-such-folder/maze.txt': ", 0), 0u)
+        << errors;
 }
 
 }  // namespace

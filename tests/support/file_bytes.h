@@ -17,6 +17,12 @@ inline std::vector<std::uint8_t> readFileBytes(const std::string& path) {
                                      std::istreambuf_iterator<char>());
 }
 
+// The same as text.
+inline std::string readFileText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // Makes or truncates the file and writes the bytes; false when that failed.
 inline bool writeFileBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
