@@ -3,6 +3,7 @@
 
 #include "generate_options.h"
 #include "quoted_text.h"
+#include "two_frontier_search.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,8 +42,8 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.settings.choice)) {
-        error = "unknown key " + quotedWord(value) + "; choose " + joinedSearchNames(", ", " or ");
+    if (!parseKeyName(value, options.settings)) {
+        error = "unknown key " + quotedWord(value) + "; choose " + joinedKeyNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
@@ -235,6 +236,9 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
+           "|\n"
+           "                       " +
+           joinedTwoFrontierNames("|", "|") +
            "]\n"
            "                       [--diagonals " +
            joinedDiagonalRuleNames("|", "|") +

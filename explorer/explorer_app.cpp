@@ -17,6 +17,7 @@
 #include "side_by_side_view.h"
 #include "step_state.h"
 #include "tick_source.h"
+#include "two_frontier_search.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,7 @@ constexpr int kSwatchLeft = 750;
 // A button's action takes no argument, so each key gets its own instance.
 template <int Index>
 void runKindAt() {
+    explorerState.settings.twoFrontiers = false;
     runSearch(kSearchKinds[Index].choice);
 }
 void openButton() {
@@ -228,7 +230,8 @@ void onKey(const SDL_keysym& key) {
             runSearch(s.settings.choice);
             break;
         case SDLK_k:
-            runSearch(nextSearchChoice(s.settings.choice));
+            cycleKey(s.settings);
+            runSearch(s.settings.choice);
             break;
         case SDLK_d:
             changeRule([](SearchSettings& t) { t.diagonals = nextDiagonalRule(t.diagonals); });

@@ -2,6 +2,7 @@
 #include "trace_json.h"
 
 #include "float_text.h"
+#include "two_frontier_search.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ std::string pointText(std::int32_t x, std::int32_t y) {
     return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
 }
 
-std::string stepJson(const TraceStep& step) {
+std::string stepJson(const TraceStep& step, bool twoFrontiers) {
     const StepRecord& r = step.record;
     std::string text = "{\"kind\": ";
     switch (r.kind) {
@@ -28,6 +29,9 @@ std::string stepJson(const TraceStep& step) {
         default:
             text += "\"parent\"";
             break;
+    }
+    if (twoFrontiers) {
+        text += step.record.backward ? ", \"frontier\": \"goal\"" : ", \"frontier\": \"start\"";
     }
     text += ", \"x\": " + std::to_string(r.x) + ", \"y\": " + std::to_string(r.y);
     if (r.kind == StepClose) {
@@ -46,7 +50,7 @@ std::string traceJson(const Trace& trace) {
     const TraceSummary& summary = trace.summary;
     const SearchSettings& settings = trace.settings;
     std::string text = "{\"key\": \"";
-    text += searchKind(settings.choice).name;
+    text += keyNameOf(settings);
     text += "\", \"diagonals\": \"";
     text += diagonalRuleRow(settings.diagonals).name;
     text += "\", \"heuristic\": \"";
@@ -56,7 +60,7 @@ std::string traceJson(const Trace& trace) {
             ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
         text += i == 0 ? "\n  " : ",\n  ";
-        text += stepJson(trace.steps[i]);
+        text += stepJson(trace.steps[i], usesTwoFrontiers(settings));
     }
     text += "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
             ", \"pops\": " + std::to_string(summary.pops) +
@@ -71,6 +75,10 @@ std::string traceJson(const Trace& trace) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    if (usesTwoFrontiers(settings)) {
+        text += ", \"meeting\": ";
+        text += summary.reached ? pointText(summary.meeting.x, summary.meeting.y) : "null";
+    }
     text += "}}\n";
     return text;
 }

@@ -45,10 +45,13 @@ struct SearchSettings {
     search::DiagonalRule diagonals = search::DiagonalRule::Always;
     HeuristicChoice heuristic = HeuristicChoice::Euclidean;
     float weight = kDefaultWeight;
+    // The key's two-frontier form: one search from the start and one from the goal.
+    bool twoFrontiers = false;
 
     bool operator==(const SearchSettings& other) const {
         return choice == other.choice && diagonals == other.diagonals &&
-               heuristic == other.heuristic && weight == other.weight;
+               heuristic == other.heuristic && weight == other.weight &&
+               twoFrontiers == other.twoFrontiers;
     }
     bool operator!=(const SearchSettings& other) const { return !(*this == other); }
 };

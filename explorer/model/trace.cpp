@@ -8,6 +8,7 @@
 #include "packed_steps.h"
 #include "search_keys.h"
 #include "step_log.h"
+#include "two_frontier_search.h"
 
 #include <cassert>
 
@@ -266,7 +267,62 @@ Trace traceAgainst(const GridSetup& setup, const SearchSettings& settings,
 
 }  // namespace
 
+void summarisePath(Trace& trace) {
+    const GridSetup& setup = trace.setup;
+    TraceSummary& summary = trace.summary;
+    ReplayCells cells(setup.cellCount());
+    const CheapestRoutes cheapest = cheapestRoutes(setup, trace.settings.diagonals);
+    if (summary.reached) {
+        // The path's own route, from the start on: each move's weight and its rounding.
+        Cell from{};
+        for (std::size_t i = summary.path.size(); i-- > 1;) {
+            const CellPosition& a = summary.path[i];
+            const CellPosition& b = summary.path[i - 1];
+            const int d = directionBetween(a.x, a.y, b.x, b.y);
+            cells.sums[setup.indexOf(b.x, b.y)] =
+                cells.sums[setup.indexOf(a.x, a.y)].plus(setup.at(b.x, b.y).weight, d);
+            Cell entered{};
+            entered.terrainCost = setup.at(b.x, b.y).weight;
+            from.pathCost = static_cast<float>(costOfStep(from, entered, d));
+        }
+        summary.pathCost = from.pathCost;
+        summary.exactPathCost = cells.sums[setup.indexOf(setup.goalX, setup.goalY)].total();
+        // Whichever search closed a cell first.
+        for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+            const TraceRecord& record = trace.steps[i].record;
+            const std::size_t cell = setup.indexOf(record.x, record.y);
+            if (record.kind == StepClose && !record.stale && cells.closedAt[cell] < 0) {
+                cells.closedAt[cell] = static_cast<std::int32_t>(i);
+            }
+        }
+    }
+    const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
+    summary.optimalKnown = cheapest.closed[goal];
+    if (summary.optimalKnown) {
+        summary.optimalCost = cheapest.cost[goal];
+        summary.exactOptimalCost = cheapest.sums[goal].total();
+        summary.cheapestPath = pathFromGoal(setup, cheapest.parents);
+    }
+    if (summary.reached && summary.optimalKnown) {
+        // Only closed cells can name their record; a path dearer than the cheapest always has
+        // one, the goal at the latest.
+        std::int32_t first = -1;
+        for (const CellPosition& at : summary.path) {
+            const std::size_t cell = setup.indexOf(at.x, at.y);
+            const bool costly = cells.sums[cell].total() > cheapest.sums[cell].total() + kSameCost;
+            if (costly && cells.closedAt[cell] >= 0 &&
+                (first < 0 || cells.closedAt[cell] < first)) {
+                first = cells.closedAt[cell];
+            }
+        }
+        summary.firstCostlyClose = first;
+    }
+}
+
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    if (usesTwoFrontiers(settings)) {
+        return buildTwoFrontierTrace(setup, settings);
+    }
     return traceAgainst(setup, settings, cheapestRoutes(setup, settings.diagonals), true);
 }
 
@@ -274,13 +330,15 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
     // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
     const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
     TracedComparison result;
-    result.trace = traceAgainst(setup, settings, cheapest, true);
+    result.trace = usesTwoFrontiers(settings) ? buildTwoFrontierTrace(setup, settings)
+                                              : traceAgainst(setup, settings, cheapest, true);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
         SearchSettings other = settings;
         other.choice = kSearchKinds[i].choice;
+        other.twoFrontiers = false;
         result.comparison[static_cast<std::size_t>(i)] =
-            other.choice == settings.choice ? result.trace.summary
-                                            : traceAgainst(setup, other, cheapest, false).summary;
+            other == settings ? result.trace.summary
+                              : traceAgainst(setup, other, cheapest, false).summary;
     }
     return result;
 }

@@ -16,7 +16,8 @@ namespace explorer {
 // 2048 cells a side (-1 for no parent), and whether a close step took a stale entry. It reads
 // and converts as a StepRecord does.
 struct TraceRecord {
-    TraceRecord() : kind(StepOpen), x(0), y(0), parentX(-1), parentY(-1), stale(false) {}
+    TraceRecord()
+        : kind(StepOpen), x(0), y(0), parentX(-1), parentY(-1), stale(false), backward(false) {}
     // NOLINTNEXTLINE(google-explicit-constructor): a trace holds the search's records as given.
     TraceRecord(const StepRecord& record)
         : kind(record.kind),
@@ -24,7 +25,8 @@ struct TraceRecord {
           y(record.y),
           parentX(record.parentX),
           parentY(record.parentY),
-          stale(false) {}
+          stale(false),
+          backward(false) {}
     // NOLINTNEXTLINE(google-explicit-constructor): as the demos' playback takes it.
     operator StepRecord() const {
         return StepRecord{static_cast<std::int32_t>(kind), static_cast<std::int32_t>(x),
@@ -39,6 +41,8 @@ struct TraceRecord {
     std::int64_t parentY : 13;
     // A close step that took an older entry of a cell already closed.
     bool stale : 1;
+    // A record of the frontier that searches from the goal, in a two-frontier search.
+    bool backward : 1;
 };
 
 struct TraceStep {
@@ -75,6 +79,9 @@ struct TraceSummary {
     // The first record that closed a cell of the path at a cost above that cell's cheapest,
     // as an index into the steps, or -1 when the path is the cheapest.
     std::int32_t firstCostlyClose = -1;
+    // A two-frontier search's cell where its cheapest route runs from one frontier into the
+    // other; (-1, -1) otherwise.
+    CellPosition meeting{-1, -1};
 };
 
 struct Trace {
@@ -100,6 +107,12 @@ struct TracedComparison {
     std::array<TraceSummary, kSearchChoiceCount> comparison{};
 };
 TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSettings& settings);
+
+// For a search that found its path in its own way (its steps, summary.reached and
+// summary.path, goal back to start, given): the path's stored and exact costs, the cheapest
+// route it is held against and the first close of a path cell dearer than its cheapest, as
+// buildTrace gives them.
+void summarisePath(Trace& trace);
 
 // The direction d with kNeighbourOffsets[d] leading from the parent to the cell, or -1.
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y);

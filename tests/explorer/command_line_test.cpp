@@ -1,5 +1,6 @@
 // What search_explorer makes of its arguments.
 #include "command_line.h"
+#include "two_frontier_search.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +122,18 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
         ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
         ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
     }
+    for (const explorer::TwoFrontierKind& kind : explorer::kTwoFrontierKinds) {
+        inUsage = usage.find(kind.name, inUsage);
+        inError = error.find(kind.name, inError);
+        ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
+        ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
+    }
     EXPECT_EQ(error,
-              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth or "
-              "weighted");
+              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
+              "weighted, bidi-astar, bidi-dijkstra or bidi-breadth");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
-              "[--key direction|distance|astar|dijkstra|breadth|weighted]");
+              "[--key direction|distance|astar|dijkstra|breadth|weighted|");
 }
 
 TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
@@ -203,6 +210,29 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
     }
 }
 
+TEST(CommandLine, ATwoFrontierKeyIsItsOneSidedKeyFromBothEnds) {
+    struct Case {
+        const char* name;
+        SearchChoice choice;
+    };
+    const Case cases[] = {{"bidi-astar", SearchChoice::AStar},
+                          {"bidi-dijkstra", SearchChoice::Dijkstra},
+                          {"bidi-breadth", SearchChoice::Breadth}};
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse({"--key", c.name}, options, error)) << error;
+        EXPECT_EQ(options.settings.choice, c.choice) << c.name;
+        EXPECT_TRUE(options.settings.twoFrontiers) << c.name;
+        EXPECT_STREQ(explorer::keyNameOf(options.settings), c.name);
+    }
+    ExplorerOptions later;
+    std::string error;
+    ASSERT_TRUE(parse({"--key", "bidi-astar", "--key", "astar"}, later, error)) << error;
+    EXPECT_FALSE(later.settings.twoFrontiers) << "the last --key counts";
+    EXPECT_FALSE(parse({"--key", "bidi-weighted"}, later, error)) << "no such two-frontier key";
+}
+
 TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {
     ExplorerOptions options;
     std::string error;
@@ -257,7 +287,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 12) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 13) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

@@ -5,6 +5,9 @@
 // overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
 // and no path step breaks its diagonal rule.
 #include "trace.h"
+#include "two_frontier_search.h"
+
+#include "ascii_setup.h"
 
 #include "random_setup.h"
 
@@ -487,6 +490,111 @@ TEST(SearchModel, OnOpenGroundTheRulesChangeTheMovesAndTheModelStillAgrees) {
                                modelFewestMoves(setup, rule), where);
         }
     }
+}
+
+// Whether a search's path is what its key promises by the model's own costs: the cheapest, or
+// the fewest moves for breadth-first, and found whenever the goal can be reached at all.
+bool keepsItsPromise(const GridSetup& setup, const explorer::Trace& trace,
+                     const std::array<double, kCells>& cheapest, int fewestMoves) {
+    const double optimum = cheapest[static_cast<std::size_t>(setup.goalX + setup.goalY * kW)];
+    const explorer::TraceSummary& summary = trace.summary;
+    if (summary.reached != std::isfinite(optimum)) {
+        return false;
+    }
+    if (!summary.reached) {
+        return true;
+    }
+    if (trace.settings.choice == SearchChoice::Breadth) {
+        return static_cast<int>(summary.path.size()) - 1 == fewestMoves;
+    }
+    return sameCost(exactCostOf(setup, summary.path), optimum);
+}
+
+// The two-frontier keys with the distances that never overestimate under the rule.
+std::vector<SearchSettings> twoFrontierSettings(DiagonalRule rule) {
+    std::vector<SearchSettings> all;
+    for (const explorer::TwoFrontierKind& kind : explorer::kTwoFrontierKinds) {
+        for (HeuristicChoice heuristic : kDistances) {
+            if (overestimates(heuristic, rule) ||
+                (kind.oneSided != SearchChoice::AStar && heuristic != HeuristicChoice::Zero)) {
+                continue;
+            }
+            SearchSettings s;
+            s.choice = kind.oneSided;
+            s.twoFrontiers = true;
+            s.diagonals = rule;
+            s.heuristic = heuristic;
+            all.push_back(s);
+        }
+    }
+    return all;
+}
+
+TEST(SearchModel, TwoFrontiersFindWhatTheirOneSidedFormsPromiseUnderEveryRule) {
+    std::mt19937 random(20270104);
+    for (int round = 0; round < 16; ++round) {
+        const GridSetup setup =
+            test_support::randomSetup(random, static_cast<int>(random() % 40), 1 + round % 9);
+        for (DiagonalRule rule : kRules) {
+            const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+            const int fewestMoves = modelFewestMoves(setup, rule);
+            for (const SearchSettings& s : twoFrontierSettings(rule)) {
+                const std::string where = describe(s, round) + " two frontiers";
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, fewestMoves)) << where;
+                expectPromisesHold(setup, trace, cheapest, fewestMoves, where);
+                const explorer::TraceSummary& summary = trace.summary;
+                if (summary.reached) {
+                    EXPECT_EQ(summary.path.front(),
+                              (explorer::CellPosition{setup.goalX, setup.goalY}))
+                        << where;
+                    EXPECT_EQ(summary.path.back(),
+                              (explorer::CellPosition{setup.startX, setup.startY}))
+                        << where;
+                    EXPECT_NE(std::find(summary.path.begin(), summary.path.end(), summary.meeting),
+                              summary.path.end())
+                        << where << " the meeting cell is on the path";
+                }
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// A short heavy route and a long light one: the frontiers first touch on the heavy one.
+const std::vector<std::string> kHeavyShortCut = {"S9G", "..."};
+
+TEST(SearchModel, TwoFrontiersThatStopAtTheFirstTouchAreCaught) {
+    SearchSettings s;
+    s.choice = SearchChoice::Dijkstra;
+    s.twoFrontiers = true;
+    s.diagonals = DiagonalRule::Never;
+    const GridSetup fixture = makeAsciiSetup(kHeavyShortCut);
+    const std::array<double, kCells> fixtureCheapest = modelCheapest(fixture, s.diagonals);
+    EXPECT_EQ(fixtureCheapest[2], 4.0) << "round below the heavy cell";
+    const explorer::Trace bounded = explorer::buildTwoFrontierTrace(fixture, s);
+    const explorer::Trace touched =
+        explorer::buildTwoFrontierTrace(fixture, s, explorer::MeetingRule::FirstTouch);
+    EXPECT_TRUE(keepsItsPromise(fixture, bounded, fixtureCheapest, -1));
+    EXPECT_FALSE(keepsItsPromise(fixture, touched, fixtureCheapest, -1))
+        << "the first touch is on the heavy cell, at cost 10";
+    EXPECT_EQ(touched.summary.meeting, (explorer::CellPosition{1, 0}));
+
+    // On random grids the check of the test above fails the first touch too.
+    std::mt19937 random(7);
+    int caught = 0;
+    for (int round = 0; round < 20; ++round) {
+        const GridSetup setup = test_support::randomSetup(random, 20, 9);
+        for (DiagonalRule rule : kRules) {
+            s.diagonals = rule;
+            const explorer::Trace trace =
+                explorer::buildTwoFrontierTrace(setup, s, explorer::MeetingRule::FirstTouch);
+            caught += keepsItsPromise(setup, trace, modelCheapest(setup, rule), -1) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(caught, 10);
 }
 
 }  // namespace
