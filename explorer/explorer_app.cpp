@@ -7,6 +7,7 @@
 #include "demo_input.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "frontier_picture.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
@@ -623,10 +624,16 @@ void goToStep(std::int32_t k) {
 void drawStepPicture(const Trace& trace, std::int32_t k) {
     showStepOnDemoGrid(trace, k);
     // pathShown belongs to the picture alone: outside it, s and g stay free to move the markers.
-    appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) ? 1 : 0;
+    // The links of a two-frontier search lead to both ends, so its path is drawn apart.
+    const bool ownPath = usesTwoFrontiers(trace.settings);
+    appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) && !ownPath ? 1 : 0;
     demoScreen->drawAll();
     drawGrid();
     appState.pathShown = 0;
+    drawFrontierMarks(
+        demoScreen->surface,
+        GridView(kGridWidth, kGridHeight, kGridWidth * kCellSize, kGridHeight * kCellSize), trace,
+        k, true);
 }
 
 void drawExplorer() {
@@ -649,6 +656,9 @@ void drawExplorer() {
     {
         // What is drawn over the grid stays inside its area.
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
+        if (!demoPicture && s.hasTrace && !s.comparing) {
+            drawFrontierMarks(screen.surface, s.view, s.trace, s.step, false);
+        }
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
         drawHoverFrame(screen);

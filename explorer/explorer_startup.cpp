@@ -8,6 +8,7 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
+#include "frontier_picture.h"
 #include "generate_options.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
@@ -143,6 +144,7 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsig
     picture.state = &state;
     picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
     drawGridPicture(surface, view, picture);
+    drawFrontierMarks(surface, view, trace, step, false);
     const bool encoded = encodePng(surface, 0, 0, width, height, png, reason);
     SDL_FreeSurface(surface);
     return encoded;

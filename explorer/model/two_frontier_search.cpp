@@ -67,6 +67,11 @@ const char* keyNameOf(const SearchSettings& settings) {
     return usesTwoFrontiers(settings) ? kind->name : searchKind(settings.choice).name;
 }
 
+const char* keyLabelOf(const SearchSettings& settings) {
+    return usesTwoFrontiers(settings) ? twoFrontierKind(settings.choice)->label
+                                      : searchKind(settings.choice).label;
+}
+
 bool parseKeyName(const std::string& name, SearchSettings& settings) {
     SearchChoice choice = settings.choice;
     if (parseSearchName(name, choice)) {

@@ -39,6 +39,9 @@ void cycleKey(SearchSettings& settings);
 // The name a trace, a file and the command line give the settings' key.
 const char* keyNameOf(const SearchSettings& settings);
 
+// How the panel names the settings' key.
+const char* keyLabelOf(const SearchSettings& settings);
+
 // Any key's name, one-sided or two-frontier: false, and the settings untouched, for none of
 // them; otherwise the key and twoFrontiers set.
 bool parseKeyName(const std::string& name, SearchSettings& settings);

@@ -3,6 +3,8 @@
 #include "float_text.h"
 #include "open_list.h"
 #include "panel_text.h"
+#include "two_frontier_panel_text.h"
+#include "two_frontier_search.h"
 
 #include <cstddef>
 
@@ -119,6 +121,9 @@ void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelL
 }  // namespace
 
 std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
+    if (input.trace != nullptr && usesTwoFrontiers(input.trace->settings)) {
+        return twoFrontierSidePanelLines(*input.trace, input.step);
+    }
     std::vector<PanelLine> lines;
     if (input.trace != nullptr) {
         addOpenListLines(*input.trace, input.step, lines);
@@ -132,6 +137,9 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
 
 // The next pop, for the frame the grid draws around it; false at the end or without one.
 bool nextPop(const Trace& trace, std::int32_t step, std::int32_t& x, std::int32_t& y) {
+    if (usesTwoFrontiers(trace.settings)) {
+        return twoFrontierNextPop(trace, step, x, y);
+    }
     if (step >= static_cast<std::int32_t>(trace.steps.size())) {
         return false;
     }
