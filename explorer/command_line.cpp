@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "generate_options.h"
+#include "key_names.h"
 #include "quoted_text.h"
 #include "two_frontier_search.h"
 
@@ -238,7 +239,7 @@ std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "|\n"
            "                       " +
-           joinedTwoFrontierNames("|", "|") +
+           joinedTwoFrontierNames("|", "|") + "|jps" +
            "]\n"
            "                       [--diagonals " +
            joinedDiagonalRuleNames("|", "|") +

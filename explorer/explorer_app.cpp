@@ -11,6 +11,8 @@
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
+#include "jump_point_search.h"
+#include "key_names.h"
 #include "key_repeat_check.h"
 #include "panel_view.h"
 #include "pointer.h"
@@ -518,6 +520,12 @@ void runSearch(SearchChoice choice) {
     s.redraw = true;
     const GridSetup setup = currentSetup();
     if (!markersPlaced(setup)) {
+        return;
+    }
+    std::string refusal;
+    if (usesJumpPoints(s.settings) && !jumpPointsFit(setup, s.settings, refusal)) {
+        s.hasTrace = false;
+        s.message = refusal;
         return;
     }
     TracedComparison built = buildTraceAndComparison(setup, s.settings);

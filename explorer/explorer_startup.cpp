@@ -15,6 +15,7 @@
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "grid_view.h"
+#include "jump_point_search.h"
 #include "main_loop.h"
 #include "output_file.h"
 #include "panel_view.h"
@@ -290,6 +291,11 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
         return EXIT_SUCCESS;
     }
     const SearchSettings settings = settingsFor(options, choices);
+    std::string refusal;
+    if (usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) {
+        std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
+        return 2;
+    }
     // The page's link and the side-by-side picture hold a grid of the demos' size.
     if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
         return failWith(programName, options.gridPath + ": --link and --compare take grids of " +

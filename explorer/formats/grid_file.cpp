@@ -3,6 +3,7 @@
 
 #include "character_text.h"
 #include "float_text.h"
+#include "key_names.h"
 #include "named_rows.h"
 #include "quoted_text.h"
 #include "text_lines.h"
@@ -320,7 +321,7 @@ bool checkWholeGrid(const GridReading& reading, const std::vector<TextLine>& lin
 std::string choiceLines(const SearchSettings& settings) {
     const SearchSettings plain;
     std::string text;
-    if (settings.choice != plain.choice || settings.twoFrontiers != plain.twoFrontiers) {
+    if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints) {
         text += std::string("key ") + keyNameOf(settings) + "\n";
     }
     if (settings.diagonals != plain.diagonals) {
@@ -342,6 +343,7 @@ SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices&
     const SearchSettings& given = choices.settings;
     settings.choice = choices.keyGiven ? given.choice : settings.choice;
     settings.twoFrontiers = choices.keyGiven ? given.twoFrontiers : settings.twoFrontiers;
+    settings.jumpPoints = choices.keyGiven ? given.jumpPoints : settings.jumpPoints;
     settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
     settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
     settings.weight = choices.weightGiven ? given.weight : settings.weight;

@@ -4,6 +4,7 @@
 
 #include "character_text.h"
 #include "float_text.h"
+#include "key_names.h"
 #include "quoted_text.h"
 #include "two_frontier_search.h"
 

@@ -2,6 +2,8 @@
 #include "trace_json.h"
 
 #include "float_text.h"
+#include "jump_point_search.h"
+#include "key_names.h"
 #include "two_frontier_search.h"
 
 #include <cstddef>
@@ -75,6 +77,10 @@ std::string traceJson(const Trace& trace) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    if (usesJumpPoints(settings)) {
+        text += ", \"scanned\": " + std::to_string(summary.scanned) +
+                ", \"pruned\": " + std::to_string(summary.pruned);
+    }
     if (usesTwoFrontiers(settings)) {
         text += ", \"meeting\": ";
         text += summary.reached ? pointText(summary.meeting.x, summary.meeting.y) : "null";

@@ -47,11 +47,13 @@ struct SearchSettings {
     float weight = kDefaultWeight;
     // The key's two-frontier form: one search from the start and one from the goal.
     bool twoFrontiers = false;
+    // A* over jump points, on grids of weight 1 only.
+    bool jumpPoints = false;
 
     bool operator==(const SearchSettings& other) const {
         return choice == other.choice && diagonals == other.diagonals &&
                heuristic == other.heuristic && weight == other.weight &&
-               twoFrontiers == other.twoFrontiers;
+               twoFrontiers == other.twoFrontiers && jumpPoints == other.jumpPoints;
     }
     bool operator!=(const SearchSettings& other) const { return !(*this == other); }
 };

@@ -5,6 +5,7 @@
 
 #include "grid.h"
 #include "grid_search_engine.h"
+#include "jump_point_search.h"
 #include "packed_steps.h"
 #include "search_keys.h"
 #include "step_log.h"
@@ -320,6 +321,9 @@ void summarisePath(Trace& trace) {
 }
 
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    if (usesJumpPoints(settings)) {
+        return buildJumpPointTrace(setup, settings);
+    }
     if (usesTwoFrontiers(settings)) {
         return buildTwoFrontierTrace(setup, settings);
     }
@@ -330,12 +334,14 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
     // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
     const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
     TracedComparison result;
-    result.trace = usesTwoFrontiers(settings) ? buildTwoFrontierTrace(setup, settings)
-                                              : traceAgainst(setup, settings, cheapest, true);
+    result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings)
+                       ? buildTrace(setup, settings)
+                       : traceAgainst(setup, settings, cheapest, true);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
         SearchSettings other = settings;
         other.choice = kSearchKinds[i].choice;
         other.twoFrontiers = false;
+        other.jumpPoints = false;
         result.comparison[static_cast<std::size_t>(i)] =
             other == settings ? result.trace.summary
                               : traceAgainst(setup, other, cheapest, false).summary;

@@ -82,6 +82,16 @@ struct TraceSummary {
     // A two-frontier search's cell where its cheapest route runs from one frontier into the
     // other; (-1, -1) otherwise.
     CellPosition meeting{-1, -1};
+    // Jump point search: every cell its jumps passed over (counted each time) and the
+    // neighbours it left out.
+    std::int32_t scanned = 0;
+    std::int32_t pruned = 0;
+};
+
+// A cell marked by the expansion that the close record at step closed.
+struct CellMark {
+    std::int32_t step;
+    CellPosition cell;
 };
 
 struct Trace {
@@ -89,6 +99,9 @@ struct Trace {
     GridSetup setup;
     std::vector<TraceStep> steps;
     TraceSummary summary;
+    // Jump point search only: the cells each expansion scanned and the neighbours it pruned.
+    std::vector<CellMark> scans;
+    std::vector<CellMark> prunedNeighbours;
 };
 
 // Runs the chosen search on the setup, which must have a start and a goal. stepLog must be

@@ -47,46 +47,6 @@ bool usesTwoFrontiers(const SearchSettings& settings) {
     return settings.twoFrontiers && twoFrontierKind(settings.choice) != nullptr;
 }
 
-void cycleKey(SearchSettings& settings) {
-    if (!usesTwoFrontiers(settings)) {
-        const SearchChoice next = nextSearchChoice(settings.choice);
-        // Past the last one-sided key come the two-frontier ones.
-        settings.twoFrontiers = static_cast<int>(next) == 0;
-        settings.choice = settings.twoFrontiers ? kTwoFrontierKinds[0].oneSided : next;
-        return;
-    }
-    const TwoFrontierKind* kind = twoFrontierKind(settings.choice);
-    const auto index = static_cast<int>(kind - kTwoFrontierKinds);
-    settings.twoFrontiers = index + 1 < kTwoFrontierCount;
-    settings.choice =
-        settings.twoFrontiers ? kTwoFrontierKinds[index + 1].oneSided : kSearchKinds[0].choice;
-}
-
-const char* keyNameOf(const SearchSettings& settings) {
-    const TwoFrontierKind* kind = twoFrontierKind(settings.choice);
-    return usesTwoFrontiers(settings) ? kind->name : searchKind(settings.choice).name;
-}
-
-const char* keyLabelOf(const SearchSettings& settings) {
-    return usesTwoFrontiers(settings) ? twoFrontierKind(settings.choice)->label
-                                      : searchKind(settings.choice).label;
-}
-
-bool parseKeyName(const std::string& name, SearchSettings& settings) {
-    SearchChoice choice = settings.choice;
-    if (parseSearchName(name, choice)) {
-        settings.choice = choice;
-        settings.twoFrontiers = false;
-        return true;
-    }
-    return parseTwoFrontierName(name, settings);
-}
-
-std::string joinedKeyNames(const std::string& separator, const std::string& lastSeparator) {
-    return joinedSearchNames(separator, separator) + separator +
-           joinedTwoFrontierNames(separator, lastSeparator);
-}
-
 namespace {
 
 constexpr std::int32_t kOpenListSize = 1024;

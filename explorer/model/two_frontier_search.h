@@ -32,23 +32,6 @@ std::string joinedTwoFrontierNames(const std::string& separator, const std::stri
 // Whether the settings ask for a two-frontier search of a key that has that form.
 bool usesTwoFrontiers(const SearchSettings& settings);
 
-// The key after the settings' one: the one-sided keys in their order, then the two-frontier
-// ones, round to the first.
-void cycleKey(SearchSettings& settings);
-
-// The name a trace, a file and the command line give the settings' key.
-const char* keyNameOf(const SearchSettings& settings);
-
-// How the panel names the settings' key.
-const char* keyLabelOf(const SearchSettings& settings);
-
-// Any key's name, one-sided or two-frontier: false, and the settings untouched, for none of
-// them; otherwise the key and twoFrontiers set.
-bool parseKeyName(const std::string& name, SearchSettings& settings);
-
-// Every key's name, the one-sided ones first: "direction, distance, ... or bidi-breadth".
-std::string joinedKeyNames(const std::string& separator, const std::string& lastSeparator);
-
 // When the search stops. Bounded is the search's own: stop once the cheapest meeting is no
 // dearer than the smallest keys of the two open lists allow any other to be (their sum without
 // a distance, the larger of them with one). FirstTouch stops at the first cell both frontiers

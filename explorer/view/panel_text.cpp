@@ -1,6 +1,7 @@
 // The panel's wording: where the search is, the cell under the pointer, and at the end how far
 // each key's path is from the cheapest.
 #include "panel_text.h"
+#include "key_names.h"
 #include "two_frontier_search.h"
 
 #include "float_text.h"

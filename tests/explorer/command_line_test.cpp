@@ -1,5 +1,6 @@
 // What search_explorer makes of its arguments.
 #include "command_line.h"
+#include "key_names.h"
 #include "two_frontier_search.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
     }
     EXPECT_EQ(error,
               "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
-              "weighted, bidi-astar, bidi-dijkstra or bidi-breadth");
+              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth or jps");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
               "[--key direction|distance|astar|dijkstra|breadth|weighted|");
@@ -231,6 +232,12 @@ TEST(CommandLine, ATwoFrontierKeyIsItsOneSidedKeyFromBothEnds) {
     ASSERT_TRUE(parse({"--key", "bidi-astar", "--key", "astar"}, later, error)) << error;
     EXPECT_FALSE(later.settings.twoFrontiers) << "the last --key counts";
     EXPECT_FALSE(parse({"--key", "bidi-weighted"}, later, error)) << "no such two-frontier key";
+
+    ExplorerOptions jumps;
+    ASSERT_TRUE(parse({"--key", "jps"}, jumps, error)) << error;
+    EXPECT_TRUE(jumps.settings.jumpPoints);
+    EXPECT_EQ(jumps.settings.choice, SearchChoice::AStar);
+    EXPECT_STREQ(explorer::keyNameOf(jumps.settings), "jps");
 }
 
 TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {

@@ -3,6 +3,7 @@
 // playback of the same search.
 #include "explorer_app.h"
 #include "explorer_startup.h"
+#include "key_names.h"
 #include "two_frontier_search.h"
 
 #include "app_state.h"
@@ -275,6 +276,8 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
     input.type('k');
     input.type('k');
     EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "bidi-breadth");
+    input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "jps");
     input.type('k');
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::DirectionSign);
     EXPECT_FALSE(explorerState.settings.twoFrontiers);

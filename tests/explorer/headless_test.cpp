@@ -468,4 +468,24 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
         << errors;
 }
 
+TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) {
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.jumpPoints = true;
+    o.exportPath = "trace.json";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_EQ(json.rfind("{\"key\": \"jps\"", 0), 0u) << json;
+    EXPECT_NE(json.find("\"scanned\": "), std::string::npos) << json;
+
+    ASSERT_TRUE(test_support::writeFileText("bare.txt",
+                                            explorer::formatGridText(makeAsciiSetup({"S4.G"}))));
+    o.gridPath = "bare.txt";
+    std::remove("trace.json");
+    EXPECT_EQ(run(o, errors), 2);
+    EXPECT_EQ(errors,
+              "search_explorer: jps takes grids whose ground all weighs 1; cell (1, 0) weighs 4\n");
+    EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << "nothing written";
+}
+
 }  // namespace

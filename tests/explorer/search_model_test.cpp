@@ -4,6 +4,7 @@
 // key, and the promises hold: Dijkstra finds the cheapest cost, A* with a distance that never
 // overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
 // and no path step breaks its diagonal rule.
+#include "jump_point_search.h"
 #include "trace.h"
 #include "two_frontier_search.h"
 
@@ -595,6 +596,94 @@ TEST(SearchModel, TwoFrontiersThatStopAtTheFirstTouchAreCaught) {
         }
     }
     EXPECT_GT(caught, 10);
+}
+
+// Uniform ground: walls at a share, every other cell of weight 1.
+GridSetup uniformSetup(std::mt19937& random, int wallPercent) {
+    GridSetup setup = test_support::randomSetup(random, wallPercent, 1);
+    return setup;
+}
+
+TEST(SearchModel, JumpPointsFindTheCheapestPathCellByCellUnderTheirRules) {
+    std::mt19937 random(20270105);
+    for (int round = 0; round < 40; ++round) {
+        const GridSetup setup = uniformSetup(random, static_cast<int>(random() % 45));
+        for (DiagonalRule rule : {DiagonalRule::Always, DiagonalRule::BothOpen}) {
+            for (HeuristicChoice heuristic :
+                 {HeuristicChoice::Euclidean, HeuristicChoice::Octile, HeuristicChoice::Zero}) {
+                SearchSettings s;
+                s.choice = SearchChoice::AStar;
+                s.jumpPoints = true;
+                s.diagonals = rule;
+                s.heuristic = heuristic;
+                const std::string where = describe(s, round) + " jps";
+                std::string refusal;
+                ASSERT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, -1)) << where;
+                // Every step of the path is one move the rule allows: the runs between jump
+                // points are listed cell by cell.
+                expectPromisesHold(setup, trace, cheapest, modelFewestMoves(setup, rule), where);
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+TEST(SearchModel, OnOpenGroundJumpPointsCloseFewerCellsThanAStar) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 10; ++round) {
+        // Ends far apart, so the search has open ground to cross.
+        GridSetup setup = uniformSetup(random, 5 + round);
+        setup.startX = 1;
+        setup.startY = 1 + round;
+        setup.goalX = 30;
+        setup.goalY = 18 - round;
+        setup.at(setup.startX, setup.startY) = explorer::CellTerrain{1, 1.0f};
+        setup.at(setup.goalX, setup.goalY) = explorer::CellTerrain{1, 1.0f};
+        for (DiagonalRule rule : {DiagonalRule::Always, DiagonalRule::BothOpen}) {
+            SearchSettings astar;
+            astar.diagonals = rule;
+            astar.heuristic = HeuristicChoice::Octile;
+            SearchSettings jps = astar;
+            jps.jumpPoints = true;
+            const explorer::Trace a = explorer::buildTrace(setup, astar);
+            const explorer::Trace j = explorer::buildTrace(setup, jps);
+            if (!a.summary.reached) {
+                continue;
+            }
+            const std::string where = describe(jps, round);
+            EXPECT_LT(j.summary.pops - j.summary.stale, a.summary.pops - a.summary.stale) << where;
+            EXPECT_TRUE(sameCost(j.summary.exactPathCost, a.summary.exactPathCost)) << where;
+            EXPECT_GT(j.summary.scanned, 0) << where;
+        }
+    }
+}
+
+TEST(SearchModel, JumpPointsRefuseWeightsAndRulesTheyCannotTake) {
+    GridSetup setup = makeAsciiSetup({"S..", ".3.", "..G"});
+    SearchSettings s;
+    s.jumpPoints = true;
+    s.diagonals = DiagonalRule::BothOpen;
+    std::string refusal;
+    EXPECT_FALSE(explorer::jumpPointsFit(setup, s, refusal));
+    EXPECT_EQ(refusal, "jps takes grids whose ground all weighs 1; cell (1, 1) weighs 3");
+    setup.at(1, 1) = explorer::CellTerrain{1, 1.0f};
+    EXPECT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+    for (DiagonalRule rule : {DiagonalRule::OneOpen, DiagonalRule::Never}) {
+        s.diagonals = rule;
+        EXPECT_FALSE(explorer::jumpPointsFit(setup, s, refusal));
+        EXPECT_EQ(refusal.rfind("jps runs under the diagonal rules always and both-open, not ", 0),
+                  0u)
+            << refusal;
+    }
+    // A wall's weight is no ground's.
+    setup.at(1, 1) = explorer::CellTerrain{0, 10.0f};
+    s.diagonals = DiagonalRule::Always;
+    EXPECT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
 }
 
 }  // namespace
