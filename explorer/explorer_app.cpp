@@ -638,10 +638,10 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
     demoScreen->drawAll();
     drawGrid();
     appState.pathShown = 0;
-    drawFrontierMarks(
-        demoScreen->surface,
-        GridView(kGridWidth, kGridHeight, kGridWidth * kCellSize, kGridHeight * kCellSize), trace,
-        k, true);
+    const GridView demoView(kGridWidth, kGridHeight, kGridWidth * kCellSize,
+                            kGridHeight * kCellSize);
+    drawFrontierMarks(demoScreen->surface, demoView, trace, k, true);
+    drawJumpMarks(demoScreen->surface, demoView, trace, k);
 }
 
 void drawExplorer() {
@@ -666,6 +666,7 @@ void drawExplorer() {
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
         if (!demoPicture && s.hasTrace && !s.comparing) {
             drawFrontierMarks(screen.surface, s.view, s.trace, s.step, false);
+            drawJumpMarks(screen.surface, s.view, s.trace, s.step);
         }
         drawCheapestPath(screen);
         drawNextPopFrame(screen);

@@ -146,6 +146,7 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, std::vector<unsig
     picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
     drawGridPicture(surface, view, picture);
     drawFrontierMarks(surface, view, trace, step, false);
+    drawJumpMarks(surface, view, trace, step);
     const bool encoded = encodePng(surface, 0, 0, width, height, png, reason);
     SDL_FreeSurface(surface);
     return encoded;

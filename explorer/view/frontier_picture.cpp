@@ -3,6 +3,7 @@
 
 #include "colour.h"
 #include "draw.h"
+#include "jump_point_search.h"
 #include "two_frontier_search.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@ constexpr Colour kGoalFrontier{kGoalFrontierRed, kGoalFrontierGreen, kGoalFronti
 constexpr Colour kMeetingColour{255, 150, 0, 0};
 constexpr Colour kPathColour{255, 0, 0, 0};
 constexpr int kPathRowOffsets[] = {0, 1, -1};
+constexpr Colour kScanned{kScannedRed, kScannedGreen, kScannedBlue, 0};
+constexpr Colour kPruned{110, 110, 110, 0};
 
 // A frame of the given thickness inside the cell, where the cell is large enough for one.
 void frameCell(SDL_Surface* surface, const GridView& view, std::int32_t x, std::int32_t y,
@@ -78,6 +81,29 @@ void drawFrontierMarks(SDL_Surface* surface, const GridView& view, const Trace& 
                        static_cast<int>(view.centreY(path[i - 1].y)) + offset,
                        static_cast<int>(view.centreX(path[i].x)),
                        static_cast<int>(view.centreY(path[i].y)) + offset, kPathColour);
+        }
+    }
+}
+
+void drawJumpMarks(SDL_Surface* surface, const GridView& view, const Trace& trace, std::int32_t k) {
+    const int size = view.zoom().pixels;
+    if (!usesJumpPoints(trace.settings) || size < 6) {
+        return;
+    }
+    // A mark belongs to the expansion whose close record is at its step: shown once that
+    // record is.
+    for (const CellMark& mark : trace.scans) {
+        if (mark.step < k) {
+            const int side = size / 3;
+            ::fillRect(surface, static_cast<int>(view.cellLeft(mark.cell.x)) + side,
+                       static_cast<int>(view.cellTop(mark.cell.y)) + side, side, side, kScanned);
+        }
+    }
+    for (const CellMark& mark : trace.prunedNeighbours) {
+        if (mark.step < k) {
+            const int side = std::max(2, size / 6);
+            ::fillRect(surface, static_cast<int>(view.cellLeft(mark.cell.x)) + 1,
+                       static_cast<int>(view.cellTop(mark.cell.y)) + 1, side, side, kPruned);
         }
     }
 }

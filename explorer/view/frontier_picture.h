@@ -21,6 +21,15 @@ std::vector<bool> reachedFromGoal(const Trace& trace, std::int32_t k);
 void drawFrontierMarks(SDL_Surface* surface, const GridView& view, const Trace& trace,
                        std::int32_t k, bool withPath);
 
+// Jump point search's scans and pruned neighbours up to step k, through the view: a small
+// square in the middle of each cell scanned, a smaller one in the corner of each neighbour
+// left out; nothing for other searches.
+void drawJumpMarks(SDL_Surface* surface, const GridView& view, const Trace& trace, std::int32_t k);
+
+constexpr std::uint8_t kScannedRed = 235;
+constexpr std::uint8_t kScannedGreen = 190;
+constexpr std::uint8_t kScannedBlue = 0;
+
 // The colour of the goal's frontier.
 constexpr std::uint8_t kGoalFrontierRed = 190;
 constexpr std::uint8_t kGoalFrontierGreen = 40;

@@ -1,6 +1,8 @@
 // The panel's second column: the open list at the step, in the order it will come out, and the
 // search's pseudocode with the line the current record came from.
 #include "float_text.h"
+#include "jump_point_panel_text.h"
+#include "jump_point_search.h"
 #include "open_list.h"
 #include "panel_text.h"
 #include "two_frontier_panel_text.h"
@@ -131,6 +133,10 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
         lines.push_back({"Open list: no search yet", PanelTone::Heading});
     }
     lines.push_back({""});
+    if (input.trace != nullptr && usesJumpPoints(input.trace->settings)) {
+        addJumpPointAlgorithmLines(*input.trace, input.step, lines);
+        return lines;
+    }
     addAlgorithmLines(input.trace, input.step, lines);
     return lines;
 }

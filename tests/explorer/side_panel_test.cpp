@@ -257,4 +257,25 @@ TEST(SidePanel, TheMeetingReplayedFromTheRecordsIsTheSearchsOwn) {
     }
 }
 
+TEST(SidePanel, JumpPointSearchCountsItsScansAndShowsItsOwnPseudocode) {
+    SearchSettings settings;
+    settings.jumpPoints = true;
+    settings.diagonals = search::DiagonalRule::BothOpen;
+    const Trace trace = explorer::buildTrace(makeAsciiSetup({"S....", ".....", "....G"}), settings);
+    ASSERT_TRUE(trace.summary.reached);
+    explorer::PanelInput input;
+    input.settings = settings;
+    input.trace = &trace;
+    input.step = static_cast<std::int32_t>(trace.steps.size());
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
+    const std::string counts = "Jump points taken " + std::to_string(trace.summary.expanded + 1) +
+                               ", cells scanned " + std::to_string(trace.summary.scanned) +
+                               ", pruned " + std::to_string(trace.summary.pruned);
+    EXPECT_TRUE(hasLine(lines, counts)) << counts;
+    ASSERT_NE(markedAlgorithmLine(lines), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(lines)->text, "if it is the goal: stop");
+    EXPECT_EQ(explorer::panelLines(input).front().text,
+              "Key: jump point search (A* over jump points)");
+}
+
 }  // namespace
