@@ -206,6 +206,12 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
             "--compare without it";
         return false;
     }
+    if (!options.scenarioPath.empty() &&
+        (options.settings.twoFrontiers || options.settings.jumpPoints)) {
+        error = "--scen runs the one-sided keys; give " + std::string(keyNameOf(options.settings)) +
+                " a grid with --grid or --generate";
+        return false;
+    }
     if (!options.scenarioPath.empty() && (options.diagonalsGiven || options.heuristicGiven)) {
         error =
             "--scen searches with both-open diagonals and the octile distance, as the "

@@ -555,6 +555,8 @@ void startComparing() {
                                  SearchChoice::AStar, SearchChoice::Dijkstra}) {
             SearchSettings search = s.settings;
             search.choice = key;
+            search.twoFrontiers = false;
+            search.jumpPoints = false;
             s.sideBySide.searches.push_back(search);
         }
     }

@@ -193,6 +193,8 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--scen", "a.scen", "--grid", "a.map", "--png", "p.png"}, "on its own"},
         {{"--scen", "a.scen", "--diagonals", "always"}, "leave out --diagonals and --heuristic"},
         {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
+        {{"--scen", "a.scen", "--key", "jps"}, "--scen runs the one-sided keys; give jps a grid"},
+        {{"--scen", "a.scen", "--key", "bidi-astar"}, "give bidi-astar a grid with --grid"},
         {{"--generate", "cave"}, "choose maze, rooms, random or spiral"},
         {{"--generate", "maze", "--seed", "-3"}, "--seed needs a whole number"},
         {{"--generate", "maze", "--size", "0x20"}, "--size needs WxH, each 1 to 2048"},
