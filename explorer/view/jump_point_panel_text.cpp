@@ -31,10 +31,10 @@ constexpr AlgorithmText kAlgorithm[] = {
     {1, "pop the jump point of the smallest key"},
     {1, "if it is closed: skip it (stale); close it"},
     {1, "if it is the goal: stop"},
-    {1, "keep the natural and forced directions, prune the rest"},
+    {1, "keep natural and forced directions only"},
     {1, "for each kept direction: scan cell by cell"},
-    {2, "stop at a wall, the goal, a forced neighbour"},
-    {2, "push the jump point: g' = g + run x step, link it"},
+    {2, "stop at a wall, the goal, a forced cell"},
+    {2, "push the jump point, g' = g + run x step"},
 };
 
 int lineOfRecord(const Trace& trace, std::size_t i) {
@@ -70,7 +70,7 @@ void addJumpPointAlgorithmLines(const Trace& trace, std::int32_t step,
         const TraceRecord& r = trace.steps[static_cast<std::size_t>(i)].record;
         taken += r.kind == StepClose && !r.stale ? 1 : 0;
     }
-    lines.push_back({"Jump points taken " + std::to_string(taken) + ", cells scanned " +
+    lines.push_back({"Jump points " + std::to_string(taken) + ", scanned " +
                          std::to_string(marksBefore(trace.scans, step)) + ", pruned " +
                          std::to_string(marksBefore(trace.prunedNeighbours, step)),
                      PanelTone::Quiet});

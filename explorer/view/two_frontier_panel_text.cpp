@@ -36,16 +36,16 @@ struct AlgorithmText {
 };
 
 constexpr AlgorithmText kAlgorithm[] = {
-    {0, "push the start on S's list, the goal on G's"},
-    {0, "while neither list is empty:"},
-    {1, "if best meeting <= bound of the smallest keys: stop"},
-    {1, "take the list whose smallest key is smaller (S on a tie)"},
-    {1, "pop its smallest entry; skip it if closed (stale)"},
+    {0, "push the start on S, the goal on G"},
+    {0, "while neither open list is empty:"},
+    {1, "if meeting <= bound of smallest keys: stop"},
+    {1, "take the side of smaller smallest key"},
+    {1, "pop its smallest; closed there: skip (stale)"},
     {1, "close the cell on that side"},
-    {1, "for each neighbour the moves allow, not closed there:"},
-    {2, "g' = g + weight x step (G pays this cell's weight)"},
-    {2, "if first reached or g' < its g: push it, link it"},
-    {2, "if the other side reached it: meeting = g' + other g"},
+    {1, "for each neighbour the moves allow:"},
+    {2, "g' = g + weight x step (G: this cell's)"},
+    {2, "first reach or g' < its g: push, link"},
+    {2, "other side has it: meeting = g' + its g"},
 };
 
 std::string cellName(std::int32_t x, std::int32_t y) {
@@ -186,8 +186,7 @@ std::vector<PanelLine> twoFrontierSidePanelLines(const Trace& trace, std::int32_
          PanelTone::Heading});
     if (bothKeys) {
         lines.push_back({std::string(withDistance ? "Bound max(S, G) = " : "Bound S + G = ") +
-                             readableCost(bound) +
-                             (met && cost <= bound ? ": no route can be cheaper" : ""),
+                             readableCost(bound) + (met && cost <= bound ? ": stop" : ""),
                          PanelTone::Quiet});
     }
     lines.push_back({""});

@@ -217,15 +217,14 @@ TEST(SidePanel, TwoFrontiersShowBothListsTheMeetingAndTheBoundItIsHeldTo) {
     EXPECT_TRUE(hasLine(start, "(2,0) the root, no key"));
     EXPECT_TRUE(hasLine(start, "No meeting yet"));
     ASSERT_NE(markedAlgorithmLine(start), nullptr);
-    EXPECT_EQ(markedAlgorithmLine(start)->text, "push the start on S's list, the goal on G's");
+    EXPECT_EQ(markedAlgorithmLine(start)->text, "push the start on S, the goal on G");
 
     const auto end = static_cast<std::int32_t>(trace.steps.size());
     const std::vector<explorer::PanelLine> last = explorer::twoFrontierSidePanelLines(trace, end);
     EXPECT_TRUE(hasLine(last, "Best meeting (1,0) at 2"));
-    EXPECT_TRUE(hasLine(last, "Bound S + G = 2: no route can be cheaper"));
+    EXPECT_TRUE(hasLine(last, "Bound S + G = 2: stop"));
     ASSERT_NE(markedAlgorithmLine(last), nullptr);
-    EXPECT_EQ(markedAlgorithmLine(last)->text,
-              "if best meeting <= bound of the smallest keys: stop");
+    EXPECT_EQ(markedAlgorithmLine(last)->text, "if meeting <= bound of smallest keys: stop");
 
     explorer::PanelInput input;
     input.settings = settings;
@@ -268,9 +267,9 @@ TEST(SidePanel, JumpPointSearchCountsItsScansAndShowsItsOwnPseudocode) {
     input.trace = &trace;
     input.step = static_cast<std::int32_t>(trace.steps.size());
     const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
-    const std::string counts = "Jump points taken " + std::to_string(trace.summary.expanded + 1) +
-                               ", cells scanned " + std::to_string(trace.summary.scanned) +
-                               ", pruned " + std::to_string(trace.summary.pruned);
+    const std::string counts = "Jump points " + std::to_string(trace.summary.expanded + 1) +
+                               ", scanned " + std::to_string(trace.summary.scanned) + ", pruned " +
+                               std::to_string(trace.summary.pruned);
     EXPECT_TRUE(hasLine(lines, counts)) << counts;
     ASSERT_NE(markedAlgorithmLine(lines), nullptr);
     EXPECT_EQ(markedAlgorithmLine(lines)->text, "if it is the goal: stop");
