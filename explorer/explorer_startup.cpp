@@ -194,7 +194,7 @@ int printLink(const char* programName, const ExplorerOptions& options, const Les
     std::string fragment;
     std::string error;
     if (!encodeLesson(lesson, fragment, error)) {
-        return failWith(programName, options.gridPath + ": " + error);
+        return failWith(programName, gridNameOf(options) + ": " + error);
     }
     std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
@@ -299,7 +299,7 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     }
     // The page's link and the side-by-side picture hold a grid of the demos' size.
     if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
-        return failWith(programName, options.gridPath + ": --link and --compare take grids of " +
+        return failWith(programName, gridNameOf(options) + ": --link and --compare take grids of " +
                                          std::to_string(kGridWidth) + " x " +
                                          std::to_string(kGridHeight) + " cells");
     }
@@ -307,7 +307,7 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     const bool searchable = setup.hasStart() && setup.hasGoal();
     if (!searchable &&
         (!options.exportPath.empty() || !options.pngPath.empty() || options.stepGiven)) {
-        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
+        return failWith(programName, missingMarker(gridNameOf(options), setup, choices.format));
     }
     if (!searchable) {
         return printLink(programName, options, windowLesson(setup, settings, std::nullopt));

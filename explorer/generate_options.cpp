@@ -81,6 +81,13 @@ bool obtainGrid(const ExplorerOptions& options, GridSetup& setup, GridFileChoice
     return true;
 }
 
+std::string gridNameOf(const ExplorerOptions& options) {
+    if (!options.generate) {
+        return options.gridPath;
+    }
+    return std::string("the generated ") + generatedKindRow(options.generation.kind).name;
+}
+
 bool saveGeneratedGrid(const ExplorerOptions& options, const GridSetup& setup,
                        const GridFileChoices& choices, std::string& message) {
     if (options.savePath.empty()) {

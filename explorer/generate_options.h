@@ -24,6 +24,9 @@ bool checkGenerateCombination(const ExplorerOptions& options, std::string& error
 bool obtainGrid(const ExplorerOptions& options, GridSetup& setup, GridFileChoices& choices,
                 std::string& message);
 
+// How messages name the grid: its file, or "the generated maze" and the like.
+std::string gridNameOf(const ExplorerOptions& options);
+
 // Writes a generated grid to --save when given; false with the one line that says why not.
 bool saveGeneratedGrid(const ExplorerOptions& options, const GridSetup& setup,
                        const GridFileChoices& choices, std::string& message);

@@ -460,6 +460,16 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
     EXPECT_EQ(test_support::readFileText("trace.json"),
               explorer::traceJson(explorer::buildTrace(read, explorer::SearchSettings{})));
 
+    // A generated grid is named by its kind where a file's name would stand.
+    ExplorerOptions large;
+    large.generate = true;
+    large.generation.width = 64;
+    large.link = true;
+    EXPECT_EQ(run(large, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors,
+              "search_explorer: the generated maze: --link and --compare take grids of 32 x 20 "
+              "cells\n");
+
     ExplorerOptions nowhere = o;
     nowhere.exportPath.clear();
     nowhere.savePath = "no-such-folder/maze.txt";
