@@ -100,6 +100,16 @@ bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::str
     return true;
 }
 
+bool applyIdaLimit(const std::string& value, ExplorerOptions& options, std::string& error) {
+    std::int32_t limit = 0;
+    if (!parseStep(value, limit) || limit < 1) {
+        error = "--ida-limit needs a whole number of cells from 1, not " + quotedWord(value);
+        return false;
+    }
+    options.settings.idaLimit = static_cast<std::uint32_t>(limit);
+    return true;
+}
+
 bool applyStep(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseStep(value, options.step)) {
         error = "--step needs a whole number of records from 0, not " + quotedWord(value);
@@ -121,6 +131,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", nullptr, applyCompare},
     {"--compare-by", nullptr, applyCompareBy},
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
+    {"--ida-limit", nullptr, applyIdaLimit},
     {"--generate", nullptr, applyGenerate},
     {"--seed", nullptr, applySeed},
     {"--size", nullptr, applySize},
@@ -207,7 +218,8 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         return false;
     }
     if (!options.scenarioPath.empty() &&
-        (options.settings.twoFrontiers || options.settings.jumpPoints)) {
+        (options.settings.twoFrontiers || options.settings.jumpPoints ||
+         options.settings.iterativeDeepening)) {
         error = "--scen runs the one-sided keys; give " + std::string(keyNameOf(options.settings)) +
                 " a grid with --grid or --generate";
         return false;
@@ -245,7 +257,7 @@ std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "|\n"
            "                       " +
-           joinedTwoFrontierNames("|", "|") + "|jps" +
+           joinedTwoFrontierNames("|", "|") + "|jps|ida" +
            "]\n"
            "                       [--diagonals " +
            joinedDiagonalRuleNames("|", "|") +
@@ -253,7 +265,7 @@ std::string composeUsage() {
            "                       [--heuristic " +
            joinedHeuristicNames("|", "|") +
            "]\n"
-           "                       [--weight W]\n"
+           "                       [--weight W] [--ida-limit N]\n"
            "                       [--compare KEY[:RULE][:H][:W],KEY...]\n"
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
@@ -277,6 +289,8 @@ std::string composeUsage() {
            "file on its map (MAP, or the one each line names, relative to the scenario file)\n"
            "with both-open diagonals and the octile distance, and compares the lengths; exit\n"
            "status 0 when all match, 1 when any does not, 2 when a file cannot be read.\n"
+           "--ida-limit caps the cells the ida key may enter (10000000 when not given); past\n"
+           "it the search stops without the goal and the exit status is 1.\n"
            "--generate makes a grid instead of reading one: a maze, rooms with doors, random\n"
            "walls and weights, or a spiral, from seed N (1 when not given), WxH cells (32x20\n"
            "when not given); D is the share of walls of a random grid (0.25 when not given)\n"

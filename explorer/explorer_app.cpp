@@ -557,6 +557,7 @@ void startComparing() {
             search.choice = key;
             search.twoFrontiers = false;
             search.jumpPoints = false;
+            search.iterativeDeepening = false;
             s.sideBySide.searches.push_back(search);
         }
     }

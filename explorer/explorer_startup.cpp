@@ -15,6 +15,7 @@
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "grid_view.h"
+#include "iterative_deepening_search.h"
 #include "jump_point_search.h"
 #include "main_loop.h"
 #include "output_file.h"
@@ -334,6 +335,13 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!options.pngPath.empty() &&
         !writeOutput(options.pngPath, png.data(), png.size(), problem)) {
         return failWith(programName, problem);
+    }
+    if (trace.summary.limitReached) {
+        std::fprintf(stderr,
+                     "%s: ida entered %u cells, the limit of --ida-limit, without reaching the "
+                     "goal\n",
+                     programName, options.settings.idaLimit);
+        return EXIT_FAILURE;
     }
     if (options.link) {
         const auto total = static_cast<std::int32_t>(trace.steps.size());

@@ -321,7 +321,8 @@ bool checkWholeGrid(const GridReading& reading, const std::vector<TextLine>& lin
 std::string choiceLines(const SearchSettings& settings) {
     const SearchSettings plain;
     std::string text;
-    if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints) {
+    if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints ||
+        settings.iterativeDeepening) {
         text += std::string("key ") + keyNameOf(settings) + "\n";
     }
     if (settings.diagonals != plain.diagonals) {
@@ -344,6 +345,8 @@ SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices&
     settings.choice = choices.keyGiven ? given.choice : settings.choice;
     settings.twoFrontiers = choices.keyGiven ? given.twoFrontiers : settings.twoFrontiers;
     settings.jumpPoints = choices.keyGiven ? given.jumpPoints : settings.jumpPoints;
+    settings.iterativeDeepening =
+        choices.keyGiven ? given.iterativeDeepening : settings.iterativeDeepening;
     settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
     settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
     settings.weight = choices.weightGiven ? given.weight : settings.weight;

@@ -2,6 +2,7 @@
 #include "trace_json.h"
 
 #include "float_text.h"
+#include "iterative_deepening_search.h"
 #include "jump_point_search.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
@@ -77,6 +78,18 @@ std::string traceJson(const Trace& trace) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    if (usesDeepening(settings)) {
+        text += ", \"visited\": " + std::to_string(summary.visited) +
+                ", \"limitReached\": " + (summary.limitReached ? "true" : "false") +
+                ", \"recordsCut\": " + (summary.recordsCut ? "true" : "false") +
+                ", \"iterations\": [";
+        for (std::size_t i = 0; i < trace.iterations.size(); ++i) {
+            text += std::string(i == 0 ? "" : ", ") +
+                    "{\"threshold\": " + floatText(trace.iterations[i].threshold) +
+                    ", \"visited\": " + std::to_string(trace.iterations[i].visited) + "}";
+        }
+        text += "]";
+    }
     if (usesJumpPoints(settings)) {
         text += ", \"scanned\": " + std::to_string(summary.scanned) +
                 ", \"pruned\": " + std::to_string(summary.pruned);

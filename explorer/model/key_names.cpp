@@ -1,6 +1,7 @@
 // The names of every key and the order k steps through them in.
 #include "key_names.h"
 
+#include "iterative_deepening_search.h"
 #include "jump_point_search.h"
 #include "two_frontier_search.h"
 
@@ -9,18 +10,23 @@ namespace explorer {
 namespace {
 
 SearchSettings withForm(SearchSettings settings, SearchChoice choice, bool twoFrontiers,
-                        bool jumpPoints) {
+                        bool jumpPoints, bool deepening = false) {
     settings.choice = choice;
     settings.twoFrontiers = twoFrontiers;
     settings.jumpPoints = jumpPoints;
+    settings.iterativeDeepening = deepening;
     return settings;
 }
 
 }  // namespace
 
 void cycleKey(SearchSettings& settings) {
-    if (usesJumpPoints(settings)) {
+    if (usesDeepening(settings)) {
         settings = withForm(settings, kSearchKinds[0].choice, false, false);
+        return;
+    }
+    if (usesJumpPoints(settings)) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, true);
         return;
     }
     if (!usesTwoFrontiers(settings)) {
@@ -40,6 +46,9 @@ void cycleKey(SearchSettings& settings) {
 }
 
 const char* keyNameOf(const SearchSettings& settings) {
+    if (usesDeepening(settings)) {
+        return kDeepeningName;
+    }
     if (usesJumpPoints(settings)) {
         return kJumpPointName;
     }
@@ -48,6 +57,9 @@ const char* keyNameOf(const SearchSettings& settings) {
 }
 
 const char* keyLabelOf(const SearchSettings& settings) {
+    if (usesDeepening(settings)) {
+        return kDeepeningLabel;
+    }
     if (usesJumpPoints(settings)) {
         return kJumpPointLabel;
     }
@@ -59,6 +71,10 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
     SearchChoice choice = settings.choice;
     if (parseSearchName(name, choice)) {
         settings = withForm(settings, choice, false, false);
+        return true;
+    }
+    if (name == kDeepeningName) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, true);
         return true;
     }
     if (name == kJumpPointName) {
@@ -75,7 +91,8 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
 
 std::string joinedKeyNames(const std::string& separator, const std::string& lastSeparator) {
     return joinedSearchNames(separator, separator) + separator +
-           joinedTwoFrontierNames(separator, separator) + lastSeparator + kJumpPointName;
+           joinedTwoFrontierNames(separator, separator) + separator + kJumpPointName +
+           lastSeparator + kDeepeningName;
 }
 
 }  // namespace explorer

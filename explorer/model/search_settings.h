@@ -49,11 +49,15 @@ struct SearchSettings {
     bool twoFrontiers = false;
     // A* over jump points, on grids of weight 1 only.
     bool jumpPoints = false;
+    // Iterative deepening A*, and the most cells it may visit before it gives up.
+    bool iterativeDeepening = false;
+    std::uint32_t idaLimit = 10000000;
 
     bool operator==(const SearchSettings& other) const {
         return choice == other.choice && diagonals == other.diagonals &&
                heuristic == other.heuristic && weight == other.weight &&
-               twoFrontiers == other.twoFrontiers && jumpPoints == other.jumpPoints;
+               twoFrontiers == other.twoFrontiers && jumpPoints == other.jumpPoints &&
+               iterativeDeepening == other.iterativeDeepening && idaLimit == other.idaLimit;
     }
     bool operator!=(const SearchSettings& other) const { return !(*this == other); }
 };

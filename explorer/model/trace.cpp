@@ -5,6 +5,7 @@
 
 #include "grid.h"
 #include "grid_search_engine.h"
+#include "iterative_deepening_search.h"
 #include "jump_point_search.h"
 #include "packed_steps.h"
 #include "search_keys.h"
@@ -324,6 +325,9 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     if (usesJumpPoints(settings)) {
         return buildJumpPointTrace(setup, settings);
     }
+    if (usesDeepening(settings)) {
+        return buildDeepeningTrace(setup, settings);
+    }
     if (usesTwoFrontiers(settings)) {
         return buildTwoFrontierTrace(setup, settings);
     }
@@ -334,7 +338,7 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
     // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
     const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
     TracedComparison result;
-    result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings)
+    result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings) || usesDeepening(settings)
                        ? buildTrace(setup, settings)
                        : traceAgainst(setup, settings, cheapest, true);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
@@ -342,6 +346,7 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
         other.choice = kSearchKinds[i].choice;
         other.twoFrontiers = false;
         other.jumpPoints = false;
+        other.iterativeDeepening = false;
         result.comparison[static_cast<std::size_t>(i)] =
             other == settings ? result.trace.summary
                               : traceAgainst(setup, other, cheapest, false).summary;

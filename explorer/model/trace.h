@@ -86,6 +86,18 @@ struct TraceSummary {
     // neighbours it left out.
     std::int32_t scanned = 0;
     std::int32_t pruned = 0;
+    // Iterative deepening: the cells entered in all iterations, and whether it stopped at its
+    // limit (then reached is false) or kept fewer records than it made.
+    std::int64_t visited = 0;
+    bool limitReached = false;
+    bool recordsCut = false;
+};
+
+// One iteration of iterative deepening: the bound on g + h it searched under, and the cells it
+// entered.
+struct DeepeningIteration {
+    float threshold;
+    std::int64_t visited;
 };
 
 // A cell marked by the expansion that the close record at step closed.
@@ -102,6 +114,8 @@ struct Trace {
     // Jump point search only: the cells each expansion scanned and the neighbours it pruned.
     std::vector<CellMark> scans;
     std::vector<CellMark> prunedNeighbours;
+    // Iterative deepening only.
+    std::vector<DeepeningIteration> iterations;
 };
 
 // Runs the chosen search on the setup, which must have a start and a goal. stepLog must be

@@ -131,7 +131,7 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
     }
     EXPECT_EQ(error,
               "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
-              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth or jps");
+              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
               "[--key direction|distance|astar|dijkstra|breadth|weighted|");
@@ -195,6 +195,8 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--scen", "a.scen", "--heuristic", "zero"}, "leave out --diagonals and --heuristic"},
         {{"--scen", "a.scen", "--key", "jps"}, "--scen runs the one-sided keys; give jps a grid"},
         {{"--scen", "a.scen", "--key", "bidi-astar"}, "give bidi-astar a grid with --grid"},
+        {{"--ida-limit", "0"}, "--ida-limit needs a whole number of cells from 1, not '0'"},
+        {{"--ida-limit", "1e6"}, "not '1e6'"},
         {{"--generate", "cave"}, "choose maze, rooms, random or spiral"},
         {{"--generate", "maze", "--seed", "-3"}, "--seed needs a whole number"},
         {{"--generate", "maze", "--size", "0x20"}, "--size needs WxH, each 1 to 2048"},
@@ -240,6 +242,14 @@ TEST(CommandLine, ATwoFrontierKeyIsItsOneSidedKeyFromBothEnds) {
     EXPECT_TRUE(jumps.settings.jumpPoints);
     EXPECT_EQ(jumps.settings.choice, SearchChoice::AStar);
     EXPECT_STREQ(explorer::keyNameOf(jumps.settings), "jps");
+
+    ExplorerOptions deepening;
+    ASSERT_TRUE(parse({"--key", "ida", "--ida-limit", "500"}, deepening, error)) << error;
+    EXPECT_TRUE(deepening.settings.iterativeDeepening);
+    EXPECT_FALSE(deepening.settings.jumpPoints);
+    EXPECT_EQ(deepening.settings.idaLimit, 500u);
+    EXPECT_STREQ(explorer::keyNameOf(deepening.settings), "ida");
+    EXPECT_EQ(ExplorerOptions{}.settings.idaLimit, 10000000u) << "ten million unless given";
 }
 
 TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {

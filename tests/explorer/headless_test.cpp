@@ -498,4 +498,24 @@ TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) 
     EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << "nothing written";
 }
 
+TEST_F(Headless, IterativeDeepeningPastItsLimitWritesItsTraceAndFails) {
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.iterativeDeepening = true;
+    o.settings.idaLimit = 3;
+    o.exportPath = "trace.json";
+    std::string errors;
+    EXPECT_EQ(run(o, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors,
+              "search_explorer: ida entered 3 cells, the limit of --ida-limit, without reaching "
+              "the goal\n");
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_NE(json.find("\"reached\": false"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"visited\": 3, \"limitReached\": true"), std::string::npos) << json;
+
+    o.settings.idaLimit = 10000000;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    EXPECT_NE(test_support::readFileText("trace.json").find("\"reached\": true"),
+              std::string::npos);
+}
+
 }  // namespace

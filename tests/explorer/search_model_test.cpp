@@ -4,7 +4,9 @@
 // key, and the promises hold: Dijkstra finds the cheapest cost, A* with a distance that never
 // overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
 // and no path step breaks its diagonal rule.
+#include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "step_state.h"
 #include "trace.h"
 #include "two_frontier_search.h"
 
@@ -684,6 +686,90 @@ TEST(SearchModel, JumpPointsRefuseWeightsAndRulesTheyCannotTake) {
     setup.at(1, 1) = explorer::CellTerrain{0, 10.0f};
     s.diagonals = DiagonalRule::Always;
     EXPECT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+}
+
+// A small room of random ground in the corner of a grid of walls, so that the depth-first
+// searches stay small.
+GridSetup smallRoom(std::mt19937& random, int columns, int rows) {
+    GridSetup setup;
+    std::fill(setup.cells.begin(), setup.cells.end(), explorer::CellTerrain{0, 10.0f});
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            setup.at(x, y) = random() % 5 == 0
+                                 ? explorer::CellTerrain{0, 10.0f}
+                                 : explorer::CellTerrain{1, static_cast<float>(1 + random() % 3)};
+        }
+    }
+    setup.startX = static_cast<int>(random() % static_cast<unsigned>(columns));
+    setup.startY = static_cast<int>(random() % static_cast<unsigned>(rows));
+    setup.goalX = static_cast<int>(random() % static_cast<unsigned>(columns));
+    setup.goalY = static_cast<int>(random() % static_cast<unsigned>(rows));
+    setup.at(setup.startX, setup.startY) = explorer::CellTerrain{1, 1.0f};
+    setup.at(setup.goalX, setup.goalY) = explorer::CellTerrain{1, 1.0f};
+    return setup;
+}
+
+TEST(SearchModel, IterativeDeepeningFindsTheCheapestCostUnderEveryRule) {
+    std::mt19937 random(20270106);
+    int found = 0;
+    for (int round = 0; round < 12; ++round) {
+        const GridSetup setup = smallRoom(random, 5, 4);
+        for (DiagonalRule rule : kRules) {
+            for (HeuristicChoice heuristic : {HeuristicChoice::Euclidean, HeuristicChoice::Octile,
+                                              HeuristicChoice::Chebyshev}) {
+                SearchSettings s;
+                s.iterativeDeepening = true;
+                s.diagonals = rule;
+                s.heuristic = heuristic;
+                s.idaLimit = 200000;
+                const std::string where = describe(s, round) + " ida";
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                if (trace.summary.limitReached) {
+                    continue;
+                }
+                const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, -1)) << where;
+                expectPromisesHold(setup, trace, cheapest, modelFewestMoves(setup, rule), where);
+                // Each iteration searches under a higher threshold than the last.
+                for (std::size_t i = 1; i < trace.iterations.size(); ++i) {
+                    EXPECT_GT(trace.iterations[i].threshold, trace.iterations[i - 1].threshold)
+                        << where;
+                }
+                found += trace.summary.reached ? 1 : 0;
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 100) << "most rooms connect their ends within the limit";
+}
+
+TEST(SearchModel, IterativeDeepeningStopsAtItsLimitWithoutTheGoal) {
+    SearchSettings s;
+    s.iterativeDeepening = true;
+    s.idaLimit = 30;
+    const GridSetup setup = makeAsciiSetup({"S.....", "..##..", ".....G"});
+    const explorer::Trace trace = explorer::buildTrace(setup, s);
+    EXPECT_TRUE(trace.summary.limitReached);
+    EXPECT_FALSE(trace.summary.reached);
+    EXPECT_EQ(trace.summary.visited, 30);
+    std::int64_t visited = 0;
+    for (const explorer::DeepeningIteration& iteration : trace.iterations) {
+        visited += iteration.visited;
+    }
+    EXPECT_EQ(visited, 30) << "the iterations' counts add up to the total";
+
+    s.idaLimit = 10000000;
+    const explorer::Trace whole = explorer::buildTrace(setup, s);
+    EXPECT_TRUE(whole.summary.reached);
+    EXPECT_FALSE(whole.summary.limitReached);
+    // The path in progress is what the open marks show: at the end, the path itself.
+    const explorer::StepState end =
+        explorer::stateAtStep(whole, static_cast<std::int32_t>(whole.steps.size()));
+    for (const explorer::CellPosition& at : whole.summary.path) {
+        EXPECT_TRUE(end.at(at.x, at.y).open) << at.x << "," << at.y;
+    }
 }
 
 }  // namespace

@@ -277,4 +277,25 @@ TEST(SidePanel, JumpPointSearchCountsItsScansAndShowsItsOwnPseudocode) {
               "Key: jump point search (A* over jump points)");
 }
 
+TEST(SidePanel, IterativeDeepeningShowsItsIterationAndThePathInProgress) {
+    SearchSettings settings;
+    settings.iterativeDeepening = true;
+    settings.diagonals = search::DiagonalRule::Never;
+    const Trace trace = explorer::buildTrace(makeAsciiSetup({"S.#", "..G"}), settings);
+    ASSERT_TRUE(trace.summary.reached);
+    explorer::PanelInput input;
+    input.settings = settings;
+    input.trace = &trace;
+    input.step = static_cast<std::int32_t>(trace.steps.size());
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
+    const std::string iteration = "Iteration " + std::to_string(trace.iterations.size()) + " of " +
+                                  std::to_string(trace.iterations.size()) + ", threshold 3";
+    EXPECT_EQ(lines.front().text, iteration);
+    EXPECT_TRUE(hasLine(lines, "Path in progress: 4 cells, deepest first"));
+    EXPECT_TRUE(hasLine(lines, "(2,1) g 3 f 3"));
+    ASSERT_NE(markedAlgorithmLine(lines), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(lines)->text, "if it is the goal: stop");
+    EXPECT_EQ(explorer::panelLines(input).front().text, "Key: IDA* (iterative deepening A*)");
+}
+
 }  // namespace
