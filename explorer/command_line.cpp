@@ -2,8 +2,11 @@
 #include "command_line.h"
 
 #include "explorer_key_docs.h"
+#include "generate_options.h"
+#include "key_names.h"
 
 #include "quoted_text.h"
+#include "two_frontier_search.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,8 +45,8 @@ struct ValueOption {
 };
 
 bool applyKey(const std::string& value, ExplorerOptions& options, std::string& error) {
-    if (!parseSearchName(value, options.settings.choice)) {
-        error = "unknown key " + quotedWord(value) + "; choose " + joinedSearchNames(", ", " or ");
+    if (!parseKeyName(value, options.settings)) {
+        error = "unknown key " + quotedWord(value) + "; choose " + joinedKeyNames(", ", " or ");
         return false;
     }
     options.keyGiven = true;
@@ -102,6 +105,16 @@ bool applyCompareBy(const std::string& value, ExplorerOptions& options, std::str
         return false;
     }
     options.compareByGiven = true;
+    return true;
+}
+
+bool applyIdaLimit(const std::string& value, ExplorerOptions& options, std::string& error) {
+    std::int32_t limit = 0;
+    if (!parseStep(value, limit) || limit < 1) {
+        error = "--ida-limit needs a whole number of cells from 1, not " + quotedWord(value);
+        return false;
+    }
+    options.settings.idaLimit = static_cast<std::uint32_t>(limit);
     return true;
 }
 
@@ -226,6 +239,12 @@ constexpr ValueOption kValueOptions[] = {
     {"--every", nullptr, applyEvery},
     {"--pace", nullptr, applyPace},
     {"--shard", nullptr, applyShard},
+    {"--ida-limit", nullptr, applyIdaLimit},
+    {"--generate", nullptr, applyGenerate},
+    {"--seed", nullptr, applySeed},
+    {"--size", nullptr, applySize},
+    {"--density", nullptr, applyDensity},
+    {"--save", &ExplorerOptions::savePath, nullptr},
 };
 
 const ValueOption* findValueOption(const std::string& name) {
@@ -239,8 +258,8 @@ const ValueOption* findValueOption(const std::string& name) {
 
 // The file options whose "-" is standard output rather than a file of that name.
 constexpr std::string ExplorerOptions::*kOutputPaths[] = {
-    &ExplorerOptions::exportPath, &ExplorerOptions::pngPath, &ExplorerOptions::labPath,
-    &ExplorerOptions::labChartPath, &ExplorerOptions::gifPath};
+    &ExplorerOptions::exportPath,   &ExplorerOptions::pngPath, &ExplorerOptions::labPath,
+    &ExplorerOptions::labChartPath, &ExplorerOptions::gifPath, &ExplorerOptions::savePath};
 
 bool isStandardOutput(std::string ExplorerOptions::*path, const std::string& value) {
     return value == "-" && std::find(std::begin(kOutputPaths), std::end(kOutputPaths), path) !=
@@ -400,10 +419,20 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
     if (!checkReportModes(options, error)) {
         return false;
     }
+    if (!checkGenerateCombination(options, error)) {
+        return false;
+    }
     if (!options.scenarioPath.empty() && (isHeadless(options) || !options.compareList.empty())) {
         error =
             "--scen runs a scenario file on its own; give --export, --png, --link and "
             "--compare without it";
+        return false;
+    }
+    if (!options.scenarioPath.empty() &&
+        (options.settings.twoFrontiers || options.settings.jumpPoints ||
+         options.settings.iterativeDeepening)) {
+        error = "--scen runs the one-sided keys; give " + std::string(keyNameOf(options.settings)) +
+                " a grid with --grid or --generate";
         return false;
     }
     if (!options.scenarioPath.empty() && (options.diagonalsGiven || options.heuristicGiven)) {
@@ -413,12 +442,13 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         return false;
     }
     if (options.jobs != 0 && options.scenarioPath.empty()) {
-        error = "--jobs chooses how many threads search the problems of --scen or the lab's "
-                "runs; give --scen or --lab";
+        error =
+            "--jobs chooses how many threads search the problems of --scen or the lab's "
+            "runs; give --scen or --lab";
         return false;
     }
-    if (isHeadless(options) && options.gridPath.empty()) {
-        error = "--export, --png and --link need a grid: --grid FILE";
+    if (isHeadless(options) && options.gridPath.empty() && !options.generate) {
+        error = "--export, --png and --link need a grid: --grid FILE or --generate KIND";
         return false;
     }
     if (!options.compareList.empty() && !options.exportPath.empty()) {
@@ -442,6 +472,9 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
 
 std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
+           "|\n"
+           "                       " +
+           joinedTwoFrontierNames("|", "|") + "|jps|ida" +
            "]\n"
            "                       [--diagonals " +
            joinedDiagonalRuleNames("|", "|") +
@@ -449,7 +482,7 @@ std::string composeUsage() {
            "                       [--heuristic " +
            joinedHeuristicNames("|", "|") +
            "]\n"
-           "                       [--weight W]\n"
+           "                       [--weight W] [--ida-limit N]\n"
            "                       [--compare KEY[:RULE][:H][:W],KEY...]\n"
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
@@ -463,6 +496,10 @@ std::string composeUsage() {
            "                       [--diagonals R,...] [--jobs N] [--shard K/N]\n"
            "       search_explorer --grid FILE [--key KEY] [...] --gif OUT.gif [--every N]\n"
            "                       [--pace MS] [--scale S]\n"
+           "       search_explorer --generate " +
+           joinedGeneratedKindNames("|", "|") +
+           " [--seed N] [--size WxH]\n"
+           "                       [--density D] [--save OUT.txt] [--export ...] [...]\n"
            "       search_explorer --help | --version\n"
            "Without --export, --png or --link it opens a window; FILE is then the grid that\n"
            "Open reads and Save writes (grid.txt when not given). --export writes the search's\n"
@@ -490,7 +527,16 @@ std::string composeUsage() {
            "equal runs of rows, and the shards' rows in order are the whole run's. --scale S\n"
            "enlarges the pictures of --png and --gif S times (1 to 8). --gif writes the search\n"
            "as an animated GIF, a frame every N records (about 200 frames when not given),\n"
-           "each shown MS milliseconds (100 when not given).\n";
+           "each shown MS milliseconds (100 when not given).\n"
+           "--ida-limit caps the cells the ida key may enter (10000000 when not given); past\n"
+           "it the search stops without the goal and the exit status is 1.\n"
+           "--generate makes a grid instead of reading one: a maze, rooms with doors, random\n"
+           "walls and weights, or a spiral, from seed N (1 when not given), WxH cells (32x20\n"
+           "when not given); D is the share of walls of a random grid (0.25 when not given)\n"
+           "or of a maze's inner walls opened into loops (0). The start is the first ground\n"
+           "cell, the goal the one farthest from it. --save writes it as a grid file (the\n"
+           "same bytes for the same arguments); without --save, --export, --png or --link it\n"
+           "opens in the window, where Save writes grid.txt.\n";
 }
 
 }  // namespace
@@ -515,7 +561,8 @@ void resolveFileOptions(const char* startFolder, ExplorerOptions& options) {
 }
 
 bool isHeadless(const ExplorerOptions& options) {
-    return !options.exportPath.empty() || !options.pngPath.empty() || options.link;
+    return !options.exportPath.empty() || !options.pngPath.empty() || options.link ||
+           !options.savePath.empty();
 }
 
 const char* usageText() {

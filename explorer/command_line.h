@@ -1,6 +1,7 @@
 // What search_explorer is asked to do by its arguments.
 #pragma once
 
+#include "grid_generator.h"
 #include "quiz.h"
 #include "search_settings.h"
 #include "side_by_side.h"
@@ -58,6 +59,13 @@ struct ExplorerOptions {
     bool paceGiven = false;
     bool stepGiven = false;
     std::int32_t step = 0;
+    // --generate KIND with --seed, --size and --density: a grid made instead of read;
+    // --save: the grid file it is written to.
+    GenerationRequest generation;
+    bool generate = false;
+    bool seedGiven = false;
+    bool sizeGiven = false;
+    std::string savePath;
     bool help = false;     // --help or -h came first of the two
     bool version = false;  // --version came first
 };

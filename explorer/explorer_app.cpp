@@ -12,10 +12,13 @@
 #include "demo_view.h"
 #include "explorer_comparison.h"
 #include "explorer_keys.h"
+#include "frontier_picture.h"
 #include "grid_coordinates.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
+#include "jump_point_search.h"
+#include "key_names.h"
 #include "key_repeat_check.h"
 #include "panel_view.h"
 #include "pointer.h"
@@ -23,6 +26,7 @@
 #include "side_by_side_view.h"
 #include "step_state.h"
 #include "tick_source.h"
+#include "two_frontier_search.h"
 
 #include <SDL.h>
 
@@ -56,6 +60,10 @@ constexpr int kSwatchLeft = 750;
 // A button's action takes no argument, so each key gets its own instance.
 template <int Index>
 void runKindAt() {
+    // A button runs its key's one-sided search.
+    windowState->settings.twoFrontiers = false;
+    windowState->settings.jumpPoints = false;
+    windowState->settings.iterativeDeepening = false;
     runSearch(*windowState, kSearchKinds[Index].choice);
 }
 void openButton() {
@@ -384,19 +392,33 @@ void changeSettings(ExplorerState& s, const SearchSettings& settings) {
 }
 
 void runSearch(ExplorerState& s, SearchChoice choice) {
-    s.redraw = true;
-    const GridSetup setup = currentSetup(s);
     SearchSettings settings = s.settings;
     settings.choice = choice;
+    runSearch(s, settings);
+}
+
+void runSearch(ExplorerState& s, const SearchSettings& settings) {
+    s.redraw = true;
+    const GridSetup setup = currentSetup(s);
+    const bool placed = setup.hasStart() && setup.hasGoal();
+    std::string refusal;
+    const bool refused =
+        placed && usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal);
     // Built before anything changes, so that running out of memory leaves the last search.
     TracedRun built;
-    if (setup.hasStart() && setup.hasGoal()) {
+    if (placed && !refused) {
         built = buildTraceFirst(setup, settings);
     }
     s.comparing = false;
     s.comparedTraces.clear();
-    s.settings.choice = choice;
+    s.settings = settings;
     if (!markersPlaced(s, setup)) {
+        return;
+    }
+    if (refused) {
+        cancelComparison();
+        s.hasTrace = false;
+        s.message = refusal;
         return;
     }
     s.trace = std::move(built.trace);
@@ -428,6 +450,9 @@ void startComparing(ExplorerState& s) {
                                  SearchChoice::AStar, SearchChoice::Dijkstra}) {
             SearchSettings search = s.settings;
             search.choice = key;
+            search.twoFrontiers = false;
+            search.jumpPoints = false;
+            search.iterativeDeepening = false;
             s.sideBySide.searches.push_back(search);
         }
     }
@@ -513,10 +538,16 @@ void goToStep(ExplorerState& s, std::int32_t k) {
 void drawStepPicture(const Trace& trace, std::int32_t k) {
     showStepOnDemoGrid(trace, k);
     // pathShown belongs to the picture alone: outside it, s and g stay free to move the markers.
-    appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) ? 1 : 0;
+    // The links of a two-frontier search lead to both ends, so its path is drawn apart.
+    const bool ownPath = usesTwoFrontiers(trace.settings);
+    appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) && !ownPath ? 1 : 0;
     demoScreen->drawAll();
     drawGrid();
     appState.pathShown = 0;
+    const GridView demoView(kGridWidth, kGridHeight, kGridWidth * kCellSize,
+                            kGridHeight * kCellSize);
+    drawFrontierMarks(demoScreen->surface, demoView, trace, k, true);
+    drawJumpMarks(demoScreen->surface, demoView, trace, k);
 }
 
 void drawFramedStepPicture(const Trace& trace, std::int32_t k) {
@@ -546,6 +577,10 @@ void drawExplorer(ExplorerState& s) {
         const AreaClip clip(screen.surface, kGridAreaWidth, kGridAreaHeight);
         drawExerciseOverlays(screen, s);
         drawGridCoordinates(screen.surface, s.view);
+        if (!demoPicture && s.hasTrace && !s.comparing) {
+            drawFrontierMarks(screen.surface, s.view, s.trace, s.step, false);
+            drawJumpMarks(screen.surface, s.view, s.trace, s.step);
+        }
         drawCheapestPath(screen, s);
         drawNextPopFrame(screen, s);
         drawHoverFrame(screen, s);

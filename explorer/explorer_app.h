@@ -85,6 +85,8 @@ void resetExplorerState(ExplorerState& s, const std::string& gridPath);
 // Runs the chosen search under the state's rules on the grid as it is and shows its end; with
 // no start or goal placed it says so instead.
 void runSearch(ExplorerState& s, SearchChoice choice);
+// The same with every setting given, the key and its form among them.
+void runSearch(ExplorerState& s, const SearchSettings& settings);
 
 // No search shown: the trace is dropped and the grid's marks cleared.
 void dropTrace(ExplorerState& s);

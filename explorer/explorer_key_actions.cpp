@@ -2,6 +2,7 @@
 #include "explorer_key_actions.h"
 
 #include "explorer_app.h"
+#include "key_names.h"
 #include "pointer.h"
 #include "tick_source.h"
 
@@ -79,7 +80,10 @@ void runSameKey(ExplorerState& s) {
     runSearch(s, s.settings.choice);
 }
 void runNextKey(ExplorerState& s) {
-    runSearch(s, nextSearchChoice(s.settings.choice));
+    // Round every key the explorer has: the one-sided ones, then the forms of their own.
+    SearchSettings next = s.settings;
+    cycleKey(next);
+    runSearch(s, next);
 }
 
 void nextDiagonals(ExplorerState& s) {

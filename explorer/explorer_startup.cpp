@@ -8,11 +8,15 @@
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
+#include "frontier_picture.h"
+#include "generate_options.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "grid_view.h"
+#include "iterative_deepening_search.h"
+#include "jump_point_search.h"
 #include "main_loop.h"
 #include "out_of_memory.h"
 #include "output_file.h"
@@ -133,6 +137,8 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
     picture.state = &state;
     picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
     drawGridPicture(surface, view, picture);
+    drawFrontierMarks(surface, view, trace, step, false);
+    drawJumpMarks(surface, view, trace, step);
     const bool encoded = encodeScaledPng(surface, 0, 0, width, height, scale, png, reason);
     SDL_FreeSurface(surface);
     return encoded;
@@ -180,7 +186,7 @@ int printLink(const char* programName, const ExplorerOptions& options, const Les
     std::string fragment;
     std::string error;
     if (!encodeLesson(lesson, fragment, error)) {
-        return failWith(programName, shownPath(options.gridPath) + ": " + error);
+        return failWith(programName, gridNameOf(options) + ": " + error);
     }
     std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
@@ -281,14 +287,23 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     GridSetup setup;
     GridFileChoices choices;
     std::string message;
-    if (!loadGridFile(options.gridPath, setup, choices, message)) {
+    if (!obtainGrid(options, setup, choices, message) ||
+        !saveGeneratedGrid(options, setup, choices, message)) {
         return failWith(programName, message);
     }
+    if (!options.savePath.empty() && options.exportPath.empty() && options.pngPath.empty() &&
+        !options.link) {
+        return EXIT_SUCCESS;
+    }
     const SearchSettings settings = settingsFor(options, choices);
+    std::string refusal;
+    if (usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) {
+        std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
+        return 2;
+    }
     // The page's link and the side-by-side picture hold a grid of the demos' size.
     if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
-        return failWith(programName, shownPath(options.gridPath) +
-                                         ": --link and --compare take grids of " +
+        return failWith(programName, gridNameOf(options) + ": --link and --compare take grids of " +
                                          std::to_string(kGridWidth) + " x " +
                                          std::to_string(kGridHeight) + " cells");
     }
@@ -296,7 +311,7 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     const bool searchable = setup.hasStart() && setup.hasGoal();
     if (!searchable &&
         (!options.exportPath.empty() || !options.pngPath.empty() || options.stepGiven)) {
-        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
+        return failWith(programName, missingMarker(gridNameOf(options), setup, choices.format));
     }
     if (!searchable) {
         return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
@@ -324,6 +339,13 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         !writeOutput(options.pngPath, files::ByteContent(png.data(), png.size()), problem)) {
         return failWith(programName, problem);
     }
+    if (trace.summary.limitReached) {
+        std::fprintf(stderr,
+                     "%s: ida entered %u cells, the limit of --ida-limit, without reaching the "
+                     "goal\n",
+                     programName, options.settings.idaLimit);
+        return EXIT_FAILURE;
+    }
     if (options.link) {
         const auto total = static_cast<std::int32_t>(trace.steps.size());
         return printLink(programName, options,
@@ -350,7 +372,10 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     bool loaded = false;
     struct stat status {};
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
-    if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
+    if (options.generate) {
+        std::string message;
+        loaded = obtainGrid(options, setup, choices, message);
+    } else if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
         if (!loadGridFile(path, setup, choices, message)) {
             return failWith(programName, message);

@@ -3,9 +3,11 @@
 
 #include "character_text.h"
 #include "float_text.h"
+#include "key_names.h"
 #include "named_rows.h"
 #include "quoted_text.h"
 #include "text_lines.h"
+#include "two_frontier_search.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -191,8 +193,8 @@ bool readChoice(const TextLine& line, const std::vector<TextWord>& words, bool& 
 bool readKeyLine(const TextLine& line, const std::vector<TextWord>& words, GridReading& reading,
                  GridFileError& error) {
     GridFileChoices& c = reading.choices;
-    const bool parsed = words.size() == 2 && parseSearchName(words[1].text, c.settings.choice);
-    return readChoice(line, words, c.keyGiven, joinedSearchNames(", ", " or "), parsed, error);
+    const bool parsed = words.size() == 2 && parseKeyName(words[1].text, c.settings);
+    return readChoice(line, words, c.keyGiven, joinedKeyNames(", ", " or "), parsed, error);
 }
 
 bool readDiagonalsLine(const TextLine& line, const std::vector<TextWord>& words,
@@ -319,8 +321,9 @@ bool checkWholeGrid(const GridReading& reading, const std::vector<TextLine>& lin
 std::string choiceLines(const SearchSettings& settings) {
     const SearchSettings plain;
     std::string text;
-    if (settings.choice != plain.choice) {
-        text += std::string("key ") + searchKind(settings.choice).name + "\n";
+    if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints ||
+        settings.iterativeDeepening) {
+        text += std::string("key ") + keyNameOf(settings) + "\n";
     }
     if (settings.diagonals != plain.diagonals) {
         text += std::string("diagonals ") + diagonalRuleRow(settings.diagonals).name + "\n";
@@ -354,6 +357,10 @@ SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices&
     SearchSettings settings = base;
     const SearchSettings& given = choices.settings;
     settings.choice = choices.keyGiven ? given.choice : settings.choice;
+    settings.twoFrontiers = choices.keyGiven ? given.twoFrontiers : settings.twoFrontiers;
+    settings.jumpPoints = choices.keyGiven ? given.jumpPoints : settings.jumpPoints;
+    settings.iterativeDeepening =
+        choices.keyGiven ? given.iterativeDeepening : settings.iterativeDeepening;
     settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
     settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
     settings.weight = choices.weightGiven ? given.weight : settings.weight;

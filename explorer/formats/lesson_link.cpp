@@ -4,8 +4,10 @@
 
 #include "character_text.h"
 #include "float_text.h"
+#include "key_names.h"
 #include "percent_text.h"
 #include "quoted_text.h"
+#include "two_frontier_search.h"
 
 #include <cmath>
 #include <cstdio>
@@ -90,7 +92,7 @@ bool appendMarker(std::string& text, const char* name, std::int32_t x, std::int3
 // The key always, the rules and the weight when they are not the demos'.
 void appendSettings(std::string& text, const SearchSettings& settings) {
     const SearchSettings plain;
-    text += std::string("&key=") + searchKind(settings.choice).name;
+    text += std::string("&key=") + keyNameOf(settings);
     if (settings.diagonals != plain.diagonals) {
         text += std::string("&diagonals=") + diagonalRuleRow(settings.diagonals).name;
     }
@@ -276,8 +278,8 @@ SearchSettings& settingsOf(Lesson& lesson) {
 }
 
 bool readKeyPart(const std::string& value, Lesson& lesson, std::string& error) {
-    if (!parseSearchName(value, settingsOf(lesson).choice)) {
-        error = "the key " + quotedWord(value) + " is none of " + joinedSearchNames(", ", " or ");
+    if (!parseKeyName(value, settingsOf(lesson))) {
+        error = "the key " + quotedWord(value) + " is none of " + joinedKeyNames(", ", " or ");
         return false;
     }
     return true;

@@ -3,6 +3,10 @@
 
 #include "float_text.h"
 #include "heuristic_summary_json.h"
+#include "iterative_deepening_search.h"
+#include "jump_point_search.h"
+#include "key_names.h"
+#include "two_frontier_search.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +21,7 @@ std::string pointText(std::int32_t x, std::int32_t y) {
     return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
 }
 
-std::string stepJson(const TraceStep& step) {
+std::string stepJson(const TraceStep& step, bool twoFrontiers) {
     const StepRecord& r = step.record;
     std::string text = "{\"kind\": ";
     switch (r.kind) {
@@ -30,6 +34,9 @@ std::string stepJson(const TraceStep& step) {
         default:
             text += "\"parent\"";
             break;
+    }
+    if (twoFrontiers) {
+        text += step.record.backward ? ", \"frontier\": \"goal\"" : ", \"frontier\": \"start\"";
     }
     text += ", \"x\": " + std::to_string(r.x) + ", \"y\": " + std::to_string(r.y);
     if (r.kind == StepClose) {
@@ -61,7 +68,7 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
     const TraceSummary& summary = trace.summary;
     const SearchSettings& settings = trace.settings;
     std::string text = "{\"key\": \"";
-    text += searchKind(settings.choice).name;
+    text += keyNameOf(settings);
     text += "\", \"diagonals\": \"";
     text += diagonalRuleRow(settings.diagonals).name;
     text += "\", \"heuristic\": \"";
@@ -71,7 +78,8 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
             ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
     sink.write(text);
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-        sink.write((i == 0 ? "\n  " : ",\n  ") + stepJson(trace.steps[i]));
+        sink.write((i == 0 ? "\n  " : ",\n  ") +
+                   stepJson(trace.steps[i], usesTwoFrontiers(settings)));
     }
     text = "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
            ", \"pops\": " + std::to_string(summary.pops) +
@@ -87,6 +95,26 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
     text += summary.optimalKnown ? floatText(summary.optimalCost) : "null";
     text += ", \"firstCostlyClose\": ";
     text += summary.firstCostlyClose >= 0 ? std::to_string(summary.firstCostlyClose) : "null";
+    if (usesDeepening(settings)) {
+        text += ", \"visited\": " + std::to_string(summary.visited) +
+                ", \"limitReached\": " + (summary.limitReached ? "true" : "false") +
+                ", \"recordsCut\": " + (summary.recordsCut ? "true" : "false") +
+                ", \"iterations\": [";
+        for (std::size_t i = 0; i < trace.iterations.size(); ++i) {
+            text += std::string(i == 0 ? "" : ", ") +
+                    "{\"threshold\": " + floatText(trace.iterations[i].threshold) +
+                    ", \"visited\": " + std::to_string(trace.iterations[i].visited) + "}";
+        }
+        text += "]";
+    }
+    if (usesJumpPoints(settings)) {
+        text += ", \"scanned\": " + std::to_string(summary.scanned) +
+                ", \"pruned\": " + std::to_string(summary.pruned);
+    }
+    if (usesTwoFrontiers(settings)) {
+        text += ", \"meeting\": ";
+        text += summary.reached ? pointText(summary.meeting.x, summary.meeting.y) : "null";
+    }
     text += heuristicSummaryFields(trace);
     text += "}}\n";
     sink.write(text);

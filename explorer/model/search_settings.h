@@ -45,10 +45,19 @@ struct SearchSettings {
     search::DiagonalRule diagonals = search::DiagonalRule::Always;
     HeuristicChoice heuristic = HeuristicChoice::Euclidean;
     float weight = kDefaultWeight;
+    // The key's two-frontier form: one search from the start and one from the goal.
+    bool twoFrontiers = false;
+    // A* over jump points, on grids of weight 1 only.
+    bool jumpPoints = false;
+    // Iterative deepening A*, and the most cells it may visit before it gives up.
+    bool iterativeDeepening = false;
+    std::uint32_t idaLimit = 10000000;
 
     bool operator==(const SearchSettings& other) const {
         return choice == other.choice && diagonals == other.diagonals &&
-               heuristic == other.heuristic && weight == other.weight;
+               heuristic == other.heuristic && weight == other.weight &&
+               twoFrontiers == other.twoFrontiers && jumpPoints == other.jumpPoints &&
+               iterativeDeepening == other.iterativeDeepening && idaLimit == other.idaLimit;
     }
     bool operator!=(const SearchSettings& other) const { return !(*this == other); }
 };

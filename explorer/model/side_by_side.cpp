@@ -25,6 +25,10 @@ bool parseCompared(const std::string& text, const SearchSettings& base, SearchSe
         begin = end + 1;
     }
     SearchSettings read = base;
+    // Side by side holds one-sided searches: a two-frontier or jump point base gives its rules.
+    read.twoFrontiers = false;
+    read.jumpPoints = false;
+    read.iterativeDeepening = false;
     if (!parseSearchName(parts[0], read.choice)) {
         error = quotedWord(parts[0]) + " is not a key; choose " + joinedSearchNames(", ", " or ");
         return false;

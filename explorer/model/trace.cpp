@@ -4,9 +4,12 @@
 
 #include "grid.h"
 #include "grid_search_engine.h"
+#include "iterative_deepening_search.h"
+#include "jump_point_search.h"
 #include "parallel_tasks.h"
 #include "search_keys.h"
 #include "search_workspace.h"
+#include "two_frontier_search.h"
 
 #include <algorithm>
 #include <cassert>
@@ -342,6 +345,19 @@ Trace traceOf(const GridSetup& setup, const SearchSettings& settings) {
     return trace;
 }
 
+// The keys whose search is not the engine's one-sided best-first search: they build their own
+// trace and are compared with the one-sided keys.
+bool searchesItsOwnWay(const SearchSettings& settings) {
+    return usesTwoFrontiers(settings) || usesJumpPoints(settings) || usesDeepening(settings);
+}
+
+SearchSettings oneSided(SearchSettings settings) {
+    settings.twoFrontiers = false;
+    settings.jumpPoints = false;
+    settings.iterativeDeepening = false;
+    return settings;
+}
+
 }  // namespace
 
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y) {
@@ -360,6 +376,15 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
 }
 
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    if (usesJumpPoints(settings)) {
+        return buildJumpPointTrace(setup, settings);
+    }
+    if (usesDeepening(settings)) {
+        return buildDeepeningTrace(setup, settings);
+    }
+    if (usesTwoFrontiers(settings)) {
+        return buildTwoFrontierTrace(setup, settings);
+    }
     RunWorkspace workspace(setup);
     const CheapestRoutes cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
     Trace trace = traceOf(setup, settings);
@@ -368,13 +393,80 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     return trace;
 }
 
+void summarisePath(Trace& trace) {
+    const GridSetup& setup = trace.setup;
+    TraceSummary& summary = trace.summary;
+    RunWorkspace workspace(setup);
+    const CheapestRoutes cheapest = cheapestRoutesIn(setup, trace.settings.diagonals, workspace);
+    std::vector<RouteSums> sums(setup.cellCount());
+    std::vector<std::int32_t> closedAt(setup.cellCount(), -1);
+    if (summary.reached) {
+        // The path's own route, from the start on: each move's weight and its rounding.
+        Cell from{};
+        for (std::size_t i = summary.path.size(); i-- > 1;) {
+            const CellPosition& a = summary.path[i];
+            const CellPosition& b = summary.path[i - 1];
+            const int d = directionBetween(a.x, a.y, b.x, b.y);
+            sums[setup.indexOf(b.x, b.y)] =
+                sums[setup.indexOf(a.x, a.y)].plus(setup.at(b.x, b.y).weight, d);
+            Cell entered{};
+            entered.terrainCost = setup.at(b.x, b.y).weight;
+            from.pathCost = static_cast<float>(costOfStep(from, entered, d));
+        }
+        summary.pathCost = from.pathCost;
+        summary.exactPathCost = sums[setup.indexOf(setup.goalX, setup.goalY)].total();
+        // Whichever search closed a cell first.
+        for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+            const TraceRecord& record = trace.steps[i].record;
+            const std::size_t cell = setup.indexOf(record.x, record.y);
+            if (record.kind == StepClose && !record.stale && closedAt[cell] < 0) {
+                closedAt[cell] = static_cast<std::int32_t>(i);
+            }
+        }
+    }
+    summary.optimalKnown = cheapest.goalClosed;
+    if (summary.optimalKnown) {
+        summary.optimalCost = cheapest.goalCost;
+        summary.exactOptimalCost = cheapest.totals[setup.indexOf(setup.goalX, setup.goalY)];
+        summary.cheapestPath = cheapest.path;
+    }
+    if (summary.reached && summary.optimalKnown) {
+        // Only closed cells can name their record; a path dearer than the cheapest always has
+        // one, the goal at the latest.
+        std::int32_t first = -1;
+        for (const CellPosition& at : summary.path) {
+            const std::size_t cell = setup.indexOf(at.x, at.y);
+            const bool costly = sums[cell].total() > cheapest.totals[cell] + kSameCost;
+            if (costly && closedAt[cell] >= 0 && (first < 0 || closedAt[cell] < first)) {
+                first = closedAt[cell];
+                summary.costlyCloseCost = sums[cell].total();
+                summary.costlyCloseCheapest = cheapest.totals[cell];
+            }
+        }
+        summary.firstCostlyClose = first;
+    }
+}
+
 TraceSummary summariseSearch(const GridSetup& setup, const SearchSettings& settings) {
+    if (searchesItsOwnWay(settings)) {
+        return buildTrace(setup, settings).summary;
+    }
     RunWorkspace workspace(setup);
     const CheapestRoutes cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
     return summaryAgainst(setup, countedSearch(setup, settings, workspace), cheapest);
 }
 
 TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings) {
+    if (searchesItsOwnWay(settings)) {
+        // Its own search, and beside it what the comparison of the one-sided keys reuses.
+        TracedRun run;
+        run.trace = buildTrace(setup, settings);
+        run.workspaces = std::make_shared<RunWorkspaces>();
+        run.workspaces->byThread.resize(threadsFor(setup, kSearchChoiceCount));
+        run.cheapest = std::make_shared<CheapestRoutes>(
+            cheapestRoutesIn(setup, settings.diagonals, workspaceOf(*run.workspaces, setup, 0)));
+        return run;
+    }
     TracedRun run;
     run.trace = traceOf(setup, settings);
     run.workspaces = std::make_shared<RunWorkspaces>();
@@ -404,7 +496,7 @@ Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop) 
     Comparison comparison{};
     std::vector<std::size_t> others;
     for (int i = 0; i < kSearchChoiceCount; ++i) {
-        if (kSearchKinds[i].choice == settings.choice) {
+        if (kSearchKinds[i].choice == settings.choice && !searchesItsOwnWay(settings)) {
             comparison[static_cast<std::size_t>(i)] = chosen;
         } else {
             others.push_back(static_cast<std::size_t>(i));
@@ -414,7 +506,7 @@ Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop) 
         if (stop != nullptr && stop->load()) {
             return;
         }
-        SearchSettings other = settings;
+        SearchSettings other = oneSided(settings);
         other.choice = kSearchKinds[others[task]].choice;
         comparison[others[task]] = summaryAgainst(
             setup, countedSearch(setup, other, workspaceOf(pool, setup, thread)), cheapest);

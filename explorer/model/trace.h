@@ -18,7 +18,8 @@ namespace explorer {
 // 2048 cells a side (-1 for no parent), and whether a close step took a stale entry. It reads
 // and converts as a StepRecord does.
 struct TraceRecord {
-    TraceRecord() : kind(StepOpen), x(0), y(0), parentX(-1), parentY(-1), stale(false) {}
+    TraceRecord()
+        : kind(StepOpen), x(0), y(0), parentX(-1), parentY(-1), stale(false), backward(false) {}
     // NOLINTNEXTLINE(google-explicit-constructor): a trace holds the search's records as given.
     TraceRecord(const StepRecord& record)
         : kind(record.kind),
@@ -26,7 +27,8 @@ struct TraceRecord {
           y(record.y),
           parentX(record.parentX),
           parentY(record.parentY),
-          stale(false) {}
+          stale(false),
+          backward(false) {}
     // NOLINTNEXTLINE(google-explicit-constructor): as the demos' playback takes it.
     operator StepRecord() const {
         return StepRecord{static_cast<std::int32_t>(kind), static_cast<std::int32_t>(x),
@@ -41,6 +43,8 @@ struct TraceRecord {
     std::int64_t parentY : 13;
     // A close step that took an older entry of a cell already closed.
     bool stale : 1;
+    // A record of the frontier that searches from the goal, in a two-frontier search.
+    bool backward : 1;
 };
 
 struct TraceStep {
@@ -81,6 +85,31 @@ struct TraceSummary {
     // That cell's cost when it was closed and its cheapest, exact: the figures of the mistake.
     double costlyCloseCost = 0.0;
     double costlyCloseCheapest = 0.0;
+    // A two-frontier search's cell where its cheapest route runs from one frontier into the
+    // other; (-1, -1) otherwise.
+    CellPosition meeting{-1, -1};
+    // Jump point search: every cell its jumps passed over (counted each time) and the
+    // neighbours it left out.
+    std::int32_t scanned = 0;
+    std::int32_t pruned = 0;
+    // Iterative deepening: the cells entered in all iterations, and whether it stopped at its
+    // limit (then reached is false) or kept fewer records than it made.
+    std::int64_t visited = 0;
+    bool limitReached = false;
+    bool recordsCut = false;
+};
+
+// One iteration of iterative deepening: the bound on g + h it searched under, and the cells it
+// entered.
+struct DeepeningIteration {
+    float threshold;
+    std::int64_t visited;
+};
+
+// A cell marked by the expansion that the close record at step closed.
+struct CellMark {
+    std::int32_t step;
+    CellPosition cell;
 };
 
 struct Trace {
@@ -88,6 +117,11 @@ struct Trace {
     GridSetup setup;
     std::vector<TraceStep> steps;
     TraceSummary summary;
+    // Jump point search only: the cells each expansion scanned and the neighbours it pruned.
+    std::vector<CellMark> scans;
+    std::vector<CellMark> prunedNeighbours;
+    // Iterative deepening only.
+    std::vector<DeepeningIteration> iterations;
 };
 
 // Runs the chosen search on the setup, which must have a start and a goal: the cheapest routes
@@ -124,6 +158,12 @@ struct TracedRun {
 };
 TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings);
 Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop = nullptr);
+
+// For a search that found its path in its own way (its steps, summary.reached and
+// summary.path, goal back to start, given): the path's stored and exact costs, the cheapest
+// route it is held against and the first close of a path cell dearer than its cheapest, as
+// buildTrace gives them.
+void summarisePath(Trace& trace);
 
 // The direction d with kNeighbourOffsets[d] leading from the parent to the cell, or -1.
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y);

@@ -1,6 +1,8 @@
 // The panel's wording: where the search is, the cell under the pointer, and at the end how far
 // each key's path is from the cheapest.
 #include "panel_text.h"
+#include "key_names.h"
+#include "two_frontier_search.h"
 
 #include "float_text.h"
 #include "step_state.h"
@@ -280,8 +282,7 @@ std::string describeTraceStep(const TraceStep& step) {
 
 std::vector<PanelLine> panelLines(const PanelInput& input) {
     std::vector<PanelLine> lines;
-    lines.push_back(
-        {"Key: " + std::string(searchKind(input.settings.choice).label), PanelTone::Heading});
+    lines.push_back({"Key: " + std::string(keyLabelOf(input.settings)), PanelTone::Heading});
     addSettingsLines(input.settings, lines);
     lines.push_back(
         {"Grid: " + input.fileName + (input.unsaved ? " (not saved)" : ""), PanelTone::Quiet});

@@ -1,8 +1,14 @@
 // The panel's second column: the open list at the step, in the order it will come out, and the
 // search's pseudocode with the line the current record came from.
+#include "deepening_panel_text.h"
 #include "float_text.h"
+#include "iterative_deepening_search.h"
+#include "jump_point_panel_text.h"
+#include "jump_point_search.h"
 #include "open_list.h"
 #include "panel_text.h"
+#include "two_frontier_panel_text.h"
+#include "two_frontier_search.h"
 
 #include <cstddef>
 
@@ -128,6 +134,17 @@ void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelL
 }  // namespace
 
 std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
+    if (input.trace != nullptr && usesTwoFrontiers(input.trace->settings)) {
+        return twoFrontierSidePanelLines(*input.trace, input.step);
+    }
+    if (input.trace != nullptr && usesDeepening(input.trace->settings)) {
+        const TraceSummary* astar =
+            input.comparison != nullptr
+                ? &(*input.comparison)[static_cast<std::size_t>(SearchChoice::AStar)]
+                : nullptr;
+        return deepeningSidePanelLines(*input.trace, input.step,
+                                       astar != nullptr ? astar->pops - astar->stale : -1);
+    }
     std::vector<PanelLine> lines;
     if (input.trace != nullptr && input.answerHidden) {
         lines.push_back({"Open list: hidden while you predict", PanelTone::Heading});
@@ -141,12 +158,23 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
                          ? "a tie: the heap's order decides, not first in, first out"
                          : "",
                      PanelTone::Quiet});
+    if (input.trace != nullptr && usesJumpPoints(input.trace->settings)) {
+        addJumpPointAlgorithmLines(*input.trace, input.step, lines);
+        return lines;
+    }
     addAlgorithmLines(input.trace, input.step, lines);
     return lines;
 }
 
 // The next pop, for the frame the grid draws around it; false at the end or without one.
 bool nextPop(const Trace& trace, std::int32_t step, std::int32_t& x, std::int32_t& y) {
+    if (usesTwoFrontiers(trace.settings)) {
+        return twoFrontierNextPop(trace, step, x, y);
+    }
+    // Depth-first: no open list, no next pop.
+    if (usesDeepening(trace.settings)) {
+        return false;
+    }
     if (step >= static_cast<std::int32_t>(trace.steps.size())) {
         return false;
     }

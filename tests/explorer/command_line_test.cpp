@@ -1,5 +1,7 @@
 // What search_explorer makes of its arguments.
 #include "command_line.h"
+#include "key_names.h"
+#include "two_frontier_search.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +123,18 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
         ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
         ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
     }
+    for (const explorer::TwoFrontierKind& kind : explorer::kTwoFrontierKinds) {
+        inUsage = usage.find(kind.name, inUsage);
+        inError = error.find(kind.name, inError);
+        ASSERT_NE(inUsage, std::string::npos) << kind.name << " not in the usage in order";
+        ASSERT_NE(inError, std::string::npos) << kind.name << " not in: " << error;
+    }
     EXPECT_EQ(error,
-              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth or "
-              "weighted");
+              "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
+              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
-              "[--key direction|distance|astar|dijkstra|breadth|weighted]");
+              "[--key direction|distance|astar|dijkstra|breadth|weighted|");
 }
 
 TEST(CommandLine, AScenarioFileTakesAKeyAndAMap) {
@@ -223,6 +231,18 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         {{"--scen", "a.scen", "--jobs", "-2"}, "not '-2'"},
         {{"--scen", "a.scen", "--jobs", "99999999999"}, "not '99999999999'"},
         {{"--grid", "g.txt", "--jobs", "4"}, "give --scen"},
+        {{"--scen", "a.scen", "--key", "jps"}, "--scen runs the one-sided keys; give jps a grid"},
+        {{"--scen", "a.scen", "--key", "bidi-astar"}, "give bidi-astar a grid with --grid"},
+        {{"--ida-limit", "0"}, "--ida-limit needs a whole number of cells from 1, not '0'"},
+        {{"--ida-limit", "1e6"}, "not '1e6'"},
+        {{"--generate", "cave"}, "choose maze, rooms, random or spiral"},
+        {{"--generate", "maze", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--generate", "maze", "--size", "0x20"}, "--size needs WxH, each 1 to 2048"},
+        {{"--generate", "maze", "--density", "1.5"}, "--density needs a share from 0 to 1"},
+        {{"--generate", "spiral", "--density", "0.5"}, "shapes random grids and mazes"},
+        {{"--seed", "3", "--save", "g.txt"}, "go with --generate KIND"},
+        {{"--save", "g.txt"}, "go with --generate KIND"},
+        {{"--generate", "maze", "--grid", "g.txt"}, "leave out --grid and --scen"},
     };
     for (const Case& c : cases) {
         ExplorerOptions options;
@@ -231,6 +251,69 @@ TEST(CommandLine, ArgumentsThatMakeNoSenseAreRefusedWithOneLine) {
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, ATwoFrontierKeyIsItsOneSidedKeyFromBothEnds) {
+    struct Case {
+        const char* name;
+        SearchChoice choice;
+    };
+    const Case cases[] = {{"bidi-astar", SearchChoice::AStar},
+                          {"bidi-dijkstra", SearchChoice::Dijkstra},
+                          {"bidi-breadth", SearchChoice::Breadth}};
+    for (const Case& c : cases) {
+        ExplorerOptions options;
+        std::string error;
+        ASSERT_TRUE(parse({"--key", c.name}, options, error)) << error;
+        EXPECT_EQ(options.settings.choice, c.choice) << c.name;
+        EXPECT_TRUE(options.settings.twoFrontiers) << c.name;
+        EXPECT_STREQ(explorer::keyNameOf(options.settings), c.name);
+    }
+    ExplorerOptions later;
+    std::string error;
+    ASSERT_TRUE(parse({"--key", "bidi-astar", "--key", "astar"}, later, error)) << error;
+    EXPECT_FALSE(later.settings.twoFrontiers) << "the last --key counts";
+    EXPECT_FALSE(parse({"--key", "bidi-weighted"}, later, error)) << "no such two-frontier key";
+
+    ExplorerOptions jumps;
+    ASSERT_TRUE(parse({"--key", "jps"}, jumps, error)) << error;
+    EXPECT_TRUE(jumps.settings.jumpPoints);
+    EXPECT_EQ(jumps.settings.choice, SearchChoice::AStar);
+    EXPECT_STREQ(explorer::keyNameOf(jumps.settings), "jps");
+
+    ExplorerOptions deepening;
+    ASSERT_TRUE(parse({"--key", "ida", "--ida-limit", "500"}, deepening, error)) << error;
+    EXPECT_TRUE(deepening.settings.iterativeDeepening);
+    EXPECT_FALSE(deepening.settings.jumpPoints);
+    EXPECT_EQ(deepening.settings.idaLimit, 500u);
+    EXPECT_STREQ(explorer::keyNameOf(deepening.settings), "ida");
+    EXPECT_EQ(ExplorerOptions{}.settings.idaLimit, 10000000u) << "ten million unless given";
+}
+
+TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {
+    ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--generate", "random", "--seed", "9", "--size", "40x30", "--density", "0.4",
+                       "--save", "-", "--export", "t.json"},
+                      options, error))
+        << error;
+    EXPECT_TRUE(options.generate);
+    EXPECT_EQ(options.generation.kind, explorer::GeneratedKind::Random);
+    EXPECT_EQ(options.generation.seed, 9u);
+    EXPECT_EQ(options.generation.width, 40);
+    EXPECT_EQ(options.generation.height, 30);
+    EXPECT_EQ(options.generation.density, 400000u);
+    EXPECT_TRUE(explorer::isHeadless(options));
+
+    ExplorerOptions window;
+    ASSERT_TRUE(parse({"--generate", "maze"}, window, error)) << error;
+    EXPECT_FALSE(explorer::isHeadless(window)) << "a generated grid opens in the window";
+    EXPECT_EQ(window.generation.seed, 1u);
+
+    ExplorerOptions moved;
+    ASSERT_TRUE(parse({"--generate", "maze", "--save", "m.txt"}, moved, error)) << error;
+    explorer::resolveFileOptions("/home/u", moved);
+    EXPECT_EQ(moved.savePath, "/home/u/m.txt");
 }
 
 TEST(CommandLine, HelpAndVersionAreAnsweredInTheOrderGiven) {
@@ -261,7 +344,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 18) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 21) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

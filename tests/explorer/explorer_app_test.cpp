@@ -4,6 +4,8 @@
 #include "explorer_app.h"
 #include "explorer_comparison.h"
 #include "explorer_startup.h"
+#include "key_names.h"
+#include "two_frontier_search.h"
 
 #include "app_state.h"
 #include "ascii_setup.h"
@@ -275,12 +277,30 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
         EXPECT_EQ(steps(), press.records);
         EXPECT_EQ(explorerState.step, press.records);
     }
-    // k runs the next key in the list's order, round to the first.
-    for (int i = 0; i < explorer::kSearchChoiceCount; ++i) {
+    // k runs the next key in the list's order, then the two-frontier ones, round to the first.
+    input.type('k');
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::Dijkstra);
+    for (int i = 1; i < explorer::kSearchChoiceCount - 2; ++i) {
         input.type('k');
     }
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "bidi-astar");
+    EXPECT_TRUE(explorerState.trace.summary.reached);
+    input.type('k');
+    input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "bidi-breadth");
+    input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "jps");
+    input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "ida");
+    input.type('k');
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::DirectionSign);
+    EXPECT_FALSE(explorerState.settings.twoFrontiers);
+    input.click(270, kButtonRowY);
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::AStar);
     EXPECT_EQ(steps(), 20);
+    explorerState.settings.twoFrontiers = true;
+    input.click(270, kButtonRowY);
+    EXPECT_FALSE(explorerState.settings.twoFrontiers) << "a key's button runs its one-sided form";
 }
 
 // The row is built from the list of keys: a button per key in its order, then Open and Save,

@@ -150,7 +150,8 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
         {"goal on a wall", gridText({wallStart}, "start 3 3\ngoal 0 0\n"), 22, 6,
          "the goal (0, 0) is on a wall"},
         {"unknown key", gridText({}, "key greedy\n"), 21, 5,
-         "unknown key 'greedy'; choose direction, distance, astar, dijkstra, breadth or weighted"},
+         "unknown key 'greedy'; choose direction, distance, astar, dijkstra, breadth, weighted, "
+         "bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida"},
         {"unknown rule", gridText({}, "diagonals sometimes\n"), 21, 11,
          "choose always, one-open, both-open or never"},
         {"unknown distance", gridText({}, "heuristic taxicab\n"), 21, 11, "unknown heuristic"},
@@ -258,6 +259,20 @@ TEST(GridFile, ChoicesAndCommentsReadAndWriteBack) {
     const explorer::SearchSettings after = explorer::chosenSettings(before, some);
     EXPECT_EQ(after.choice, explorer::SearchChoice::Breadth);
     EXPECT_EQ(after.weight, 3.0f);
+
+    // A two-frontier key is a key line like any other, and a file's key line replaces it.
+    explorer::GridFileChoices bidi;
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, "key bidi-dijkstra\n"), setup, bidi, error))
+        << error.message;
+    EXPECT_TRUE(bidi.settings.twoFrontiers);
+    EXPECT_EQ(bidi.settings.choice, explorer::SearchChoice::Dijkstra);
+    EXPECT_NE(explorer::formatGridText(setup, bidi).find("\nkey bidi-dijkstra\n"),
+              std::string::npos);
+    explorer::SearchSettings twoSided = before;
+    twoSided.twoFrontiers = true;
+    explorer::GridFileChoices oneSided;
+    ASSERT_TRUE(explorer::parseGridText(gridText({}, "key astar\n"), setup, oneSided, error));
+    EXPECT_FALSE(explorer::chosenSettings(twoSided, oneSided).twoFrontiers);
 }
 
 TEST(GridFile, TextOfASetupReadsBackTheSame) {

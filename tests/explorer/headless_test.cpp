@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         for (const char* file : {"room.txt", "trace.json", "step.png", "bare.txt", "ok.json",
-                                 "p.png", "a.json", "out.fifo"}) {
+                                 "p.png", "a.json", "out.fifo", "maze.txt", "maze2.txt"}) {
             std::remove(file);
         }
         demo_test::resetProgramState();
@@ -427,6 +427,86 @@ TEST_F(Headless, AMapWithoutAStartOrGoalSaysHowToSearchIt) {
     EXPECT_EQ(errors,
               "search_explorer: room.txt: the map has no start; place both in the window "
               "(s and g), or run a scenario file with --scen\n");
+}
+
+TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
+    ExplorerOptions o;
+    o.generate = true;
+    o.generation.kind = explorer::GeneratedKind::Maze;
+    o.generation.seed = 12;
+    o.savePath = "maze.txt";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    o.savePath = "maze2.txt";
+    o.exportPath = "trace.json";
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string saved = test_support::readFileText("maze.txt");
+    EXPECT_EQ(saved, test_support::readFileText("maze2.txt")) << "the same bytes again";
+    EXPECT_EQ(saved.rfind("# maze, seed 12, 32 x 20\n", 0), 0u) << saved;
+
+    // The trace is the one of the saved file read back.
+    explorer::GridSetup read;
+    explorer::GridFileError error;
+    ASSERT_TRUE(explorer::parseGridText(saved, read, error)) << error.message;
+    EXPECT_EQ(test_support::readFileText("trace.json"),
+              explorer::traceJson(explorer::buildTrace(read, explorer::SearchSettings{})));
+
+    // A generated grid is named by its kind where a file's name would stand.
+    ExplorerOptions large;
+    large.generate = true;
+    large.generation.width = 64;
+    large.link = true;
+    EXPECT_EQ(run(large, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors,
+              "search_explorer: the generated maze: --link and --compare take grids of 32 x 20 "
+              "cells\n");
+
+    ExplorerOptions nowhere = o;
+    nowhere.exportPath.clear();
+    nowhere.savePath = "no-such-folder/maze.txt";
+    EXPECT_EQ(run(nowhere, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors.rfind("search_explorer: cannot write 'no-such-folder/maze.txt': ", 0), 0u)
+        << errors;
+}
+
+TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) {
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.jumpPoints = true;
+    o.exportPath = "trace.json";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_EQ(json.rfind("{\"key\": \"jps\"", 0), 0u) << json;
+    EXPECT_NE(json.find("\"scanned\": "), std::string::npos) << json;
+
+    ASSERT_TRUE(test_support::writeFileText("bare.txt",
+                                            explorer::formatGridText(makeAsciiSetup({"S4.G"}))));
+    o.gridPath = "bare.txt";
+    std::remove("trace.json");
+    EXPECT_EQ(run(o, errors), 2);
+    EXPECT_EQ(errors,
+              "search_explorer: jps takes grids whose ground all weighs 1; cell (1, 0) weighs 4\n");
+    EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << "nothing written";
+}
+
+TEST_F(Headless, IterativeDeepeningPastItsLimitWritesItsTraceAndFails) {
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.iterativeDeepening = true;
+    o.settings.idaLimit = 3;
+    o.exportPath = "trace.json";
+    std::string errors;
+    EXPECT_EQ(run(o, errors), EXIT_FAILURE);
+    EXPECT_EQ(errors,
+              "search_explorer: ida entered 3 cells, the limit of --ida-limit, without reaching "
+              "the goal\n");
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_NE(json.find("\"reached\": false"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"visited\": 3, \"limitReached\": true"), std::string::npos) << json;
+
+    o.settings.idaLimit = 10000000;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    EXPECT_NE(test_support::readFileText("trace.json").find("\"reached\": true"),
+              std::string::npos);
 }
 
 }  // namespace

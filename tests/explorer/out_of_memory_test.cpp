@@ -32,7 +32,8 @@ namespace {
 explorer::ExplorerState explorerState;
 using test_support::HeapLimit;
 
-const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
+const test_support::FrameDriver input =
+    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 // An open square of side cells, start and goal in opposite corners: its search closes them all.
 std::string squareText(int side) {

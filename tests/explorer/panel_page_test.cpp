@@ -70,7 +70,8 @@ TEST(PanelJson, APageHoldsItsRegionsColumnsHelpAndPanesInOrder) {
               "\"marked\":false,\"indent\":0}],[]]}");
 }
 
-const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
+const test_support::FrameDriver input =
+    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 class PanelPage : public ::testing::Test {
 protected:

@@ -4,7 +4,13 @@
 // key, and the promises hold: Dijkstra finds the cheapest cost, A* with a distance that never
 // overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
 // and no path step breaks its diagonal rule.
+#include "iterative_deepening_search.h"
+#include "jump_point_search.h"
+#include "step_state.h"
 #include "trace.h"
+#include "two_frontier_search.h"
+
+#include "ascii_setup.h"
 
 #include "random_setup.h"
 
@@ -486,6 +492,283 @@ TEST(SearchModel, OnOpenGroundTheRulesChangeTheMovesAndTheModelStillAgrees) {
             expectPromisesHold(setup, trace, modelCheapest(setup, rule),
                                modelFewestMoves(setup, rule), where);
         }
+    }
+}
+
+// Whether a search's path is what its key promises by the model's own costs: the cheapest, or
+// the fewest moves for breadth-first, and found whenever the goal can be reached at all.
+bool keepsItsPromise(const GridSetup& setup, const explorer::Trace& trace,
+                     const std::array<double, kCells>& cheapest, int fewestMoves) {
+    const double optimum = cheapest[static_cast<std::size_t>(setup.goalX + setup.goalY * kW)];
+    const explorer::TraceSummary& summary = trace.summary;
+    if (summary.reached != std::isfinite(optimum)) {
+        return false;
+    }
+    if (!summary.reached) {
+        return true;
+    }
+    if (trace.settings.choice == SearchChoice::Breadth) {
+        return static_cast<int>(summary.path.size()) - 1 == fewestMoves;
+    }
+    return sameCost(exactCostOf(setup, summary.path), optimum);
+}
+
+// The two-frontier keys with the distances that never overestimate under the rule.
+std::vector<SearchSettings> twoFrontierSettings(DiagonalRule rule) {
+    std::vector<SearchSettings> all;
+    for (const explorer::TwoFrontierKind& kind : explorer::kTwoFrontierKinds) {
+        for (HeuristicChoice heuristic : kDistances) {
+            if (overestimates(heuristic, rule) ||
+                (kind.oneSided != SearchChoice::AStar && heuristic != HeuristicChoice::Zero)) {
+                continue;
+            }
+            SearchSettings s;
+            s.choice = kind.oneSided;
+            s.twoFrontiers = true;
+            s.diagonals = rule;
+            s.heuristic = heuristic;
+            all.push_back(s);
+        }
+    }
+    return all;
+}
+
+TEST(SearchModel, TwoFrontiersFindWhatTheirOneSidedFormsPromiseUnderEveryRule) {
+    std::mt19937 random(20270104);
+    for (int round = 0; round < 16; ++round) {
+        const GridSetup setup =
+            test_support::randomSetup(random, static_cast<int>(random() % 40), 1 + round % 9);
+        for (DiagonalRule rule : kRules) {
+            const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+            const int fewestMoves = modelFewestMoves(setup, rule);
+            for (const SearchSettings& s : twoFrontierSettings(rule)) {
+                const std::string where = describe(s, round) + " two frontiers";
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, fewestMoves)) << where;
+                expectPromisesHold(setup, trace, cheapest, fewestMoves, where);
+                const explorer::TraceSummary& summary = trace.summary;
+                if (summary.reached) {
+                    EXPECT_EQ(summary.path.front(),
+                              (explorer::CellPosition{setup.goalX, setup.goalY}))
+                        << where;
+                    EXPECT_EQ(summary.path.back(),
+                              (explorer::CellPosition{setup.startX, setup.startY}))
+                        << where;
+                    EXPECT_NE(std::find(summary.path.begin(), summary.path.end(), summary.meeting),
+                              summary.path.end())
+                        << where << " the meeting cell is on the path";
+                }
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// A short heavy route and a long light one: the frontiers first touch on the heavy one.
+const std::vector<std::string> kHeavyShortCut = {"S9G", "..."};
+
+TEST(SearchModel, TwoFrontiersThatStopAtTheFirstTouchAreCaught) {
+    SearchSettings s;
+    s.choice = SearchChoice::Dijkstra;
+    s.twoFrontiers = true;
+    s.diagonals = DiagonalRule::Never;
+    const GridSetup fixture = makeAsciiSetup(kHeavyShortCut);
+    const std::array<double, kCells> fixtureCheapest = modelCheapest(fixture, s.diagonals);
+    EXPECT_EQ(fixtureCheapest[2], 4.0) << "round below the heavy cell";
+    const explorer::Trace bounded = explorer::buildTwoFrontierTrace(fixture, s);
+    const explorer::Trace touched =
+        explorer::buildTwoFrontierTrace(fixture, s, explorer::MeetingRule::FirstTouch);
+    EXPECT_TRUE(keepsItsPromise(fixture, bounded, fixtureCheapest, -1));
+    EXPECT_FALSE(keepsItsPromise(fixture, touched, fixtureCheapest, -1))
+        << "the first touch is on the heavy cell, at cost 10";
+    EXPECT_EQ(touched.summary.meeting, (explorer::CellPosition{1, 0}));
+
+    // On random grids the check of the test above fails the first touch too.
+    std::mt19937 random(7);
+    int caught = 0;
+    for (int round = 0; round < 20; ++round) {
+        const GridSetup setup = test_support::randomSetup(random, 20, 9);
+        for (DiagonalRule rule : kRules) {
+            s.diagonals = rule;
+            const explorer::Trace trace =
+                explorer::buildTwoFrontierTrace(setup, s, explorer::MeetingRule::FirstTouch);
+            caught += keepsItsPromise(setup, trace, modelCheapest(setup, rule), -1) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(caught, 10);
+}
+
+// Uniform ground: walls at a share, every other cell of weight 1.
+GridSetup uniformSetup(std::mt19937& random, int wallPercent) {
+    GridSetup setup = test_support::randomSetup(random, wallPercent, 1);
+    return setup;
+}
+
+TEST(SearchModel, JumpPointsFindTheCheapestPathCellByCellUnderTheirRules) {
+    std::mt19937 random(20270105);
+    for (int round = 0; round < 40; ++round) {
+        const GridSetup setup = uniformSetup(random, static_cast<int>(random() % 45));
+        for (DiagonalRule rule : {DiagonalRule::Always, DiagonalRule::BothOpen}) {
+            for (HeuristicChoice heuristic :
+                 {HeuristicChoice::Euclidean, HeuristicChoice::Octile, HeuristicChoice::Zero}) {
+                SearchSettings s;
+                s.choice = SearchChoice::AStar;
+                s.jumpPoints = true;
+                s.diagonals = rule;
+                s.heuristic = heuristic;
+                const std::string where = describe(s, round) + " jps";
+                std::string refusal;
+                ASSERT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, -1)) << where;
+                // Every step of the path is one move the rule allows: the runs between jump
+                // points are listed cell by cell.
+                expectPromisesHold(setup, trace, cheapest, modelFewestMoves(setup, rule), where);
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+TEST(SearchModel, OnOpenGroundJumpPointsCloseFewerCellsThanAStar) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 10; ++round) {
+        // Ends far apart, so the search has open ground to cross.
+        GridSetup setup = uniformSetup(random, 5 + round);
+        setup.startX = 1;
+        setup.startY = 1 + round;
+        setup.goalX = 30;
+        setup.goalY = 18 - round;
+        setup.at(setup.startX, setup.startY) = explorer::CellTerrain{1, 1.0f};
+        setup.at(setup.goalX, setup.goalY) = explorer::CellTerrain{1, 1.0f};
+        for (DiagonalRule rule : {DiagonalRule::Always, DiagonalRule::BothOpen}) {
+            SearchSettings astar;
+            astar.diagonals = rule;
+            astar.heuristic = HeuristicChoice::Octile;
+            SearchSettings jps = astar;
+            jps.jumpPoints = true;
+            const explorer::Trace a = explorer::buildTrace(setup, astar);
+            const explorer::Trace j = explorer::buildTrace(setup, jps);
+            if (!a.summary.reached) {
+                continue;
+            }
+            const std::string where = describe(jps, round);
+            EXPECT_LT(j.summary.pops - j.summary.stale, a.summary.pops - a.summary.stale) << where;
+            EXPECT_TRUE(sameCost(j.summary.exactPathCost, a.summary.exactPathCost)) << where;
+            EXPECT_GT(j.summary.scanned, 0) << where;
+        }
+    }
+}
+
+TEST(SearchModel, JumpPointsRefuseWeightsAndRulesTheyCannotTake) {
+    GridSetup setup = makeAsciiSetup({"S..", ".3.", "..G"});
+    SearchSettings s;
+    s.jumpPoints = true;
+    s.diagonals = DiagonalRule::BothOpen;
+    std::string refusal;
+    EXPECT_FALSE(explorer::jumpPointsFit(setup, s, refusal));
+    EXPECT_EQ(refusal, "jps takes grids whose ground all weighs 1; cell (1, 1) weighs 3");
+    setup.at(1, 1) = explorer::CellTerrain{1, 1.0f};
+    EXPECT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+    for (DiagonalRule rule : {DiagonalRule::OneOpen, DiagonalRule::Never}) {
+        s.diagonals = rule;
+        EXPECT_FALSE(explorer::jumpPointsFit(setup, s, refusal));
+        EXPECT_EQ(refusal.rfind("jps runs under the diagonal rules always and both-open, not ", 0),
+                  0u)
+            << refusal;
+    }
+    // A wall's weight is no ground's.
+    setup.at(1, 1) = explorer::CellTerrain{0, 10.0f};
+    s.diagonals = DiagonalRule::Always;
+    EXPECT_TRUE(explorer::jumpPointsFit(setup, s, refusal)) << refusal;
+}
+
+// A small room of random ground in the corner of a grid of walls, so that the depth-first
+// searches stay small.
+GridSetup smallRoom(std::mt19937& random, int columns, int rows) {
+    GridSetup setup;
+    std::fill(setup.cells.begin(), setup.cells.end(), explorer::CellTerrain{0, 10.0f});
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            setup.at(x, y) = random() % 5 == 0
+                                 ? explorer::CellTerrain{0, 10.0f}
+                                 : explorer::CellTerrain{1, static_cast<float>(1 + random() % 3)};
+        }
+    }
+    setup.startX = static_cast<int>(random() % static_cast<unsigned>(columns));
+    setup.startY = static_cast<int>(random() % static_cast<unsigned>(rows));
+    setup.goalX = static_cast<int>(random() % static_cast<unsigned>(columns));
+    setup.goalY = static_cast<int>(random() % static_cast<unsigned>(rows));
+    setup.at(setup.startX, setup.startY) = explorer::CellTerrain{1, 1.0f};
+    setup.at(setup.goalX, setup.goalY) = explorer::CellTerrain{1, 1.0f};
+    return setup;
+}
+
+TEST(SearchModel, IterativeDeepeningFindsTheCheapestCostUnderEveryRule) {
+    std::mt19937 random(20270106);
+    int found = 0;
+    for (int round = 0; round < 12; ++round) {
+        const GridSetup setup = smallRoom(random, 5, 4);
+        for (DiagonalRule rule : kRules) {
+            for (HeuristicChoice heuristic : {HeuristicChoice::Euclidean, HeuristicChoice::Octile,
+                                              HeuristicChoice::Chebyshev}) {
+                SearchSettings s;
+                s.iterativeDeepening = true;
+                s.diagonals = rule;
+                s.heuristic = heuristic;
+                s.idaLimit = 200000;
+                const std::string where = describe(s, round) + " ida";
+                const explorer::Trace trace = explorer::buildTrace(setup, s);
+                if (trace.summary.limitReached) {
+                    continue;
+                }
+                const std::array<double, kCells> cheapest = modelCheapest(setup, rule);
+                EXPECT_TRUE(keepsItsPromise(setup, trace, cheapest, -1)) << where;
+                expectPromisesHold(setup, trace, cheapest, modelFewestMoves(setup, rule), where);
+                // Each iteration searches under a higher threshold than the last.
+                for (std::size_t i = 1; i < trace.iterations.size(); ++i) {
+                    EXPECT_GT(trace.iterations[i].threshold, trace.iterations[i - 1].threshold)
+                        << where;
+                }
+                found += trace.summary.reached ? 1 : 0;
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 100) << "most rooms connect their ends within the limit";
+}
+
+TEST(SearchModel, IterativeDeepeningStopsAtItsLimitWithoutTheGoal) {
+    SearchSettings s;
+    s.iterativeDeepening = true;
+    s.idaLimit = 30;
+    const GridSetup setup = makeAsciiSetup({"S.....", "..##..", ".....G"});
+    const explorer::Trace trace = explorer::buildTrace(setup, s);
+    EXPECT_TRUE(trace.summary.limitReached);
+    EXPECT_FALSE(trace.summary.reached);
+    EXPECT_EQ(trace.summary.visited, 30);
+    std::int64_t visited = 0;
+    for (const explorer::DeepeningIteration& iteration : trace.iterations) {
+        visited += iteration.visited;
+    }
+    EXPECT_EQ(visited, 30) << "the iterations' counts add up to the total";
+
+    s.idaLimit = 10000000;
+    const explorer::Trace whole = explorer::buildTrace(setup, s);
+    EXPECT_TRUE(whole.summary.reached);
+    EXPECT_FALSE(whole.summary.limitReached);
+    // The path in progress is what the open marks show: at the end, the path itself.
+    const explorer::StepState end =
+        explorer::stateAtStep(whole, static_cast<std::int32_t>(whole.steps.size()));
+    for (const explorer::CellPosition& at : whole.summary.path) {
+        EXPECT_TRUE(end.at(at.x, at.y).open) << at.x << "," << at.y;
     }
 }
 

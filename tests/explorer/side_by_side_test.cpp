@@ -51,6 +51,22 @@ TEST(SideBySide, AListReadsAsKeysWithTheRulesTheyDifferIn) {
               "dijkstra,weighted:never:octile:3.5,breadth:one-open:manhattan,astar:never");
 }
 
+TEST(SideBySide, ATwoFrontierOrJumpPointKeyGivesTheListItsRulesOnly) {
+    for (const bool twoFrontiers : {true, false}) {
+        SearchSettings base;
+        base.diagonals = search::DiagonalRule::BothOpen;
+        base.twoFrontiers = twoFrontiers;
+        base.jumpPoints = !twoFrontiers;
+        std::vector<SearchSettings> searches;
+        std::string error;
+        ASSERT_TRUE(explorer::parseCompareList("astar,dijkstra", base, searches, error)) << error;
+        for (const SearchSettings& search : searches) {
+            EXPECT_FALSE(search.twoFrontiers || search.jumpPoints) << "side by side is one-sided";
+            EXPECT_EQ(search.diagonals, search::DiagonalRule::BothOpen);
+        }
+    }
+}
+
 TEST(SideBySide, AListThatIsNotTwoToFourSearchesIsRefusedWithWhy) {
     const struct {
         const char* text;

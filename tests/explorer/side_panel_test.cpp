@@ -4,6 +4,8 @@
 #include "open_list.h"
 #include "panel_text.h"
 #include "search_settings.h"
+#include "two_frontier_panel_text.h"
+#include "two_frontier_search.h"
 
 #include "ascii_setup.h"
 #include "random_setup.h"
@@ -180,6 +182,120 @@ TEST(HonestLine, SaysWhenAndWhyThePathMayNotBeTheCheapest) {
             EXPECT_EQ(line.rfind("May miss the cheapest: ", 0), 0u) << where << ": " << line;
         }
     }
+}
+
+bool hasLine(const std::vector<explorer::PanelLine>& lines, const std::string& text) {
+    for (const explorer::PanelLine& line : lines) {
+        if (line.text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The marked line of the pseudocode, which follows its heading.
+const explorer::PanelLine* markedAlgorithmLine(const std::vector<explorer::PanelLine>& lines) {
+    bool inAlgorithm = false;
+    for (const explorer::PanelLine& line : lines) {
+        inAlgorithm = inAlgorithm || line.text == "The search, at the last record";
+        if (inAlgorithm && line.marked) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SidePanel, TwoFrontiersShowBothListsTheMeetingAndTheBoundItIsHeldTo) {
+    SearchSettings settings;
+    settings.choice = SearchChoice::Dijkstra;
+    settings.twoFrontiers = true;
+    settings.diagonals = search::DiagonalRule::Never;
+    const Trace trace = explorer::buildTrace(makeAsciiSetup({"S.G"}), settings);
+    const std::vector<explorer::PanelLine> start = explorer::twoFrontierSidePanelLines(trace, 2);
+    EXPECT_TRUE(hasLine(start, "S, from the start: 1 entries"));
+    EXPECT_TRUE(hasLine(start, "G, from the goal: 1 entries"));
+    EXPECT_TRUE(hasLine(start, "(2,0) the root, no key"));
+    EXPECT_TRUE(hasLine(start, "No meeting yet"));
+    ASSERT_NE(markedAlgorithmLine(start), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(start)->text, "push the start on S, the goal on G");
+
+    const auto end = static_cast<std::int32_t>(trace.steps.size());
+    const std::vector<explorer::PanelLine> last = explorer::twoFrontierSidePanelLines(trace, end);
+    EXPECT_TRUE(hasLine(last, "Best meeting (1,0) at 2"));
+    EXPECT_TRUE(hasLine(last, "Bound S + G = 2: stop"));
+    ASSERT_NE(markedAlgorithmLine(last), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(last)->text, "if meeting <= bound of smallest keys: stop");
+
+    explorer::PanelInput input;
+    input.settings = settings;
+    input.trace = &trace;
+    input.step = end;
+    EXPECT_EQ(explorer::sidePanelLines(input).front().text, "S, from the start: 1 entries");
+    EXPECT_EQ(explorer::panelLines(input).front().text,
+              "Key: bidirectional Dijkstra (two frontiers)");
+}
+
+TEST(SidePanel, TheMeetingReplayedFromTheRecordsIsTheSearchsOwn) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        const explorer::GridSetup setup = test_support::randomSetup(random, 25, 1 + round % 9);
+        for (const explorer::TwoFrontierKind& kind : explorer::kTwoFrontierKinds) {
+            SearchSettings settings;
+            settings.choice = kind.oneSided;
+            settings.twoFrontiers = true;
+            const Trace trace = explorer::buildTrace(setup, settings);
+            explorer::CellPosition meeting{-1, -1};
+            double cost = 0.0;
+            const bool met = explorer::bestMeetingAtStep(
+                trace, static_cast<std::int32_t>(trace.steps.size()), meeting, cost);
+            EXPECT_EQ(met, trace.summary.reached) << kind.name << " round " << round;
+            if (met) {
+                EXPECT_EQ(meeting, trace.summary.meeting) << kind.name << " round " << round;
+            }
+        }
+    }
+}
+
+TEST(SidePanel, JumpPointSearchCountsItsScansAndShowsItsOwnPseudocode) {
+    SearchSettings settings;
+    settings.jumpPoints = true;
+    settings.diagonals = search::DiagonalRule::BothOpen;
+    const Trace trace = explorer::buildTrace(makeAsciiSetup({"S....", ".....", "....G"}), settings);
+    ASSERT_TRUE(trace.summary.reached);
+    explorer::PanelInput input;
+    input.settings = settings;
+    input.trace = &trace;
+    input.step = static_cast<std::int32_t>(trace.steps.size());
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
+    const std::string counts = "Jump points " + std::to_string(trace.summary.expanded + 1) +
+                               ", scanned " + std::to_string(trace.summary.scanned) + ", pruned " +
+                               std::to_string(trace.summary.pruned);
+    EXPECT_TRUE(hasLine(lines, counts)) << counts;
+    ASSERT_NE(markedAlgorithmLine(lines), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(lines)->text, "if it is the goal: stop");
+    EXPECT_EQ(explorer::panelLines(input).front().text,
+              "Key: jump point search (A* over jump points)");
+}
+
+TEST(SidePanel, IterativeDeepeningShowsItsIterationAndThePathInProgress) {
+    SearchSettings settings;
+    settings.iterativeDeepening = true;
+    settings.diagonals = search::DiagonalRule::Never;
+    const Trace trace = explorer::buildTrace(makeAsciiSetup({"S.#", "..G"}), settings);
+    ASSERT_TRUE(trace.summary.reached);
+    explorer::PanelInput input;
+    input.settings = settings;
+    input.trace = &trace;
+    input.step = static_cast<std::int32_t>(trace.steps.size());
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(input);
+    const std::string iteration = "Iteration " + std::to_string(trace.iterations.size()) + " of " +
+                                  std::to_string(trace.iterations.size()) + ", threshold 3";
+    EXPECT_EQ(lines.front().text, iteration);
+    EXPECT_TRUE(hasLine(lines, "Path in progress: 4 cells, deepest first"));
+    EXPECT_TRUE(hasLine(lines, "(2,1) g 3 f 3"));
+    ASSERT_NE(markedAlgorithmLine(lines), nullptr);
+    EXPECT_EQ(markedAlgorithmLine(lines)->text, "if it is the goal: stop");
+    EXPECT_EQ(explorer::panelLines(input).front().text, "Key: IDA* (iterative deepening A*)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ascii_setup.h"
 #include "step_log.h"
+#include "two_frontier_search.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,37 @@ TEST(TraceJson, AnUnreachedGoalHasNoCostNoPathAndNoCheapestCost) {
                         "\"worstOverestimate\": 0}}"),
               std::string::npos)
         << json;
+}
+
+// Three cells: each frontier takes its root and offers the middle, where they meet at 1 + 1,
+// which the two smallest keys (1 and 1) cannot beat.
+TEST(TraceJson, ATwoFrontierTraceMarksEachRecordsFrontierAndTheMeetingCell) {
+    explorer::SearchSettings settings;
+    settings.choice = explorer::SearchChoice::Dijkstra;
+    settings.twoFrontiers = true;
+    settings.diagonals = search::DiagonalRule::Never;
+    const explorer::Trace trace = explorer::buildTrace(makeAsciiSetup({"S.G"}), settings);
+    EXPECT_EQ(explorer::traceJson(trace),
+              "{\"key\": \"bidi-dijkstra\", \"diagonals\": \"never\", \"heuristic\": "
+              "\"euclidean\", \"weight\": 2, \"start\": [0, 0], \"goal\": [2, 0],\n"
+              "\"steps\": [\n"
+              "  {\"kind\": \"open\", \"frontier\": \"start\", \"x\": 0, \"y\": 0},\n"
+              "  {\"kind\": \"open\", \"frontier\": \"goal\", \"x\": 2, \"y\": 0},\n"
+              "  {\"kind\": \"close\", \"frontier\": \"start\", \"x\": 0, \"y\": 0, \"stale\": "
+              "false},\n"
+              "  {\"kind\": \"open\", \"frontier\": \"start\", \"x\": 1, \"y\": 0},\n"
+              "  {\"kind\": \"parent\", \"frontier\": \"start\", \"x\": 1, \"y\": 0, \"parent\": "
+              "[0, 0], \"g\": 1, \"key\": 1},\n"
+              "  {\"kind\": \"close\", \"frontier\": \"goal\", \"x\": 2, \"y\": 0, \"stale\": "
+              "false},\n"
+              "  {\"kind\": \"open\", \"frontier\": \"goal\", \"x\": 1, \"y\": 0},\n"
+              "  {\"kind\": \"parent\", \"frontier\": \"goal\", \"x\": 1, \"y\": 0, \"parent\": "
+              "[2, 0], \"g\": 1, \"key\": 1}\n"
+              "],\n"
+              "\"summary\": {\"expanded\": 2, \"pops\": 2, \"stale\": 0, \"reached\": true, "
+              "\"pathCost\": 2, \"path\": [[2, 0], [1, 0], [0, 0]], \"optimalCost\": 2, "
+              "\"firstCostlyClose\": null, \"meeting\": [1, 0], \"inadmissibleCells\": 0, "
+              "\"inconsistentMoves\": 0, \"worstOverestimate\": 0}}\n");
 }
 
 }  // namespace

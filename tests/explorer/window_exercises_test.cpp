@@ -32,7 +32,8 @@ namespace {
 explorer::ExplorerState explorerState;
 using explorer::SearchChoice;
 
-const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
+const test_support::FrameDriver input =
+    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;

@@ -27,6 +27,12 @@ inline bool readFileText(const std::string& path, std::string& text) {
     return true;
 }
 
+// Every byte of the file as text (empty when it cannot be opened).
+inline std::string readFileText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // Makes or truncates the file and writes the bytes; false when that failed.
 inline bool writeFileBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
