@@ -36,6 +36,7 @@ constexpr std::int32_t kPageSteps = 10;
 // path not an open cell's green.
 constexpr Colour kHoverFrame{255, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
+constexpr Colour kWentWrongFrame{128, 0, 128, 0};
 constexpr Colour kCheapestPath{0, 140, 140, 0};
 // Three pixels wide, below the centres.
 constexpr int kCheapestRowOffsets[] = {2, 3, 4};
@@ -408,6 +409,17 @@ void drawNextPopFrame(Screen& screen) {
     }
 }
 
+// At the record where a dearer path went wrong, the cell it closed too dear, framed.
+void drawWentWrongFrame(Screen& screen) {
+    const ExplorerState& s = explorerState;
+    const std::int32_t index = s.hasTrace ? s.trace.summary.firstCostlyClose : -1;
+    if (index >= 0 && !s.comparing && s.step == index + 1) {
+        const TraceRecord& record = s.trace.steps[static_cast<std::size_t>(index)].record;
+        drawCellFrame(screen, static_cast<std::int32_t>(record.x),
+                      static_cast<std::int32_t>(record.y), kWentWrongFrame);
+    }
+}
+
 // The cheapest path in a colour of its own, a little below the found path's red lines so both
 // show where they share cells.
 void drawCheapestPath(Screen& screen) {
@@ -653,6 +665,7 @@ void drawExplorer() {
         drawGridCoordinates(screen.surface, s.view);
         drawCheapestPath(screen);
         drawNextPopFrame(screen);
+        drawWentWrongFrame(screen);
         drawHoverFrame(screen);
     }
 

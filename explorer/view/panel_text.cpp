@@ -309,8 +309,11 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     } else {
         lines.push_back({"Point at a cell to see its figures", PanelTone::Quiet});
     }
+    // At the end, and at the record where a dearer path went wrong (c goes there), whose
+    // figures the Result block gives.
     if (input.trace != nullptr && shown != nullptr &&
-        shown->step == static_cast<std::int32_t>(input.trace->steps.size())) {
+        (shown->step == static_cast<std::int32_t>(input.trace->steps.size()) ||
+         shown->step == input.trace->summary.firstCostlyClose + 1)) {
         lines.push_back({""});
         addResultLines(input, *input.trace, lines);
     }

@@ -344,6 +344,20 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
     const std::vector<Uint8> plain = gridPixels();
     input.type('c');
     EXPECT_EQ(explorerState.step, summary.firstCostlyClose + 1);
+    input.idlePasses(1);
+    {
+        // The cell closed too dear is framed, and the Result block stays.
+        const StepRecord wrong =
+            explorerState.trace.steps[static_cast<std::size_t>(summary.firstCostlyClose)].record;
+        EXPECT_EQ(
+            colourAt(demoScreen->surface, wrong.x * kCellSize + kCellSize / 2, wrong.y * kCellSize),
+            (Colour{128, 0, 128, 0}));
+        bool result = false;
+        for (const explorer::PanelLine& line : explorer::explorerPanelColumns().first) {
+            result |= line.text == "Result";
+        }
+        EXPECT_TRUE(result);
+    }
     input.type('p');
     input.idlePasses(1);
     EXPECT_TRUE(explorerState.cheapestShown);
