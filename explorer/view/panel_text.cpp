@@ -248,16 +248,7 @@ std::string ratioText(float cost, float cheapest) {
 // A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
 // is given make paths of equal cost read equal; the floats the search stored need not.
 std::string readableCost(double cost) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.6f", cost);
-    std::string text = buffer;
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    return costWithDecimals(cost, 6);
 }
 
 std::string describeTraceStep(const TraceStep& step) {

@@ -2,6 +2,7 @@
 // SDL's queue, passes stepped one at a time, and the grid's pixels compared with the demos' own
 // playback of the same search.
 #include "explorer_app.h"
+#include "explorer_panel_page.h"
 #include "explorer_startup.h"
 
 #include "app_state.h"
@@ -22,6 +23,7 @@
 #include "program_table.h"
 #include "screen.h"
 #include "sdl_events.h"
+#include "side_by_side_view.h"
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -536,6 +538,58 @@ TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
     const std::vector<std::uint8_t> bytes = test_support::readFileBytes("m.map");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), map);
     std::remove("m.map");
+}
+
+// The panel as the explorer's page receives it: the lines the window draws, with the parts of
+// the picture they go with.
+bool sameLines(const std::vector<explorer::PanelLine>& a,
+               const std::vector<explorer::PanelLine>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].text != b[i].text || a[i].tone != b[i].tone || a[i].marked != b[i].marked ||
+            a[i].indent != b[i].indent) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(ExplorerApp, OneSearchShowsTheGridsAreaAndTheWindowsOwnPanelLines) {
+    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
+    explorer::runSearch(SearchChoice::AStar);
+    input.idlePasses(1);
+    const explorer::PanelPage page = explorer::currentPanelPage();
+    EXPECT_FALSE(page.sideBySide);
+    ASSERT_EQ(page.regions.size(), 1u);
+    EXPECT_EQ(page.regions[0].width, explorer::kGridAreaWidth);
+    EXPECT_EQ(page.regions[0].height, explorer::kGridAreaHeight);
+    const explorer::PanelColumns drawn = explorer::explorerPanelColumns();
+    EXPECT_TRUE(sameLines(page.columns.first, drawn.first));
+    EXPECT_TRUE(sameLines(page.columns.second, drawn.second));
+    EXPECT_TRUE(sameLines(page.columns.help, drawn.help));
+    ASSERT_FALSE(page.columns.first.empty());
+    EXPECT_TRUE(page.panes.empty());
+}
+
+TEST_F(ExplorerApp, SideBySideShowsEachSearchsPictureWithTheLinesUnderIt) {
+    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
+    input.type('v');
+    input.idlePasses(1);
+    ASSERT_TRUE(explorerState.comparing);
+    const explorer::PanelPage page = explorer::currentPanelPage();
+    EXPECT_TRUE(page.sideBySide);
+    ASSERT_EQ(page.regions.size(), explorerState.comparedTraces.size());
+    ASSERT_EQ(page.panes.size(), page.regions.size());
+    for (std::size_t i = 0; i < page.regions.size(); ++i) {
+        EXPECT_EQ(page.regions[i].x, explorer::tileLeft(i));
+        EXPECT_EQ(page.regions[i].y, 0);
+        EXPECT_EQ(page.regions[i].width, explorer::kTileWidth);
+        EXPECT_EQ(page.regions[i].height, explorer::kTileHeight);
+        EXPECT_FALSE(page.panes[i].empty());
+    }
+    EXPECT_TRUE(page.columns.first.empty());
 }
 
 }  // namespace
