@@ -48,6 +48,7 @@ ExplorerState* windowState = nullptr;
 // path not an open cell's green.
 constexpr Colour kHoverFrame{255, 0, 255, 0};
 constexpr Colour kNextPopFrame{255, 150, 0, 0};
+constexpr Colour kWentWrongFrame{128, 0, 128, 0};
 constexpr Colour kCheapestPath{0, 140, 140, 0};
 // Three pixels wide, below the centres.
 constexpr int kCheapestRowOffsets[] = {2, 3, 4};
@@ -276,6 +277,16 @@ void drawNextPopFrame(Screen& screen, const ExplorerState& s) {
     std::int32_t y = -1;
     if (s.hasTrace && s.nextPopShown && nextPop(s.trace, s.step, x, y)) {
         drawCellFrame(screen, s.view, x, y, kNextPopFrame);
+    }
+}
+
+// At the record where a dearer path went wrong, the cell it closed too dear, framed.
+void drawWentWrongFrame(Screen& screen, const ExplorerState& s) {
+    const std::int32_t index = s.hasTrace ? s.trace.summary.firstCostlyClose : -1;
+    if (index >= 0 && !s.comparing && s.step == index + 1) {
+        const TraceRecord& record = s.trace.steps[static_cast<std::size_t>(index)].record;
+        drawCellFrame(screen, s.view, static_cast<std::int32_t>(record.x),
+                      static_cast<std::int32_t>(record.y), kWentWrongFrame);
     }
 }
 
@@ -583,6 +594,7 @@ void drawExplorer(ExplorerState& s) {
         }
         drawCheapestPath(screen, s);
         drawNextPopFrame(screen, s);
+        drawWentWrongFrame(screen, s);
         drawHoverFrame(screen, s);
     }
 

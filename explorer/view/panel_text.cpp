@@ -255,16 +255,7 @@ std::string ratioText(float cost, float cheapest) {
 // A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
 // is given make paths of equal cost read equal; the floats the search stored need not.
 std::string readableCost(double cost) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.6f", cost);
-    std::string text = buffer;
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    return costWithDecimals(cost, 6);
 }
 
 std::string describeTraceStep(const TraceStep& step) {
@@ -315,8 +306,11 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     } else {
         lines.push_back({"Point at a cell to see its figures", PanelTone::Quiet});
     }
+    // At the end, and at the record where a dearer path went wrong (c goes there), whose
+    // figures the Result block gives.
     if (input.trace != nullptr && shown != nullptr &&
-        shown->step == static_cast<std::int32_t>(input.trace->steps.size())) {
+        (shown->step == static_cast<std::int32_t>(input.trace->steps.size()) ||
+         shown->step == input.trace->summary.firstCostlyClose + 1)) {
         lines.push_back({""});
         addResultLines(input, *input.trace, lines);
     }

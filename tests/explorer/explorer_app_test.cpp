@@ -3,6 +3,7 @@
 // playback of the same search.
 #include "explorer_app.h"
 #include "explorer_comparison.h"
+#include "explorer_panel_page.h"
 #include "explorer_startup.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
@@ -26,6 +27,7 @@
 #include "program_table.h"
 #include "screen.h"
 #include "sdl_events.h"
+#include "side_by_side_view.h"
 #include "step_log.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -370,6 +372,20 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
     const std::vector<Uint8> plain = gridPixels();
     input.type('c');
     EXPECT_EQ(explorerState.step, summary.firstCostlyClose + 1);
+    input.idlePasses(1);
+    {
+        // The cell closed too dear is framed, and the Result block stays.
+        const StepRecord wrong =
+            explorerState.trace.steps[static_cast<std::size_t>(summary.firstCostlyClose)].record;
+        EXPECT_EQ(
+            colourAt(demoScreen->surface, wrong.x * kCellSize + kCellSize / 2, wrong.y * kCellSize),
+            (Colour{128, 0, 128, 0}));
+        bool result = false;
+        for (const explorer::PanelLine& line : explorer::explorerPanelColumns(explorerState).first) {
+            result |= line.text == "Result";
+        }
+        EXPECT_TRUE(result);
+    }
     input.type('p');
     input.idlePasses(1);
     EXPECT_TRUE(explorerState.cheapestShown);
@@ -668,6 +684,58 @@ TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
     const std::vector<std::uint8_t> bytes = test_support::readFileBytes("m.map");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), map);
     std::remove("m.map");
+}
+
+// The panel as the explorer's page receives it: the lines the window draws, with the parts of
+// the picture they go with.
+bool sameLines(const std::vector<explorer::PanelLine>& a,
+               const std::vector<explorer::PanelLine>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].text != b[i].text || a[i].tone != b[i].tone || a[i].marked != b[i].marked ||
+            a[i].indent != b[i].indent) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(ExplorerApp, OneSearchShowsTheGridsAreaAndTheWindowsOwnPanelLines) {
+    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
+    explorer::runSearch(explorerState, SearchChoice::AStar);
+    input.idlePasses(1);
+    const explorer::PanelPage page = explorer::currentPanelPage(explorerState);
+    EXPECT_FALSE(page.sideBySide);
+    ASSERT_EQ(page.regions.size(), 1u);
+    EXPECT_EQ(page.regions[0].width, explorer::kGridAreaWidth);
+    EXPECT_EQ(page.regions[0].height, explorer::kGridAreaHeight);
+    const explorer::PanelColumns drawn = explorer::explorerPanelColumns(explorerState);
+    EXPECT_TRUE(sameLines(page.columns.first, drawn.first));
+    EXPECT_TRUE(sameLines(page.columns.second, drawn.second));
+    EXPECT_TRUE(sameLines(page.columns.help, drawn.help));
+    ASSERT_FALSE(page.columns.first.empty());
+    EXPECT_TRUE(page.panes.empty());
+}
+
+TEST_F(ExplorerApp, SideBySideShowsEachSearchsPictureWithTheLinesUnderIt) {
+    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
+    input.type('v');
+    input.idlePasses(1);
+    ASSERT_TRUE(explorerState.comparing);
+    const explorer::PanelPage page = explorer::currentPanelPage(explorerState);
+    EXPECT_TRUE(page.sideBySide);
+    ASSERT_EQ(page.regions.size(), explorerState.comparedTraces.size());
+    ASSERT_EQ(page.panes.size(), page.regions.size());
+    for (std::size_t i = 0; i < page.regions.size(); ++i) {
+        EXPECT_EQ(page.regions[i].x, explorer::tileLeft(i));
+        EXPECT_EQ(page.regions[i].y, 0);
+        EXPECT_EQ(page.regions[i].width, explorer::kTileWidth);
+        EXPECT_EQ(page.regions[i].height, explorer::kTileHeight);
+        EXPECT_FALSE(page.panes[i].empty());
+    }
+    EXPECT_TRUE(page.columns.first.empty());
 }
 
 }  // namespace

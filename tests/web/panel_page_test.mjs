@@ -4,7 +4,8 @@
 // across), sharp pixels only at one device pixel per picture pixel or more; and ?embed in a
 // 600 px frame shows the key, the step and the result with a row of controls that step the
 // search by touch. On a phone a tap reads a cell without painting over a search; a link's
-// brush marks its swatch; a file from the device opens as the grid file.
+// brush marks its swatch; a file from the device opens as the grid file; the contrast box
+// ticks only where the palette can be kept.
 //   node panel_page_test.mjs --site SITE --grid GRID_FILE --explorer BINARY --run-dir FOLDER
 //        [--shots FOLDER]   (a screenshot of each width, to look at)
 import { execFileSync } from 'node:child_process';
@@ -186,6 +187,19 @@ await runTest(async ({ options, siteUrl }) => {
     if (swatch.pressed.join() !== '9' || swatch.lightInk !== 'rgb(0, 0, 0)') {
       failures.push(`after brush=10 the swatches pressed are ${swatch.pressed} and the digit ` +
                     `on the white swatch is ${swatch.lightInk}`);
+    }
+    // With storage that keeps nothing the contrast box does not tick for nothing.
+    const blocked = await desk.context.newPage();
+    await blocked.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new Error('the storage is full'); };
+    });
+    await blocked.goto(`${siteUrl}astar_demo.html`);
+    await waitForState(blocked, 'running');
+    await blocked.click('#contrast-palette');
+    const box = await blocked.evaluate(() => [document.getElementById('contrast-palette').checked,
+      document.querySelector('.palette-choice').textContent]);
+    if (box[0] || !box[1].includes('the palette cannot change')) {
+      failures.push(`with storage refused the contrast box is ${box[0]}: "${box[1]}"`);
     }
   } finally {
     await desk.close();

@@ -44,8 +44,10 @@
     box.type = 'checkbox';
     box.id = 'contrast-palette';
     box.checked = contrast;
+    const note = document.createElement('span');
+    note.setAttribute('role', 'status');
     label.append(box, ' Closed cells crossed out, the path yellow (for those who cannot tell ' +
-                 'the green, blue and red apart)');
+                 'the green, blue and red apart)', note);
     box.setAttribute('aria-describedby', 'legend-heading');
     box.addEventListener('change', () => {
       try {
@@ -55,6 +57,11 @@
           localStorage.removeItem(PALETTE);
         }
       } catch (error) {
+        // Nothing can be kept, so the reload would draw the palette as before: the box says so
+        // instead of ticking for nothing.
+        box.checked = !box.checked;
+        note.textContent = ` This browser lets the page keep nothing here (${error.message}), ` +
+          'so the palette cannot change.';
         return;
       }
       location.reload();
