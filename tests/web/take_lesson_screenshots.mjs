@@ -160,14 +160,14 @@ try {
   // figures.
   await page.mouse.move(box.x + 10 * CELL + CELL / 2, box.y + 9 * CELL + CELL / 2);
   await settledPixels(page);
-  await shoot(page, 'lesson-step-back', ['#canvas'], 4);
+  await shoot(page, 'lesson-step-back', ['#canvas', '#panel .panel-columns'], 4);
 
   // Side by side: the demos' three keys and Dijkstra's on the same grid, by the key v.
   await page.mouse.move(box.x + 778, box.y + 300);
   await page.locator('#canvas').focus();
   await (await canvasInput(page)).press('v');
   await press(page, 'End ▶|');
-  await shoot(page, 'lesson-side-by-side', ['#canvas'], 4);
+  await shoot(page, 'lesson-side-by-side', ['#canvas', '#panel-panes'], 4);
 } finally {
   await wide.close();
 }

@@ -12,7 +12,7 @@ const browser = await launchBrowser();
 try {
   const page = await openProgram(browser.context, server.url, 'astar_demo');
   await page.setViewportSize({ width: 1380, height: 1040 });
-  await playScript(page, join(here, '..', 'tests', 'web', 'sessions', 'demo.session'), null,
+  await playScript(page, join(here, 'sessions', 'demo.session'), null,
                    { stopAt: 'searched', stopWait: 4000 });
   await page.mouse.move(0, 0);
   await page.screenshot({ path: output });
