@@ -329,10 +329,21 @@ FALLBACK = (
 )
 
 
+def private_mounts_work():
+    """Whether this system lets a process mount in a namespace of its own: not where / is no
+    mount point of its own (a chroot), nor in some containers."""
+    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return probe.returncode == 0
+
+
 def check_fallback(checks, installed):
     for what, make, reason, needs_root in FALLBACK:
         if needs_root and not installed.as_nobody:
             print("not checked without root: a data folder that is %s" % what)
+            continue
+        if needs_root and not private_mounts_work():
+            print("not checked without private mounts: a data folder that is %s" % what)
             continue
         data, wrapper = make(installed)
         env = dict(base_env(installed.folder()), PATHDEMO_HOME=data)
