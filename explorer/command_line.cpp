@@ -487,7 +487,7 @@ std::string composeUsage() {
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
-           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
+           "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP] [--jobs N]\n"
            "       search_explorer --grid FILE [--key KEY] [...] --quiz next-pop\n"
            "                       --answers \"X,Y X,Y ...\"\n"
            "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
