@@ -130,7 +130,8 @@ bool applyJobs(const std::string& value, ExplorerOptions& options, std::string& 
 
 bool applyQuiz(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseQuizKind(value, options.quiz)) {
-        error = "unknown exercise " + quotedWord(value) + "; choose next-pop";
+        error = "unknown exercise " + quotedWord(value) + "; choose " +
+                joinedQuizKindNames(", ", " or ");
         return false;
     }
     options.quizGiven = true;
@@ -304,7 +305,9 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 // The modes that print their own report on standard output.
 bool checkReportModes(const ExplorerOptions& options, std::string& error) {
     if (options.quizGiven != !options.answers.empty()) {
-        error = "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\"";
+        error =
+            "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\", "
+            "--quiz g-after --answers \"3 4.5 ...\"";
         return false;
     }
     const bool otherModes = !options.exportPath.empty() || !options.pngPath.empty() ||
@@ -413,8 +416,9 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         return false;
     }
     if (options.jobs != 0 && options.scenarioPath.empty()) {
-        error = "--jobs chooses how many threads search the problems of --scen or the lab's "
-                "runs; give --scen or --lab";
+        error =
+            "--jobs chooses how many threads search the problems of --scen or the lab's "
+            "runs; give --scen or --lab";
         return false;
     }
     if (isHeadless(options) && options.gridPath.empty()) {
@@ -455,8 +459,10 @@ std::string composeUsage() {
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
-           "       search_explorer --grid FILE [--key KEY] [...] --quiz next-pop\n"
-           "                       --answers \"X,Y X,Y ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --quiz " +
+           joinedQuizKindNames("|", "|") +
+           "\n"
+           "                       --answers \"ANSWER ANSWER ...\"\n"
            "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
            "       search_explorer --lab OUT.csv [--lab-chart OUT.svg] (--grid FILE | --scen S)\n"
            "                       [--keys K,...] [--heuristics H,...] [--weights W,...]\n"
@@ -481,8 +487,12 @@ std::string composeUsage() {
            "writes their lines in the file's order.\n"
            "--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
            "asked before each cell is closed, from the start's own close on: a line an answer,\n"
-           "then N of M right. --check-heuristic prints every cell's true cost to the goal and\n"
-           "where W x h exceeds it or drops by more than a move costs. --lab searches every\n"
+           "then N of M right. g-after asks, of each record that sets a parent in turn, the g\n"
+           "it gives the cell (a number, as the panel prints it); switch whether it switches\n"
+           "the cell's parent (yes or no); wrong-turn the number of the record where the\n"
+           "path goes wrong (one number; status 2 when the path is a cheapest one).\n"
+           "--check-heuristic prints every cell's true cost to the goal and where W x h\n"
+           "exceeds it or drops by more than a move costs. --lab searches every\n"
            "combination of the lists (all keys, all distances, W 1,1.5,2,3,5 and the grid's\n"
            "rule when not given) and writes a CSV row a run (over a scenario file a row a\n"
            "problem and combination), --lab-chart their cells closed against the cost ratio;\n"
