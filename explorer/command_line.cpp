@@ -138,6 +138,16 @@ bool applyQuiz(const std::string& value, ExplorerOptions& options, std::string& 
     return true;
 }
 
+bool applyExercise(const std::string& value, ExplorerOptions& options, std::string& error) {
+    LessonExercise exercise;
+    if (!parseLessonExercise(value, exercise, error)) {
+        error = "--exercise: " + error;
+        return false;
+    }
+    options.exercise = exercise;
+    return true;
+}
+
 // Lists and answers are read where they are used; kept here as given, never taken for files.
 bool applyKeysList(const std::string& value, ExplorerOptions& options, std::string& /*error*/) {
     options.keysList = value;
@@ -216,6 +226,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
     {"--quiz", nullptr, applyQuiz},
     {"--answers", nullptr, applyAnswers},
+    {"--exercise", nullptr, applyExercise},
     {"--lab", &ExplorerOptions::labPath, nullptr},
     {"--lab-chart", &ExplorerOptions::labChartPath, nullptr},
     {"--keys", nullptr, applyKeysList},
@@ -376,6 +387,15 @@ bool checkGif(const ExplorerOptions& options, std::string& error) {
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (options.exercise &&
+        (!options.labPath.empty() || !options.gifPath.empty() || options.quizGiven ||
+         options.checkHeuristic || !options.scenarioPath.empty() || !options.compareList.empty() ||
+         (!options.link && isHeadless(options)))) {
+        error =
+            "--exercise starts an exercise in the window or goes into the lesson of --link; "
+            "give it alone or with --link";
+        return false;
+    }
     if (!options.labPath.empty()) {
         return checkLab(options, error);
     }
@@ -459,10 +479,10 @@ std::string composeUsage() {
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP]\n"
-           "       search_explorer --grid FILE [--key KEY] [...] --quiz " +
-           joinedQuizKindNames("|", "|") +
-           "\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --quiz KIND\n"
            "                       --answers \"ANSWER ANSWER ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--link]\n"
+           "                       --exercise KIND[:N]\n"
            "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
            "       search_explorer --lab OUT.csv [--lab-chart OUT.svg] (--grid FILE | --scen S)\n"
            "                       [--keys K,...] [--heuristics H,...] [--weights W,...]\n"
@@ -485,12 +505,17 @@ std::string composeUsage() {
            "status 0 when all match, 1 when any does not, 2 when a file cannot be read. It\n"
            "searches N problems at once (as many as the machine runs when not given) and\n"
            "writes their lines in the file's order.\n"
-           "--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
+           "KIND is " +
+           joinedQuizKindNames(", ", " or ") +
+           ".\n--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
            "asked before each cell is closed, from the start's own close on: a line an answer,\n"
-           "then N of M right. g-after asks, of each record that sets a parent in turn, the g\n"
-           "it gives the cell (a number, as the panel prints it); switch whether it switches\n"
-           "the cell's parent (yes or no); wrong-turn the number of the record where the\n"
-           "path goes wrong (one number; status 2 when the path is a cheapest one).\n"
+           "then N of M right. g-after asks, of each record that sets a parent in turn,\n"
+           "the g it gives the cell (a number, as the panel prints it); switch whether it\n"
+           "switches the cell's parent (yes or no); wrong-turn the number of the record\n"
+           "where the path goes wrong (one number; status 2 when the path is a cheapest one).\n"
+           "--exercise starts exercise KIND in the window, its first N questions (all when\n"
+           "not given), or with --link puts it in the lesson (&quiz=KIND:N); the window asks\n"
+           "next-pop and prints the result to copy (lesson, answers, score) at the end.\n"
            "--check-heuristic prints every cell's true cost to the goal and where W x h\n"
            "exceeds it or drops by more than a move costs. --lab searches every\n"
            "combination of the lists (all keys, all distances, W 1,1.5,2,3,5 and the grid's\n"

@@ -24,6 +24,7 @@
 #include "side_by_side_view.h"
 #include "step_state.h"
 #include "trace_json_output.h"
+#include "window_exercises.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -192,6 +193,14 @@ Lesson windowLesson(const GridSetup& setup, const SearchSettings& settings,
     return explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
 }
 
+// --link's lesson with --exercise's exercise, which begins at the start of the search.
+Lesson linkLesson(const ExplorerOptions& options, const GridSetup& setup,
+                  const SearchSettings& settings, std::optional<std::int32_t> step) {
+    Lesson lesson = windowLesson(setup, settings, options.exercise ? std::nullopt : step);
+    lesson.exercise = options.exercise;
+    return lesson;
+}
+
 // --compare without a window: its link and its picture at the shared step.
 int runHeadlessComparison(const char* programName, const ExplorerOptions& options,
                           const GridSetup& setup, const SearchSettings& settings) {
@@ -298,6 +307,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         (!options.exportPath.empty() || !options.pngPath.empty() || options.stepGiven)) {
         return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
     }
+    if (!searchable && options.exercise) {
+        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
+    }
     if (!searchable) {
         return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
     }
@@ -326,8 +338,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     }
     if (options.link) {
         const auto total = static_cast<std::int32_t>(trace.steps.size());
-        return printLink(programName, options,
-                         windowLesson(setup, settings, options.stepGiven ? options.step : total));
+        return printLink(
+            programName, options,
+            linkLesson(options, setup, settings, options.stepGiven ? options.step : total));
     }
     return EXIT_SUCCESS;
 }
@@ -387,6 +400,9 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         } else {
             startComparing(s);
         }
+    }
+    if (options.exercise) {
+        startLessonExercise(s, options.exercise->kind, options.exercise->count);
     }
     // The loop's passes take no argument: they act on the attached state.
     return runMainLoop([] { return explorerPass(*attachedWindowState()); }, nullptr,
