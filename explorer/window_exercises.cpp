@@ -45,7 +45,7 @@ void answerWith(ExplorerState& s, CellPosition answer) {
     } else {
         goToStep(s, static_cast<std::int32_t>(s.trace.steps.size()));
         const std::string result = quizResultText(quiz, s.exercises.quizLink);
-        s.message = verdict + ". Done: " + result;
+        s.message = verdict + ". Done: " + quizSessionScore(quiz) + ". To copy: " + result;
         // The window has no clipboard: the result to copy goes where the program was started.
         std::printf("%s\n", result.c_str());
         std::fflush(stdout);

@@ -299,7 +299,8 @@ TEST_F(ExplorerLesson, ALinksExerciseStartsInTheWindowAndEndsWithItsResult) {
     const std::string result = "Lesson #" + link + "; answers 11,3 " + pair(questions[1].cell) +
                                " " + pair(questions[2].cell) + "; 2 of 3 right; missed 1";
     EXPECT_EQ(printed, result + "\n");
-    EXPECT_NE(explorerState.message.find("Done: " + result), std::string::npos)
+    EXPECT_NE(explorerState.message.find("Done: 2 of 3 right; missed 1. To copy: " + result),
+              std::string::npos)
         << explorerState.message;
 
     // A kind the window does not ask says where it is marked, and shows the search.
