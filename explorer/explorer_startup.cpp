@@ -111,7 +111,8 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
                         std::vector<unsigned char>& png, std::string& reason) {
     const GridSetup& setup = trace.setup;
     int pixels = 1;
-    for (const Zoom& zoom : kZooms) {
+    for (int i = 0; i <= kDemoZoom; ++i) {
+        const Zoom& zoom = kZooms[i];
         if (zoom.cells == 1 &&
             static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
             static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
