@@ -2,6 +2,7 @@
 // marked with their reasons in the panel's message, and the overlays drawn over the grid.
 #include "window_exercises.h"
 
+#include "cell_figures.h"
 #include "explorer_app.h"
 #include "explorer_lesson.h"
 #include "heat_map_view.h"
@@ -223,6 +224,12 @@ void drawExerciseOverlays(Screen& screen, ExplorerState& s) {
         const std::vector<double> values =
             heatMapValues(e.heatMap, setup, s.settings, state, check);
         drawHeatMap(screen, s.view, setup, values);
+        if (s.view.zoom().cells == 1 && s.view.zoom().pixels >= kCellFigurePixels) {
+            drawCellFigures(screen.surface, s.view, setup,
+                            heatMapValues(HeatMapKind::G, setup, s.settings, state, nullptr),
+                            heatMapValues(HeatMapKind::H, setup, s.settings, state, nullptr),
+                            heatMapValues(HeatMapKind::Key, setup, s.settings, state, nullptr));
+        }
         drawHeatLegend(screen, screen.fonts[kPanelFontSlot], heatMapTitle(e.heatMap), values,
                        s.view.areaWidth(), s.view.areaHeight());
     }
