@@ -13,6 +13,7 @@ PanelPage currentPanelPage(const ExplorerState& s) {
     if (!s.comparing) {
         page.regions.push_back({0, 0, kGridAreaWidth, kGridAreaHeight});
         page.columns = explorerPanelColumns(s);
+        page.quizResult = s.exercises.quizResult;
         return page;
     }
     page.sideBySide = true;

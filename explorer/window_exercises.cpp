@@ -46,6 +46,7 @@ void answerWith(ExplorerState& s, CellPosition answer) {
     } else {
         goToStep(s, static_cast<std::int32_t>(s.trace.steps.size()));
         const std::string result = quizResultText(quiz, s.exercises.quizLink);
+        s.exercises.quizResult = result;
         s.message = verdict + ". Done: " + quizSessionScore(quiz) + ". To copy: " + result;
         // The window has no clipboard: the result to copy goes where the program was started.
         std::printf("%s\n", result.c_str());
@@ -103,6 +104,7 @@ bool moveChoice(ExplorerState& s, SDLKey key) {
 void startPrediction(ExplorerState& s, std::int32_t count) {
     QuizSession& quiz = s.exercises.quiz;
     quiz = startQuizSession(s.trace, static_cast<std::size_t>(count));
+    s.exercises.quizResult.clear();
     if (!quiz.on) {
         s.message = "This search closes no cell to ask about";
         return;

@@ -19,6 +19,7 @@ struct ExplorerState;
 struct WindowExercises {
     QuizSession quiz;
     std::string quizLink;       // the lesson the exercise is of, for its result text
+    std::string quizResult;     // the last exercise's result, to copy, until another begins
     CellPosition choice{0, 0};  // the choosing frame, moved by the arrows while predicting
     HeatMapKind heatMap = HeatMapKind::Off;
     bool checkShown = false;
