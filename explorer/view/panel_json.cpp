@@ -70,6 +70,9 @@ std::string panelPageJson(const PanelPage& page) {
     if (!page.quizResult.empty()) {
         json += ",\"quizResult\":" + jsonString(page.quizResult);
     }
+    if (!page.said.empty()) {
+        json += ",\"said\":" + jsonString(page.said);
+    }
     return json + "}";
 }
 

@@ -71,10 +71,11 @@ TEST(PanelJson, APageHoldsItsRegionsColumnsHelpAndPanesInOrder) {
     // An exercise's result comes last, quoted as any text.
     explorer::PanelPage ended;
     ended.quizResult = "Lesson #lesson=1&grid=a640; answers 0,0; 1 of 1 \"right\"";
+    ended.said = "Done";
     EXPECT_EQ(explorer::panelPageJson(ended),
               "{\"sideBySide\":false,\"regions\":[],\"first\":[],\"second\":[],\"help\":[],"
               "\"panes\":[],\"quizResult\":\"Lesson #lesson=1&grid=a640; answers 0,0; 1 of 1 "
-              "\\\"right\\\"\"}");
+              "\\\"right\\\"\",\"said\":\"Done\"}");
 }
 
 const test_support::FrameDriver input = test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });

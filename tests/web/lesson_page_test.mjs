@@ -254,8 +254,15 @@ const scenarios = {
         throw new Error('the result shows before the exercise has ended');
       }
       // The choosing frame starts on the start: right for the start's own close, then wrong.
+      const asked = await page.textContent('#quiz-said');
+      if (!asked.includes('Which cell is closed next?')) {
+        throw new Error(`the live region says "${asked}" at the first question`);
+      }
       await page.focus('#canvas');
       await page.keyboard.press('Enter');
+      await page.waitForFunction(() =>
+        document.getElementById('quiz-said').textContent.startsWith('Right: (2,2) is closed next'),
+      null, { timeout: 10000 });
       await page.keyboard.press('Enter');
       await page.locator('#quiz-result').waitFor({ state: 'visible', timeout: 10000 });
       const result = await page.inputValue('#quiz-result-text');

@@ -169,9 +169,14 @@
     }));
     panes.dataset.across = twoFitAcross() ? '2' : '1';
     showQuizResult(page.quizResult || '');
+    if (quizSaid.textContent !== (page.said || '')) {
+      quizSaid.textContent = page.said || '';
+    }
   }
 
-  // An exercise's result, once it has ended, to copy for the teacher.
+  // An exercise's questions and verdicts read out as they come; its result, once it has ended,
+  // to copy for the teacher.
+  const quizSaid = document.getElementById('quiz-said');
   const quizResult = document.getElementById('quiz-result');
   const quizResultText = document.getElementById('quiz-result-text');
   function showQuizResult(text) {
