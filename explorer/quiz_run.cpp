@@ -144,17 +144,7 @@ std::string noWrongTurnReason(const Trace& trace) {
 bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers,
                      std::string& error) {
     answers.clear();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (isBlank(text[at])) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && !isBlank(text[end])) {
-            ++end;
-        }
-        const std::string word = text.substr(at, end - at);
+    for (const std::string& word : blankSeparatedWords(text)) {
         CellPosition cell{0, 0};
         if (!parseAnswer(word, cell)) {
             error = "--answers: answer " + std::to_string(answers.size() + 1) + ", " +
@@ -162,7 +152,6 @@ bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers
             return false;
         }
         answers.push_back(cell);
-        at = end;
     }
     if (answers.empty()) {
         error = "--answers needs at least one x,y";
