@@ -143,10 +143,21 @@ bool applyJobs(const std::string& value, ExplorerOptions& options, std::string& 
 
 bool applyQuiz(const std::string& value, ExplorerOptions& options, std::string& error) {
     if (!parseQuizKind(value, options.quiz)) {
-        error = "unknown exercise " + quotedWord(value) + "; choose next-pop";
+        error = "unknown exercise " + quotedWord(value) + "; choose " +
+                joinedQuizKindNames(", ", " or ");
         return false;
     }
     options.quizGiven = true;
+    return true;
+}
+
+bool applyExercise(const std::string& value, ExplorerOptions& options, std::string& error) {
+    LessonExercise exercise;
+    if (!parseLessonExercise(value, exercise, error)) {
+        error = "--exercise: " + error;
+        return false;
+    }
+    options.exercise = exercise;
     return true;
 }
 
@@ -228,6 +239,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--scen", &ExplorerOptions::scenarioPath, nullptr},
     {"--quiz", nullptr, applyQuiz},
     {"--answers", nullptr, applyAnswers},
+    {"--exercise", nullptr, applyExercise},
     {"--lab", &ExplorerOptions::labPath, nullptr},
     {"--lab-chart", &ExplorerOptions::labChartPath, nullptr},
     {"--keys", nullptr, applyKeysList},
@@ -323,7 +335,9 @@ bool readArguments(int argc, const char* const* argv, ExplorerOptions& options,
 // The modes that print their own report on standard output.
 bool checkReportModes(const ExplorerOptions& options, std::string& error) {
     if (options.quizGiven != !options.answers.empty()) {
-        error = "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\"";
+        error =
+            "--quiz and --answers go together: --quiz next-pop --answers \"x,y x,y ...\", "
+            "--quiz g-after --answers \"3 4.5 ...\"";
         return false;
     }
     const bool otherModes = !options.exportPath.empty() || !options.pngPath.empty() ||
@@ -392,6 +406,15 @@ bool checkGif(const ExplorerOptions& options, std::string& error) {
 }
 
 bool checkCombination(const ExplorerOptions& options, std::string& error) {
+    if (options.exercise &&
+        (!options.labPath.empty() || !options.gifPath.empty() || options.quizGiven ||
+         options.checkHeuristic || !options.scenarioPath.empty() || !options.compareList.empty() ||
+         (!options.link && isHeadless(options)))) {
+        error =
+            "--exercise starts an exercise in the window or goes into the lesson of --link; "
+            "give it alone or with --link";
+        return false;
+    }
     if (!options.labPath.empty()) {
         return checkLab(options, error);
     }
@@ -488,8 +511,10 @@ std::string composeUsage() {
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP] [--jobs N]\n"
-           "       search_explorer --grid FILE [--key KEY] [...] --quiz next-pop\n"
-           "                       --answers \"X,Y X,Y ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] --quiz KIND\n"
+           "                       --answers \"ANSWER ANSWER ...\"\n"
+           "       search_explorer --grid FILE [--key KEY] [...] [--link]\n"
+           "                       --exercise KIND[:N]\n"
            "       search_explorer --grid FILE [--key KEY] [...] --check-heuristic\n"
            "       search_explorer --lab OUT.csv [--lab-chart OUT.svg] (--grid FILE | --scen S)\n"
            "                       [--keys K,...] [--heuristics H,...] [--weights W,...]\n"
@@ -516,10 +541,19 @@ std::string composeUsage() {
            "status 0 when all match, 1 when any does not, 2 when a file cannot be read. It\n"
            "searches N problems at once (as many as the machine runs when not given) and\n"
            "writes their lines in the file's order.\n"
-           "--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
+           "KIND is " +
+           joinedQuizKindNames(", ", " or ") +
+           ".\n--quiz next-pop marks the answers, in turn, to \"which cell is closed next?\"\n"
            "asked before each cell is closed, from the start's own close on: a line an answer,\n"
-           "then N of M right. --check-heuristic prints every cell's true cost to the goal and\n"
-           "where W x h exceeds it or drops by more than a move costs. --lab searches every\n"
+           "then N of M right. g-after asks, of each record that sets a parent in turn,\n"
+           "the g it gives the cell (a number, as the panel prints it); switch whether it\n"
+           "switches the cell's parent (yes or no); wrong-turn the number of the record\n"
+           "where the path goes wrong (one number; status 2 when the path is a cheapest one).\n"
+           "--exercise starts exercise KIND in the window, its first N questions (all when\n"
+           "not given), or with --link puts it in the lesson (&quiz=KIND:N); the window asks\n"
+           "next-pop and prints the result to copy (lesson, answers, score) at the end.\n"
+           "--check-heuristic prints every cell's true cost to the goal and where W x h\n"
+           "exceeds it or drops by more than a move costs. --lab searches every\n"
            "combination of the lists (all keys, all distances, W 1,1.5,2,3,5 and the grid's\n"
            "rule when not given) and writes a CSV row a run (over a scenario file a row a\n"
            "problem and combination), --lab-chart their cells closed against the cost ratio;\n"

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "grid_generator.h"
+#include "lesson_link.h"
 #include "quiz.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace explorer {
@@ -33,6 +35,8 @@ struct ExplorerOptions {
     bool quizGiven = false;
     QuizKind quiz = QuizKind::NextPop;
     std::string answers;
+    // --exercise: a lesson's exercise, started in the window or carried by --link's lesson.
+    std::optional<LessonExercise> exercise;
     // --check-heuristic: the true cost to the goal against h, without a window.
     bool checkHeuristic = false;
     // --lab: every combination of the lists below searched, a CSV row a run, without a
@@ -42,7 +46,7 @@ struct ExplorerOptions {
     std::string keysList;
     std::string heuristicsList;
     std::string weightsList;
-    std::string diagonalsList;    // --diagonals as given, which in the lab may be a list
+    std::string diagonalsList;  // --diagonals as given, which in the lab may be a list
     // --jobs: how many threads search at once (--scen, --lab); 0 for as many as the machine
     // runs.
     std::int32_t jobs = 0;

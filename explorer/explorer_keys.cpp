@@ -235,8 +235,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      {sym(SDLK_z)},
      false,
      "`z` / `x`, the wheel",
-     "zoom in / out around the pointer (or the middle of the area) on a grid of another size "
-     "than 32 × 20",
+     "zoom in / out around the pointer (or the middle of the area): on 32 × 20 up to 48 "
+     "pixels a cell, where a heat map's cells carry their g, h and key",
      {6, 4, HelpView::OtherView, "z/x or wheel zoom"},
      {PageGroup::Rules, 9, "z", "Zoom in", "a larger grid zoomed in", 90, 122, nullptr}},
     {zoomOut,

@@ -3,6 +3,7 @@
 
 #include "app_state.h"
 #include "explorer_app.h"
+#include "window_exercises.h"
 
 namespace explorer {
 
@@ -72,7 +73,11 @@ bool openExplorerLesson(ExplorerState& s, const Lesson& lesson, std::string& err
         return false;
     }
     const SearchSettings settings = lesson.settings.value_or(s.settings);
-    if (lesson.step || lesson.sideBySide) {
+    if (lesson.exercise && lesson.sideBySide) {
+        error = "its exercise asks about one search, but it shows searches side by side";
+        return false;
+    }
+    if (lesson.step || lesson.sideBySide || lesson.exercise) {
         if (!lesson.setup.hasStart() || !lesson.setup.hasGoal()) {
             error = "it shows a search but has no start and goal";
             return false;
@@ -98,13 +103,16 @@ bool openExplorerLesson(ExplorerState& s, const Lesson& lesson, std::string& err
     if (lesson.sideBySide) {
         s.sideBySide = *lesson.sideBySide;
         startComparing(s);
-    } else if (lesson.step) {
+    } else if (lesson.step || lesson.exercise) {
         runSearch(s, settings.choice);
     } else {
         dropTrace(s);
     }
     if (lesson.step) {
         goToStep(s, *lesson.step);
+    }
+    if (lesson.exercise) {
+        startLessonExercise(s, lesson.exercise->kind, lesson.exercise->count);
     }
     return true;
 }

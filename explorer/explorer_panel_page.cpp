@@ -13,6 +13,10 @@ PanelPage currentPanelPage(const ExplorerState& s) {
     if (!s.comparing) {
         page.regions.push_back({0, 0, kGridAreaWidth, kGridAreaHeight});
         page.columns = explorerPanelColumns(s);
+        page.quizResult = s.exercises.quizResult;
+        if (s.exercises.quiz.on || !s.exercises.quizResult.empty()) {
+            page.said = s.message;
+        }
         return page;
     }
     page.sideBySide = true;

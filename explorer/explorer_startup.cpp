@@ -28,6 +28,7 @@
 #include "side_by_side_view.h"
 #include "step_state.h"
 #include "trace_json_output.h"
+#include "window_exercises.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -114,7 +115,8 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
                         std::vector<unsigned char>& png, std::string& reason) {
     const GridSetup& setup = trace.setup;
     int pixels = 1;
-    for (const Zoom& zoom : kZooms) {
+    for (int i = 0; i <= kDemoZoom; ++i) {
+        const Zoom& zoom = kZooms[i];
         if (zoom.cells == 1 &&
             static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
             static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
@@ -196,6 +198,14 @@ Lesson windowLesson(const GridSetup& setup, const SearchSettings& settings,
                     std::optional<std::int32_t> step) {
     const AppState fresh;
     return explorerLesson(setup, fresh.brush, settings, kDefaultPaceIndex, step);
+}
+
+// --link's lesson with --exercise's exercise, which begins at the start of the search.
+Lesson linkLesson(const ExplorerOptions& options, const GridSetup& setup,
+                  const SearchSettings& settings, std::optional<std::int32_t> step) {
+    Lesson lesson = windowLesson(setup, settings, options.exercise ? std::nullopt : step);
+    lesson.exercise = options.exercise;
+    return lesson;
 }
 
 // --compare without a window: its link and its picture at the shared step.
@@ -313,6 +323,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         (!options.exportPath.empty() || !options.pngPath.empty() || options.stepGiven)) {
         return failWith(programName, missingMarker(gridNameOf(options), setup, choices.format));
     }
+    if (!searchable && options.exercise) {
+        return failWith(programName, missingMarker(options.gridPath, setup, choices.format));
+    }
     if (!searchable) {
         return printLink(programName, options, windowLesson(setup, settings, std::nullopt));
     }
@@ -348,8 +361,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     }
     if (options.link) {
         const auto total = static_cast<std::int32_t>(trace.steps.size());
-        return printLink(programName, options,
-                         windowLesson(setup, settings, options.stepGiven ? options.step : total));
+        return printLink(
+            programName, options,
+            linkLesson(options, setup, settings, options.stepGiven ? options.step : total));
     }
     return EXIT_SUCCESS;
 }
@@ -412,6 +426,9 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         } else {
             startComparing(s);
         }
+    }
+    if (options.exercise) {
+        startLessonExercise(s, options.exercise->kind, options.exercise->count);
     }
     // The loop's passes take no argument: they act on the attached state.
     return runMainLoop([] { return explorerPass(*attachedWindowState()); }, nullptr,

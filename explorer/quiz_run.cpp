@@ -6,6 +6,8 @@
 #include "grid_file_io.h"
 #include "quiz.h"
 #include "quoted_text.h"
+#include "record_quiz.h"
+#include "search_choice.h"
 
 #include <cstdint>
 #include <ostream>
@@ -42,11 +44,19 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-}  // namespace
+// Digits with at most one point, which has digits on both sides: "3", "2.4142137".
+bool isNumberWord(const std::string& word) {
+    const std::size_t point = word.find('.');
+    const std::string whole = word.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "1" : word.substr(point + 1);
+    const auto digitsOnly = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digitsOnly(whole) && digitsOnly(fraction);
+}
 
-bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers,
-                     std::string& error) {
-    answers.clear();
+std::vector<std::string> blankSeparatedWords(const std::string& text) {
+    std::vector<std::string> words;
     std::size_t at = 0;
     while (at < text.size()) {
         if (isBlank(text[at])) {
@@ -57,7 +67,84 @@ bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers
         while (end < text.size() && !isBlank(text[end])) {
             ++end;
         }
-        const std::string word = text.substr(at, end - at);
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+}  // namespace
+
+bool parseWordAnswers(QuizKind kind, const std::string& text, std::vector<std::string>& answers,
+                      std::string& error) {
+    std::vector<std::string> words = blankSeparatedWords(text);
+    if (words.empty()) {
+        error = std::string("--answers needs at least one ") +
+                (kind == QuizKind::Switch ? "yes or no" : "number");
+        return false;
+    }
+    if (kind == QuizKind::WrongTurn && words.size() != 1) {
+        error = "--answers for wrong-turn is one record number, not " +
+                std::to_string(words.size()) + " answers";
+        return false;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool good = kind == QuizKind::Switch ? word == "yes" || word == "no"
+                          : kind == QuizKind::GAfter
+                              ? isNumberWord(word)
+                              : word.find_first_not_of("0123456789") == std::string::npos;
+        if (!good) {
+            error = "--answers: answer " + std::to_string(i + 1) + ", " + quotedWord(word) +
+                    ", is not " +
+                    (kind == QuizKind::Switch   ? "yes or no"
+                     : kind == QuizKind::GAfter ? "a number (digits, and a point between digits)"
+                                                : "a record number (digits only)");
+            return false;
+        }
+    }
+    answers = std::move(words);
+    return true;
+}
+
+void writeRecordQuizMarks(const Trace& trace, QuizKind kind,
+                          const std::vector<std::string>& answers, std::ostream& out) {
+    const std::vector<TextMark> marks = markRecordAnswers(trace, kind, answers);
+    std::int32_t right = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TextMark& mark = marks[i];
+        out << i + 1 << ' ' << answers[i] << ' ' << (mark.right ? "right" : "wrong") << ' '
+            << (mark.asked ? mark.expected : std::string("-"));
+        if (!mark.right) {
+            out << ' ' << mark.reason;
+        }
+        out << '\n';
+        right += mark.right ? 1 : 0;
+    }
+    out << quizScoreText(right, static_cast<std::int32_t>(marks.size())) << '\n';
+}
+
+std::string noWrongTurnReason(const Trace& trace) {
+    if (trace.summary.firstCostlyClose >= 0) {
+        return "";
+    }
+    const SearchKind& kind = searchKind(trace.settings.choice);
+    if (!trace.summary.reached) {
+        return std::string("--quiz wrong-turn: the ") + kind.name +
+               " search does not reach the goal, so it has no path to go wrong";
+    }
+    if (kind.promise == KeyPromise::Cheapest) {
+        return std::string("--quiz wrong-turn: ") + kind.name +
+               " finds a cheapest path, so no record goes wrong; ask it of a greedy key";
+    }
+    return std::string("--quiz wrong-turn: the ") + kind.name +
+           " search finds a cheapest path on this grid, so no record goes wrong";
+}
+
+bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers,
+                     std::string& error) {
+    answers.clear();
+    for (const std::string& word : blankSeparatedWords(text)) {
         CellPosition cell{0, 0};
         if (!parseAnswer(word, cell)) {
             error = "--answers: answer " + std::to_string(answers.size() + 1) + ", " +
@@ -65,7 +152,6 @@ bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers
             return false;
         }
         answers.push_back(cell);
-        at = end;
     }
     if (answers.empty()) {
         error = "--answers needs at least one x,y";
@@ -99,8 +185,12 @@ void writeQuizMarks(const Trace& trace, const std::vector<CellPosition>& answers
 int runQuiz(const char* programName, const ExplorerOptions& options, std::ostream& out,
             std::ostream& err) {
     std::vector<CellPosition> answers;
+    std::vector<std::string> words;
     std::string message;
-    if (!parseAnswerList(options.answers, answers, message)) {
+    const bool parsed = options.quiz == QuizKind::NextPop
+                            ? parseAnswerList(options.answers, answers, message)
+                            : parseWordAnswers(options.quiz, options.answers, words, message);
+    if (!parsed) {
         err << programName << ": " << message << '\n';
         return 2;
     }
@@ -116,7 +206,15 @@ int runQuiz(const char* programName, const ExplorerOptions& options, std::ostrea
         return 1;
     }
     const Trace trace = buildTrace(setup, settingsFor(options, choices));
-    writeQuizMarks(trace, answers, out);
+    if (options.quiz == QuizKind::NextPop) {
+        writeQuizMarks(trace, answers, out);
+        return 0;
+    }
+    if (options.quiz == QuizKind::WrongTurn && trace.summary.firstCostlyClose < 0) {
+        err << programName << ": " << noWrongTurnReason(trace) << '\n';
+        return 2;
+    }
+    writeRecordQuizMarks(trace, options.quiz, words, out);
     return 0;
 }
 

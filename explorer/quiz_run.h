@@ -3,6 +3,7 @@
 #pragma once
 
 #include "command_line.h"
+#include "quiz.h"
 #include "trace.h"
 
 #include <iosfwd>
@@ -20,8 +21,22 @@ bool parseAnswerList(const std::string& text, std::vector<CellPosition>& answers
 void writeQuizMarks(const Trace& trace, const std::vector<CellPosition>& answers,
                     std::ostream& out);
 
+// Answers to the record exercises as typed between blanks: numbers (digits, at most one point
+// between digits) for g-after, yes or no for switch, one whole number for wrong-turn. False,
+// with the one line that says why, for anything else or for no answer at all.
+bool parseWordAnswers(QuizKind kind, const std::string& text, std::vector<std::string>& answers,
+                      std::string& error);
+
+// The same lines for a record exercise: "2 3.5 wrong 3 record 7 gives (2,1) g 3 ...".
+void writeRecordQuizMarks(const Trace& trace, QuizKind kind,
+                          const std::vector<std::string>& answers, std::ostream& out);
+
+// Why a trace has no wrong turn to ask about, in a line; empty when it has one.
+std::string noWrongTurnReason(const Trace& trace);
+
 // Loads the grid, searches it and marks the answers: 0, or 1 when the grid cannot be
-// searched, or 2 for a malformed answer list, each failure one line on err.
+// searched, or 2 for a malformed answer list or a wrong-turn exercise on a path that is a
+// cheapest one, each failure one line on err.
 int runQuiz(const char* programName, const ExplorerOptions& options, std::ostream& out,
             std::ostream& err);
 

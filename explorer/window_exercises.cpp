@@ -2,13 +2,16 @@
 // marked with their reasons in the panel's message, and the overlays drawn over the grid.
 #include "window_exercises.h"
 
+#include "cell_figures.h"
 #include "explorer_app.h"
+#include "explorer_lesson.h"
 #include "heat_map_view.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace explorer {
 
@@ -42,7 +45,12 @@ void answerWith(ExplorerState& s, CellPosition answer) {
         s.message = verdict + ". " + quizSessionScore(quiz) + "; which cell is closed next?";
     } else {
         goToStep(s, static_cast<std::int32_t>(s.trace.steps.size()));
-        s.message = verdict + ". Done: " + quizSessionScore(quiz);
+        const std::string result = quizResultText(quiz, s.exercises.quizLink);
+        s.exercises.quizResult = result;
+        s.message = verdict + ". Done: " + quizSessionScore(quiz) + ". To copy: " + result;
+        // The window has no clipboard: the result to copy goes where the program was started.
+        std::printf("%s\n", result.c_str());
+        std::fflush(stdout);
     }
     s.redraw = true;
 }
@@ -93,7 +101,42 @@ bool moveChoice(ExplorerState& s, SDLKey key) {
     return true;
 }
 
+void startPrediction(ExplorerState& s, std::int32_t count) {
+    QuizSession& quiz = s.exercises.quiz;
+    quiz = startQuizSession(s.trace, static_cast<std::size_t>(count));
+    s.exercises.quizResult.clear();
+    if (!quiz.on) {
+        s.message = "This search closes no cell to ask about";
+        return;
+    }
+    Lesson lesson = currentExplorerLesson(s);
+    lesson.step.reset();
+    lesson.exercise = LessonExercise{QuizKind::NextPop, count};
+    std::string error;
+    if (!encodeLesson(lesson, s.exercises.quizLink, error)) {
+        s.exercises.quizLink.clear();
+    }
+    s.exercises.choice = CellPosition{currentSetup(s).startX, currentSetup(s).startY};
+    // The frame on the next pop would give the answer away.
+    s.nextPopShown = false;
+    askCurrentQuestion(s);
+    s.message = "Which cell is closed next? Click it, or arrows and Enter; q ends";
+}
+
 }  // namespace
+
+void startLessonExercise(ExplorerState& s, QuizKind kind, std::int32_t count) {
+    if (!s.hasTrace || s.comparing) {
+        s.message = "The lesson's exercise asks about one search, and none is shown";
+        return;
+    }
+    if (kind != QuizKind::NextPop) {
+        s.message = std::string("The window asks next-pop questions; mark ") + quizKindName(kind) +
+                    " answers with search_explorer --quiz " + quizKindName(kind);
+        return;
+    }
+    startPrediction(s, count);
+}
 
 void toggleQuizMode(ExplorerState& s) {
     QuizSession& quiz = s.exercises.quiz;
@@ -106,16 +149,7 @@ void toggleQuizMode(ExplorerState& s) {
         s.message = "Prediction asks about one search: run one first (Enter)";
         return;
     }
-    quiz = startQuizSession(s.trace);
-    if (!quiz.on) {
-        s.message = "This search closes no cell to ask about";
-        return;
-    }
-    s.exercises.choice = CellPosition{currentSetup(s).startX, currentSetup(s).startY};
-    // The frame on the next pop would give the answer away.
-    s.nextPopShown = false;
-    askCurrentQuestion(s);
-    s.message = "Which cell is closed next? Click it, or arrows and Enter; q ends";
+    startPrediction(s, 0);
 }
 
 void cycleHeatMap(ExplorerState& s) {
@@ -192,6 +226,12 @@ void drawExerciseOverlays(Screen& screen, ExplorerState& s) {
         const std::vector<double> values =
             heatMapValues(e.heatMap, setup, s.settings, state, check);
         drawHeatMap(screen, s.view, setup, values);
+        if (s.view.zoom().cells == 1 && s.view.zoom().pixels >= kCellFigurePixels) {
+            drawCellFigures(screen.surface, s.view, setup,
+                            heatMapValues(HeatMapKind::G, setup, s.settings, state, nullptr),
+                            heatMapValues(HeatMapKind::H, setup, s.settings, state, nullptr),
+                            heatMapValues(HeatMapKind::Key, setup, s.settings, state, nullptr));
+        }
         drawHeatLegend(screen, screen.fonts[kPanelFontSlot], heatMapTitle(e.heatMap), values,
                        s.view.areaWidth(), s.view.areaHeight());
     }

@@ -18,6 +18,8 @@ struct ExplorerState;
 
 struct WindowExercises {
     QuizSession quiz;
+    std::string quizLink;       // the lesson the exercise is of, for its result text
+    std::string quizResult;     // the last exercise's result, to copy, until another begins
     CellPosition choice{0, 0};  // the choosing frame, moved by the arrows while predicting
     HeatMapKind heatMap = HeatMapKind::Off;
     bool checkShown = false;
@@ -32,6 +34,10 @@ struct WindowExercises {
 
 // q: prediction on (at the first question of the search shown) or off.
 void toggleQuizMode(ExplorerState& s);
+// A lesson's exercise started on the search shown: next-pop's first count questions (all for
+// 0); the kinds the window does not ask say where they are marked.
+void startLessonExercise(ExplorerState& s, QuizKind kind, std::int32_t count);
+
 // m: the next heat map, or none.
 void cycleHeatMap(ExplorerState& s);
 // a: the heuristic check's cells shown or hidden.

@@ -374,6 +374,15 @@ bool readStepPart(const std::string& value, Lesson& lesson, std::string& error) 
     return true;
 }
 
+bool readQuizPart(const std::string& value, Lesson& lesson, std::string& error) {
+    LessonExercise exercise;
+    if (!parseLessonExercise(value, exercise, error)) {
+        return false;
+    }
+    lesson.exercise = exercise;
+    return true;
+}
+
 struct PartReader {
     const char* name;
     ReadPart read;
@@ -394,6 +403,7 @@ constexpr PartReader kPartReaders[] = {
     {"nextpop", readNextPopPart},
     {"compare", readComparePart},
     {"by", readByPart},
+    {"quiz", readQuizPart},
 };
 constexpr std::size_t kPartCount = sizeof kPartReaders / sizeof kPartReaders[0];
 
@@ -467,8 +477,42 @@ bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& erro
             text += std::string("&by=") + compareByName(lesson.sideBySide->by);
         }
     }
+    if (lesson.exercise) {
+        if (lesson.exercise->count < 0 || lesson.exercise->count > kMostExerciseQuestions) {
+            error = "the exercise's count is not 1 to " + std::to_string(kMostExerciseQuestions);
+            return false;
+        }
+        text += "&quiz=" + lessonExerciseText(*lesson.exercise);
+    }
     fragment = text;
     return true;
+}
+
+bool parseLessonExercise(const std::string& text, LessonExercise& exercise, std::string& error) {
+    const std::size_t colon = text.find(':');
+    const std::string name = text.substr(0, colon);
+    LessonExercise read;
+    if (!parseQuizKind(name, read.kind)) {
+        error =
+            "the exercise " + quotedWord(name) + " is none of " + joinedQuizKindNames(", ", " or ");
+        return false;
+    }
+    if (colon != std::string::npos &&
+        !readWholeValue(text.substr(colon + 1), 1, kMostExerciseQuestions, read.count)) {
+        error = "the exercise's count " + quotedWord(text.substr(colon + 1)) + " is not 1 to " +
+                std::to_string(kMostExerciseQuestions);
+        return false;
+    }
+    exercise = read;
+    return true;
+}
+
+std::string lessonExerciseText(const LessonExercise& exercise) {
+    std::string text = quizKindName(exercise.kind);
+    if (exercise.count > 0) {
+        text += ":" + std::to_string(exercise.count);
+    }
+    return text;
 }
 
 bool decodeLesson(const std::string& fragment, Lesson& lesson, std::string& error) {

@@ -4,17 +4,19 @@
 //
 //   lesson=1&grid=a40J3a597&start=2,3&goal=30,17&brush=4&key=weighted&diagonals=never
 //     &heuristic=octile&weight=2.5&pace=20&step=57&cheapest=1&nextpop=1
-//     &compare=astar,distance:never,weighted:octile:3&by=closed
+//     &compare=astar,distance:never,weighted:octile:3&by=closed&quiz=next-pop:10
 //
 // "lesson" is the version and comes first. The grid is its 640 cells row by row, in runs: a
 // letter for the cell, then how many in a row when more than one. a ... j is ground of weight 1
 // to 10, A ... J a wall holding the weight 1 to 10 it was painted with (the demos' walls hold
 // 10). A run never takes more characters than it has cells, so a grid is at most 640 long.
 // The other parts may be left out: no start or goal placed, brush 1, and, for the explorer,
-// the demos' rules and distance, its own defaults and no search shown.
+// the demos' rules and distance, its own defaults and no search shown. "quiz" is an exercise
+// the window starts, its kind and how many questions (all of them without ":N").
 #pragma once
 
 #include "grid_setup.h"
+#include "quiz.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 
@@ -27,6 +29,20 @@ namespace explorer {
 constexpr int kLessonVersion = 1;
 // Longer fragments are refused before they are read; a whole lesson takes well under 1,000.
 constexpr std::size_t kLessonLinkLimit = 4096;
+constexpr std::int32_t kMostExerciseQuestions = 10000;
+
+struct LessonExercise {
+    QuizKind kind = QuizKind::NextPop;
+    std::int32_t count = 0;  // 0: every question the search has
+    bool operator==(const LessonExercise& other) const {
+        return kind == other.kind && count == other.count;
+    }
+};
+
+// "next-pop:10", "switch"; false with the reason for an unknown kind or a count that is not
+// 1 to kMostExerciseQuestions.
+bool parseLessonExercise(const std::string& text, LessonExercise& exercise, std::string& error);
+std::string lessonExerciseText(const LessonExercise& exercise);
 
 struct Lesson {
     GridSetup setup;
@@ -40,12 +56,13 @@ struct Lesson {
     bool nextPopShown = false;
     // Searches side by side, whose shared step step then is.
     std::optional<SideBySide> sideBySide;
+    std::optional<LessonExercise> exercise;
 
     bool operator==(const Lesson& other) const {
         return setup == other.setup && brush == other.brush && settings == other.settings &&
                paceMs == other.paceMs && step == other.step &&
                cheapestShown == other.cheapestShown && nextPopShown == other.nextPopShown &&
-               sideBySide == other.sideBySide;
+               sideBySide == other.sideBySide && exercise == other.exercise;
     }
 };
 

@@ -54,12 +54,51 @@ std::string wrongReason(const std::vector<OpenEntry>& entries, const QuizQuestio
 
 }  // namespace
 
+namespace {
+
+struct QuizKindRow {
+    QuizKind kind;
+    const char* name;
+};
+
+constexpr QuizKindRow kQuizKinds[] = {
+    {QuizKind::NextPop, "next-pop"},
+    {QuizKind::GAfter, "g-after"},
+    {QuizKind::Switch, "switch"},
+    {QuizKind::WrongTurn, "wrong-turn"},
+};
+
+}  // namespace
+
 bool parseQuizKind(const std::string& name, QuizKind& kind) {
-    if (name == "next-pop") {
-        kind = QuizKind::NextPop;
-        return true;
+    for (const QuizKindRow& row : kQuizKinds) {
+        if (name == row.name) {
+            kind = row.kind;
+            return true;
+        }
     }
     return false;
+}
+
+const char* quizKindName(QuizKind kind) {
+    for (const QuizKindRow& row : kQuizKinds) {
+        if (row.kind == kind) {
+            return row.name;
+        }
+    }
+    return kQuizKinds[0].name;
+}
+
+std::string joinedQuizKindNames(const std::string& separator, const std::string& lastSeparator) {
+    std::string text;
+    const std::size_t count = sizeof kQuizKinds / sizeof kQuizKinds[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += i + 1 == count ? lastSeparator : separator;
+        }
+        text += kQuizKinds[i].name;
+    }
+    return text;
 }
 
 std::vector<QuizQuestion> nextPopQuestions(const Trace& trace) {

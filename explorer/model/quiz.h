@@ -11,10 +11,15 @@
 
 namespace explorer {
 
-enum class QuizKind { NextPop };
+// next-pop: which cell is closed next; g-after: the g a cell has after a record; switch: whether
+// a record switches a parent; wrong-turn: the record where the path goes wrong.
+enum class QuizKind { NextPop, GAfter, Switch, WrongTurn };
 
 // The kinds by the name typed after --quiz.
 bool parseQuizKind(const std::string& name, QuizKind& kind);
+const char* quizKindName(QuizKind kind);
+// "next-pop, g-after, switch or wrong-turn"
+std::string joinedQuizKindNames(const std::string& separator, const std::string& lastSeparator);
 
 // One question: the record that closes a cell (never a stale one, which the pseudocode skips)
 // and that cell, the right answer.

@@ -3,9 +3,12 @@
 
 namespace explorer {
 
-QuizSession startQuizSession(const Trace& trace) {
+QuizSession startQuizSession(const Trace& trace, std::size_t count) {
     QuizSession session;
     session.questions = nextPopQuestions(trace);
+    if (count > 0 && count < session.questions.size()) {
+        session.questions.resize(count);
+    }
     session.on = !session.questions.empty();
     session.settings = trace.settings;
     session.traceSteps = trace.steps.size();
@@ -23,6 +26,7 @@ QuizMark answerQuizSession(QuizSession& session, const Trace& trace, CellPositio
     }
     const QuizMark mark = markNextPop(trace, session.questions[session.next], answer);
     ++session.next;
+    session.answers.push_back(answer);
     if (mark.right) {
         ++session.right;
     } else {
@@ -39,6 +43,15 @@ std::string quizSessionScore(const QuizSession& session) {
         text += std::to_string(session.missed[i]);
     }
     return text;
+}
+
+std::string quizResultText(const QuizSession& session, const std::string& link) {
+    std::string text = link.empty() ? "" : "Lesson #" + link + "; ";
+    text += "answers";
+    for (const CellPosition& answer : session.answers) {
+        text += " " + std::to_string(answer.x) + "," + std::to_string(answer.y);
+    }
+    return text + "; " + quizSessionScore(session);
 }
 
 }  // namespace explorer

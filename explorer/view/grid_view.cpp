@@ -20,7 +20,7 @@ std::int64_t pixelsAt(const Zoom& zoom, std::int32_t cells) {
 
 GridView::GridView(std::int32_t columns, std::int32_t rows, int areaWidth, int areaHeight)
     : columns_(columns), rows_(rows), areaWidth_(areaWidth), areaHeight_(areaHeight) {
-    for (int i = 0; i < kZoomCount; ++i) {
+    for (int i = 0; i <= kDemoZoom; ++i) {
         if (pixelsAt(kZooms[i], columns) <= areaWidth && pixelsAt(kZooms[i], rows) <= areaHeight) {
             fitIndex_ = i;
         }
@@ -68,7 +68,7 @@ std::int64_t GridView::centreY(std::int32_t y) const {
 }
 
 bool GridView::zoomAround(int px, int py, int steps) {
-    const int wanted = std::clamp(zoomIndex_ + steps, fitIndex_, kDemoZoom);
+    const int wanted = std::clamp(zoomIndex_ + steps, fitIndex_, kNearestZoom);
     if (wanted == zoomIndex_) {
         return false;
     }

@@ -1,6 +1,6 @@
 // Which part of a grid the window shows and how large: a zoom from several cells a pixel up to
-// the demos' 24 pixels a cell, and a pan. Pure arithmetic, so hover and zoom can be checked
-// without a window.
+// 48 pixels a cell (the demos' 24 and two steps nearer), and a pan. Pure arithmetic, so hover and
+// zoom can be checked without a window.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,22 @@ struct Zoom {
     int cells;
 };
 
-// From eight cells a pixel to the demos' 24 pixels a cell.
-constexpr Zoom kZooms[] = {{1, 8}, {1, 6}, {1, 5}, {1, 4}, {1, 3},  {1, 2},  {1, 1}, {2, 1},
-                           {3, 1}, {4, 1}, {6, 1}, {8, 1}, {12, 1}, {16, 1}, {24, 1}};
+// From eight cells a pixel to the demos' 24 pixels a cell, then nearer, where the cells have
+// room for their figures.
+constexpr Zoom kZooms[] = {{1, 8},  {1, 6},  {1, 5},  {1, 4},  {1, 3}, {1, 2},
+                           {1, 1},  {2, 1},  {3, 1},  {4, 1},  {6, 1}, {8, 1},
+                           {12, 1}, {16, 1}, {24, 1}, {32, 1}, {48, 1}};
 constexpr int kZoomCount = sizeof kZooms / sizeof kZooms[0];
-constexpr int kDemoZoom = kZoomCount - 1;
+constexpr int kDemoZoom = 14;
+static_assert(kZooms[kDemoZoom].pixels == 24 && kZooms[kDemoZoom].cells == 1,
+              "the demos' own zoom");
+constexpr int kNearestZoom = kZoomCount - 1;
 
 class GridView {
 public:
     // A view of areaWidth x areaHeight pixels onto a grid of columns x rows, zoomed as far in
-    // as the whole grid fits (at most the demos' 24 pixels), from the top left.
+    // as the whole grid fits (at most the demos' 24 pixels, nearer only when asked), from the
+    // top left.
     GridView(std::int32_t columns, std::int32_t rows, int areaWidth, int areaHeight);
 
     const Zoom& zoom() const { return kZooms[zoomIndex_]; }
@@ -52,7 +58,7 @@ public:
 
     // steps > 0 zooms in, < 0 out, by that many levels, keeping the grid point under (px, py)
     // in place; held to the levels from the one where the whole grid fits (or the furthest
-    // out) to 24 pixels. False when nothing changed.
+    // out) to 48 pixels. False when nothing changed.
     bool zoomAround(int px, int py, int steps);
     // Moves the picture by (dx, dy) pixels, held so the grid never leaves more of the area
     // empty than it must. False when nothing changed.

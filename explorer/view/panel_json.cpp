@@ -66,7 +66,14 @@ std::string panelPageJson(const PanelPage& page) {
     for (std::size_t i = 0; i < page.panes.size(); ++i) {
         json += (i == 0 ? "" : ",") + linesJson(page.panes[i]);
     }
-    return json + "]}";
+    json += "]";
+    if (!page.quizResult.empty()) {
+        json += ",\"quizResult\":" + jsonString(page.quizResult);
+    }
+    if (!page.said.empty()) {
+        json += ",\"said\":" + jsonString(page.said);
+    }
+    return json + "}";
 }
 
 }  // namespace explorer

@@ -24,10 +24,16 @@ struct PanelPage {
     std::vector<PictureRegion> regions;
     PanelColumns columns;                       // one search: the panel's two columns, its help
     std::vector<std::vector<PanelLine>> panes;  // side by side: the lines under each search
+    // An exercise's result to copy (lesson, answers, score) once it has ended; empty else.
+    std::string quizResult;
+    // While an exercise is asked or has just ended: its question or its verdict, to be read
+    // out; empty else.
+    std::string said;
 };
 
 // {"sideBySide":false,"regions":[[0,0,768,480]],"first":[{"text":"Step 3 of 9",
-// "tone":"heading","marked":false,"indent":0},...],"second":[...],"help":[...],"panes":[]}
+// "tone":"heading","marked":false,"indent":0},...],"second":[...],"help":[...],"panes":[]},
+// with "quizResult":"..." and "said":"..." last when there are any.
 std::string panelPageJson(const PanelPage& page);
 
 // A JSON string with its quotes; control bytes as \u00XX, other bytes as they are.

@@ -344,7 +344,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 21) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 23) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

@@ -4,6 +4,7 @@
 #include "explorer_lesson.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
+#include "window_exercises.h"
 
 #include "app_state.h"
 #include "ascii_setup.h"
@@ -263,6 +264,86 @@ TEST_F(ExplorerLesson, ALessonTheWindowCannotShowChangesNothingAndSaysWhy) {
     std::string error;
     EXPECT_TRUE(explorer::openExplorerLesson(explorerState, reached, error))
         << "the end itself: " << error;
+}
+
+// A link's exercise starts in the window it opens, at the first question, asks as many
+// questions as it says, and ends with the result to copy: the lesson, the answers, the score.
+TEST_F(ExplorerLesson, ALinksExerciseStartsInTheWindowAndEndsWithItsResult) {
+    Lesson lesson;
+    lesson.setup = makeAsciiSetup(kRoom);
+    lesson.settings = explorer::SearchSettings{};
+    lesson.exercise = explorer::LessonExercise{explorer::QuizKind::NextPop, 3};
+    const std::string link = encode(lesson);
+    ASSERT_EQ(link.substr(link.size() - 16), "&quiz=next-pop:3");
+    std::string error;
+    ASSERT_TRUE(openInFreshWindow(link, error)) << error;
+    explorer::QuizSession& quiz = explorerState.exercises.quiz;
+    ASSERT_TRUE(quiz.on);
+    ASSERT_EQ(quiz.questions.size(), 3u);
+    EXPECT_EQ(explorerState.step, quiz.questions[0].record);
+    const std::vector<explorer::QuizQuestion> questions = quiz.questions;
+    ::testing::internal::CaptureStdout();
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        // The first answer wrong, the others right.
+        explorerState.exercises.choice = i == 0 ? explorer::CellPosition{11, 3} : questions[i].cell;
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.sym = SDLK_RETURN;
+        EXPECT_TRUE(explorer::takeQuizEvent(explorerState, enter));
+    }
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(quiz.on);
+    const auto pair = [](explorer::CellPosition cell) {
+        return std::to_string(cell.x) + "," + std::to_string(cell.y);
+    };
+    const std::string result = "Lesson #" + link + "; answers 11,3 " + pair(questions[1].cell) +
+                               " " + pair(questions[2].cell) + "; 2 of 3 right; missed 1";
+    EXPECT_EQ(printed, result + "\n");
+    EXPECT_NE(explorerState.message.find("Done: 2 of 3 right; missed 1. To copy: " + result),
+              std::string::npos)
+        << explorerState.message;
+
+    // A kind the window does not ask says where it is marked, and shows the search.
+    lesson.exercise = explorer::LessonExercise{explorer::QuizKind::Switch, 0};
+    ASSERT_TRUE(openInFreshWindow(encode(lesson), error)) << error;
+    EXPECT_FALSE(quiz.on);
+    EXPECT_TRUE(explorerState.hasTrace);
+    EXPECT_EQ(explorerState.message,
+              "The window asks next-pop questions; mark switch answers with search_explorer "
+              "--quiz switch");
+
+    // An exercise needs one search to ask about.
+    Lesson noGoal = lesson;
+    noGoal.setup.goalX = -1;
+    noGoal.setup.goalY = -1;
+    freshWindow();
+    EXPECT_FALSE(explorer::openExplorerLesson(explorerState, noGoal, error));
+    EXPECT_EQ(error, "it shows a search but has no start and goal");
+    Lesson sideBySide = lesson;
+    sideBySide.sideBySide = explorer::SideBySide{};
+    sideBySide.sideBySide->searches = {explorer::SearchSettings{}, explorer::SearchSettings{}};
+    EXPECT_FALSE(explorer::openExplorerLesson(explorerState, sideBySide, error));
+    EXPECT_EQ(error, "its exercise asks about one search, but it shows searches side by side");
+}
+
+// --link with --exercise prints the lesson with its exercise and without a step: the
+// exercise begins at the start of the search.
+TEST_F(ExplorerLesson, TheDesktopsLinkCarriesTheExercise) {
+    ASSERT_TRUE(
+        test_support::writeFileText("room.txt", explorer::formatGridText(makeAsciiSetup(kRoom))));
+    explorer::ExplorerOptions options;
+    options.gridPath = "room.txt";
+    options.link = true;
+    options.exercise = explorer::LessonExercise{explorer::QuizKind::NextPop, 10};
+    ::testing::internal::CaptureStdout();
+    const int status = explorer::runHeadless("search_explorer", options);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, EXIT_SUCCESS);
+    Lesson expected;
+    expected.setup = makeAsciiSetup(kRoom);
+    expected.settings = explorer::settingsFor(options, explorer::GridFileChoices{});
+    expected.exercise = options.exercise;
+    EXPECT_EQ(printed, "#" + encode(expected) + "\n");
 }
 
 // The desktop's --link for a grid file, a key and a step is the link the window gives once it

@@ -41,9 +41,12 @@ TEST(GridView, StartsAtTheLargestZoomAtWhichTheWholeGridFits) {
 // The demos' grid cannot be zoomed or panned: its picture stays theirs.
 TEST(GridView, TheDemosGridStaysTheirPicture) {
     GridView view(32, 20, kAreaWidth, kAreaHeight);
-    EXPECT_FALSE(view.zoomAround(100, 100, 1));
     EXPECT_FALSE(view.zoomAround(100, 100, -1));
     EXPECT_FALSE(view.panBy(-50, -50));
+    EXPECT_TRUE(view.isDemoView());
+    // Nearer and back, to the same picture.
+    ASSERT_TRUE(view.zoomAround(100, 100, 1));
+    ASSERT_TRUE(view.zoomAround(100, 100, -1));
     EXPECT_TRUE(view.isDemoView());
     std::int32_t x = -1;
     std::int32_t y = -1;
@@ -82,10 +85,39 @@ TEST(GridView, TheCellUnderAPixelAtEveryZoom) {
         EXPECT_NEAR(x, before, 5) << "zoom " << view.zoom().pixels << "/" << view.zoom().cells;
         EXPECT_NEAR(y, beforeY, 5);
     }
-    EXPECT_EQ(view.zoom().pixels, 24);
+    EXPECT_EQ(view.zoom().pixels, 48);
     EXPECT_EQ(view.zoom().cells, 1);
     ASSERT_TRUE(view.cellAt(0, 0, x, y));
-    EXPECT_EQ(view.cellLeft(x) <= 0 && view.cellLeft(x) > -24, true);
+    EXPECT_EQ(view.cellLeft(x) <= 0 && view.cellLeft(x) > -48, true);
+}
+
+// A grid opens at the demos' 24 pixels at most, however small; nearer zooms, where cells have
+// room for their figures, are only asked for, and 48 pixels is the nearest.
+TEST(GridView, ZoomOpensAtTheDemosSizeAtMostAndGoesOnTo48PixelsWhenAsked) {
+    const struct {
+        std::int32_t columns;
+        std::int32_t rows;
+    } grids[] = {{32, 20}, {8, 5}, {1, 1}};
+    for (const auto& grid : grids) {
+        SCOPED_TRACE(std::to_string(grid.columns) + " x " + std::to_string(grid.rows));
+        GridView view(grid.columns, grid.rows, 768, 480);
+        EXPECT_EQ(view.zoomIndex(), explorer::kDemoZoom);
+        EXPECT_EQ(view.isDemoView(), true);
+        ASSERT_TRUE(view.zoomAround(0, 0, 1));
+        EXPECT_EQ(view.zoom().pixels, 32);
+        EXPECT_FALSE(view.isDemoView());
+        ASSERT_TRUE(view.zoomAround(0, 0, 1));
+        EXPECT_EQ(view.zoom().pixels, 48);
+        EXPECT_FALSE(view.zoomAround(0, 0, 1)) << "48 pixels is the nearest";
+        ASSERT_TRUE(view.zoomAround(0, 0, -2));
+        EXPECT_TRUE(view.isDemoView());
+    }
+    // The demos' grid at 48 pixels is larger than the area, so it pans to its far corner.
+    GridView view(32, 20, 768, 480);
+    ASSERT_TRUE(view.zoomAround(0, 0, 2));
+    EXPECT_TRUE(view.panBy(-5000, -5000));
+    EXPECT_EQ(view.left(), 32 * 48 - 768);
+    EXPECT_EQ(view.top(), 20 * 48 - 480);
 }
 
 TEST(GridView, PanStopsAtTheGridsEdgesAndZoomOutStopsWhereItFits) {

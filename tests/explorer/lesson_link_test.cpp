@@ -119,6 +119,71 @@ TEST(LessonLink, ASmallLessonReadsAsTheFormatWritesIt) {
     EXPECT_EQ(encode(Lesson{}), "lesson=1&grid=a640") << "a blank grid, nothing placed";
 }
 
+// An exercise rides at the end of a link; a link without one keeps its bytes and reads as no
+// exercise.
+TEST(LessonLink, AnExerciseRidesAtTheEndOfTheLink) {
+    Lesson lesson;
+    lesson.setup.startX = 0;
+    lesson.setup.startY = 0;
+    lesson.setup.goalX = 3;
+    lesson.setup.goalY = 0;
+    const std::string plain = "lesson=1&grid=a640&start=0,0&goal=3,0";
+    ASSERT_EQ(encode(lesson), plain);
+    const struct {
+        explorer::QuizKind kind;
+        std::int32_t count;
+        const char* part;
+    } cases[] = {
+        {explorer::QuizKind::NextPop, 10, "&quiz=next-pop:10"},
+        {explorer::QuizKind::NextPop, 0, "&quiz=next-pop"},
+        {explorer::QuizKind::GAfter, 1, "&quiz=g-after:1"},
+        {explorer::QuizKind::Switch, 10000, "&quiz=switch:10000"},
+        {explorer::QuizKind::WrongTurn, 0, "&quiz=wrong-turn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        Lesson withExercise = lesson;
+        withExercise.exercise = explorer::LessonExercise{c.kind, c.count};
+        EXPECT_EQ(encode(withExercise), plain + c.part);
+        Lesson read;
+        std::string error;
+        ASSERT_TRUE(explorer::decodeLesson(plain + c.part, read, error)) << error;
+        EXPECT_EQ(read, withExercise);
+    }
+    Lesson read;
+    std::string error;
+    ASSERT_TRUE(explorer::decodeLesson(plain, read, error)) << error;
+    EXPECT_FALSE(read.exercise.has_value());
+    // Before the other parts, as a hand-made link may put it.
+    ASSERT_TRUE(explorer::decodeLesson("lesson=1&quiz=switch:2&grid=a640", read, error)) << error;
+    EXPECT_EQ(read.exercise, (explorer::LessonExercise{explorer::QuizKind::Switch, 2}));
+
+    const struct {
+        const char* part;
+        const char* reason;
+    } bad[] = {
+        {"&quiz=next-hop:3",
+         "the exercise 'next-hop' is none of next-pop, g-after, switch or "
+         "wrong-turn"},
+        {"&quiz=", "the exercise '' is none of"},
+        {"&quiz=next-pop:0", "the exercise's count '0' is not 1 to 10000"},
+        {"&quiz=next-pop:", "the exercise's count '' is not 1 to 10000"},
+        {"&quiz=next-pop:01", "the exercise's count '01'"},
+        {"&quiz=next-pop:10001", "the exercise's count '10001'"},
+        {"&quiz=next-pop:99999999999999999999", "the exercise's count '99999999999999999999'"},
+        {"&quiz=next-pop:3:4", "the exercise's count '3:4'"},
+        {"&quiz=next-pop:-3", "the exercise's count '-3'"},
+        {"&quiz=next-pop&quiz=switch", "it gives the quiz twice"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.part);
+        Lesson untouched;
+        EXPECT_FALSE(explorer::decodeLesson(plain + c.part, untouched, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(untouched, Lesson{});
+    }
+}
+
 // Mail and chat programs write a link's commas and colons as %2C and %3A: it reads as it was.
 TEST(LessonLink, PercentEscapedCharactersReadAsThemselves) {
     Lesson lesson;

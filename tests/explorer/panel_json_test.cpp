@@ -52,6 +52,14 @@ TEST(PanelJson, APageHoldsItsRegionsColumnsHelpAndPanesInOrder) {
               "{\"sideBySide\":true,\"regions\":[[0,0,384,240],[400,0,384,240]],\"first\":[],"
               "\"second\":[],\"help\":[],\"panes\":[[{\"text\":\"A*\",\"tone\":\"alert\","
               "\"marked\":false,\"indent\":0}],[]]}");
+    // An exercise's result comes last, quoted as any text.
+    explorer::PanelPage ended;
+    ended.quizResult = "Lesson #lesson=1&grid=a640; answers 0,0; 1 of 1 \"right\"";
+    ended.said = "Done";
+    EXPECT_EQ(explorer::panelPageJson(ended),
+              "{\"sideBySide\":false,\"regions\":[],\"first\":[],\"second\":[],\"help\":[],"
+              "\"panes\":[],\"quizResult\":\"Lesson #lesson=1&grid=a640; answers 0,0; 1 of 1 "
+              "\\\"right\\\"\",\"said\":\"Done\"}");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "surface_pixels.h"
 #include "test_frame_driver.h"
 
+#include "cell_figures.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,44 @@ TEST_F(WindowExercises, HeatMapsCycleOverTheGridAndBackToThePlainPicture) {
     EXPECT_EQ(surfaceRows(surface), plain);
 }
 
+// At 48 pixels a cell the heat map's cells carry their figures: g at the top left, h at the
+// top right, the key at the foot, in small digits on white boxes; nearer than 48 only.
+TEST_F(WindowExercises, CellsOf48PixelsCarryTheirFiguresOverTheHeatMap) {
+    load({"S....", ".....", "....G"}, dijkstra());
+    SDL_Surface* surface = demoScreen->surface;
+    input.type('m');
+    const std::vector<Uint8> at24 = surfaceRows(surface);
+    input.type('z');
+    EXPECT_EQ(explorerState.view.zoom().pixels, 32);
+    input.type('z');
+    ASSERT_EQ(explorerState.view.zoom().pixels, 48);
+    explorerState.view.panBy(100000, 100000);
+    explorerState.redraw = true;
+    input.idlePasses(1);
+    ASSERT_EQ(explorerState.view.left(), 0);
+    ASSERT_EQ(explorerState.view.top(), 0);
+    const Colour ink{40, 40, 40, 0};
+    const Colour box{255, 255, 255, 0};
+    // Cell (1,1): g 1.41 at (49, 56) below the coordinates' band, h (the distance, which
+    // Dijkstra's key leaves out) at the top right, and the key, g alone, at the foot.
+    const int left = 48;
+    const int top = 48;
+    EXPECT_EQ(colourAt(surface, left + 1, top + 8), box) << "g's box";
+    // '1' is the first of g's digits: its stem's top pixel is the glyph's second column.
+    EXPECT_EQ(colourAt(surface, left + 3, top + 9), ink);
+    EXPECT_EQ(colourAt(surface, left + 46, top + 8), box) << "h's box";
+    EXPECT_EQ(colourAt(surface, left + 24, top + 47 - 7), box) << "the key's box";
+    // Off again: the figures go with the heat map.
+    for (int i = 0; i < 4; ++i) {
+        input.type('m');
+    }
+    EXPECT_NE(colourAt(surface, left + 3, top + 9), ink);
+    input.type('m');
+    input.type('x');
+    input.type('x');
+    EXPECT_EQ(surfaceRows(surface), at24) << "back at 24 pixels, no figures";
+}
+
 TEST_F(WindowExercises, TheCheckFramesTheCellsWhereTheEstimateExceedsTheTrueCost) {
     explorer::SearchSettings manhattan;
     manhattan.choice = SearchChoice::AStar;
@@ -190,6 +230,26 @@ TEST(WindowExercisesPanel, WhileAQuestionIsOpenThePanelGivesNoAnswerAway) {
         EXPECT_EQ(text.find("Next: Close (0,0)") != std::string::npos, !hidden) << text;
         EXPECT_EQ(text.find("Open list: 1 entr") != std::string::npos, !hidden) << text;
         EXPECT_EQ(text.find("Open list: hidden while you predict") != std::string::npos, hidden);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using explorer::cellFigureText;
+
+TEST(CellFigures, AFigureKeepsTwoDecimalsWhereTheyFit) {
+    const struct {
+        double value;
+        int widest;
+        const char* text;
+    } cases[] = {
+        {16.234, 22, "16.23"},  {3.0, 22, "3"},       {1.5, 22, "1.5"}, {1.414214, 22, "1.41"},
+        {123.456, 22, "123.5"}, {123.456, 16, "123"}, {0.004, 22, "0"}, {9999.99, 10, "10000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cellFigureText(c.value, c.widest), c.text) << c.value << " in " << c.widest;
     }
 }
 

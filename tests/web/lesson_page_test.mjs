@@ -4,6 +4,8 @@
 //   damaged  a damaged fragment is refused with a message, and the page starts as without it;
 //   desktop  the desktop explorer's --link opened on the page shows its --png picture, of one
 //            search and of searches side by side, and the page's own link is the desktop's;
+//   exercise the desktop's --link with --exercise opens the page at the exercise's first
+//            question; answered by Enter, it ends with the result to copy;
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
 //            full page paints at the same place.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
@@ -226,6 +228,54 @@ const scenarios = {
         }
         await page.close();
       }
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+  },
+
+  async exercise({ options, siteUrl, context }) {
+    await grantClipboard(context, siteUrl);
+    const folder = await mkdtemp(join(tmpdir(), 'pathdemo-exercise-'));
+    try {
+      const rows = Array.from({ length: 20 }, () => '.'.repeat(32));
+      const grid = join(folder, 'room.txt');
+      await writeFile(grid, `${rows.join('\n')}\nstart 2 2\ngoal 9 2\n`);
+      const printed = execFileSync(options.explorer,
+        ['--grid', grid, '--link', '--exercise', 'next-pop:2'],
+        { cwd: options['run-dir'], encoding: 'utf8' }).trim();
+      if (!printed.endsWith('&quiz=next-pop:2')) {
+        throw new Error(`--link --exercise printed "${printed}"`);
+      }
+      const page = await context.newPage();
+      await page.goto(`${siteUrl}search_explorer.html${printed}`);
+      await waitForState(page, 'running', PAGE_LOADS);
+      await pointOffTheGrid(page);
+      if (await page.locator('#quiz-result').isVisible()) {
+        throw new Error('the result shows before the exercise has ended');
+      }
+      // The choosing frame starts on the start: right for the start's own close, then wrong.
+      const asked = await page.textContent('#quiz-said');
+      if (!asked.includes('Which cell is closed next?')) {
+        throw new Error(`the live region says "${asked}" at the first question`);
+      }
+      await page.focus('#canvas');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() =>
+        document.getElementById('quiz-said').textContent.startsWith('Right: (2,2) is closed next'),
+      null, { timeout: 10000 });
+      await page.keyboard.press('Enter');
+      await page.locator('#quiz-result').waitFor({ state: 'visible', timeout: 10000 });
+      const result = await page.inputValue('#quiz-result-text');
+      const expected = `Lesson ${printed}; answers 2,2 2,2; 1 of 2 right; missed 2`;
+      if (result !== expected) {
+        throw new Error(`the result is "${result}", not "${expected}"`);
+      }
+      await page.click('#copy-quiz-result');
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      if (copied !== expected) {
+        throw new Error(`the clipboard holds "${copied}"`);
+      }
+      await page.close();
     } finally {
       await rm(folder, { recursive: true, force: true });
     }

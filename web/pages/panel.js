@@ -168,7 +168,29 @@
       return pane;
     }));
     panes.dataset.across = twoFitAcross() ? '2' : '1';
+    showQuizResult(page.quizResult || '');
+    if (quizSaid.textContent !== (page.said || '')) {
+      quizSaid.textContent = page.said || '';
+    }
   }
+
+  // An exercise's questions and verdicts read out as they come; its result, once it has ended,
+  // to copy for the teacher.
+  const quizSaid = document.getElementById('quiz-said');
+  const quizResult = document.getElementById('quiz-result');
+  const quizResultText = document.getElementById('quiz-result-text');
+  function showQuizResult(text) {
+    if (quizResultText.value !== text) {
+      quizResultText.value = text;
+    }
+    quizResult.hidden = text === '';
+  }
+  document.getElementById('copy-quiz-result').addEventListener('click', () => {
+    quizResultText.select();
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(quizResultText.value).catch(() => {});
+    }
+  });
 
   // After each pass that drew: the panel's lines, and the parts of the picture they name.
   const before = Module.onPass;
