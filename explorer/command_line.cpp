@@ -219,7 +219,7 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
     }
     if (!options.scenarioPath.empty() &&
         (options.settings.twoFrontiers || options.settings.jumpPoints ||
-         options.settings.iterativeDeepening)) {
+         options.settings.iterativeDeepening || options.settings.anyAngle)) {
         error = "--scen runs the one-sided keys; give " + std::string(keyNameOf(options.settings)) +
                 " a grid with --grid or --generate";
         return false;

@@ -2,6 +2,7 @@
 // drawn by the demos' own renderer with the panel beside it.
 #include "explorer_app.h"
 
+#include "any_angle_search.h"
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_input.h"
@@ -523,7 +524,8 @@ void runSearch(SearchChoice choice) {
         return;
     }
     std::string refusal;
-    if (usesJumpPoints(s.settings) && !jumpPointsFit(setup, s.settings, refusal)) {
+    if ((usesJumpPoints(s.settings) && !jumpPointsFit(setup, s.settings, refusal)) ||
+        (usesAnyAngle(s.settings) && !anyAngleFits(setup, refusal))) {
         s.hasTrace = false;
         s.message = refusal;
         return;
@@ -558,6 +560,7 @@ void startComparing() {
             search.twoFrontiers = false;
             search.jumpPoints = false;
             search.iterativeDeepening = false;
+            search.anyAngle = false;
             s.sideBySide.searches.push_back(search);
         }
     }

@@ -1,6 +1,7 @@
 // The two ways search_explorer runs: headless for lessons and notes, or the window.
 #include "explorer_startup.h"
 
+#include "any_angle_search.h"
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_startup.h"
@@ -294,7 +295,8 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     }
     const SearchSettings settings = settingsFor(options, choices);
     std::string refusal;
-    if (usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) {
+    if ((usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) ||
+        (usesAnyAngle(settings) && !anyAngleFits(setup, refusal))) {
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
     }

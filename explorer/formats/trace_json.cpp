@@ -3,6 +3,7 @@
 
 #include "float_text.h"
 #include "iterative_deepening_search.h"
+#include "any_angle_search.h"
 #include "jump_point_search.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
@@ -89,6 +90,9 @@ std::string traceJson(const Trace& trace) {
                     ", \"visited\": " + std::to_string(trace.iterations[i].visited) + "}";
         }
         text += "]";
+    }
+    if (usesAnyAngle(settings)) {
+        text += ", \"eightConnectedRule\": \"both-open\"";
     }
     if (usesJumpPoints(settings)) {
         text += ", \"scanned\": " + std::to_string(summary.scanned) +

@@ -3,6 +3,7 @@
 // same grid and rules, to say where a search went wrong.
 #include "trace.h"
 
+#include "any_angle_search.h"
 #include "grid.h"
 #include "grid_search_engine.h"
 #include "iterative_deepening_search.h"
@@ -322,6 +323,9 @@ void summarisePath(Trace& trace) {
 }
 
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    if (usesAnyAngle(settings)) {
+        return buildAnyAngleTrace(setup, settings);
+    }
     if (usesJumpPoints(settings)) {
         return buildJumpPointTrace(setup, settings);
     }
@@ -338,7 +342,8 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
     // The cheapest routes depend only on the grid and the diagonal rule, the same for every key.
     const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
     TracedComparison result;
-    result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings) || usesDeepening(settings)
+    result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings) ||
+                           usesDeepening(settings) || usesAnyAngle(settings)
                        ? buildTrace(setup, settings)
                        : traceAgainst(setup, settings, cheapest, true);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
@@ -347,6 +352,7 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
         other.twoFrontiers = false;
         other.jumpPoints = false;
         other.iterativeDeepening = false;
+        other.anyAngle = false;
         result.comparison[static_cast<std::size_t>(i)] =
             other == settings ? result.trace.summary
                               : traceAgainst(setup, other, cheapest, false).summary;

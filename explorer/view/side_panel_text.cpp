@@ -1,5 +1,7 @@
 // The panel's second column: the open list at the step, in the order it will come out, and the
 // search's pseudocode with the line the current record came from.
+#include "any_angle_panel_text.h"
+#include "any_angle_search.h"
 #include "deepening_panel_text.h"
 #include "float_text.h"
 #include "iterative_deepening_search.h"
@@ -143,6 +145,10 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
         lines.push_back({"Open list: no search yet", PanelTone::Heading});
     }
     lines.push_back({""});
+    if (input.trace != nullptr && usesAnyAngle(input.trace->settings)) {
+        addAnyAngleAlgorithmLines(*input.trace, input.step, lines);
+        return lines;
+    }
     if (input.trace != nullptr && usesJumpPoints(input.trace->settings)) {
         addJumpPointAlgorithmLines(*input.trace, input.step, lines);
         return lines;

@@ -281,6 +281,8 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
     input.type('k');
     EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "ida");
     input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "theta");
+    input.type('k');
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::DirectionSign);
     EXPECT_FALSE(explorerState.settings.twoFrontiers);
     input.click(270, kButtonRowY);

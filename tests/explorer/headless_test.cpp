@@ -478,6 +478,36 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
         << errors;
 }
 
+TEST_F(Headless, ThetaStarListsItsTurningPointsAndRefusesWeightsWithStatusTwo) {
+    ASSERT_TRUE(test_support::writeFileText(
+        "open.txt", explorer::formatGridText(
+                        makeAsciiSetup({"S.........", "..........", "..........", ".........G"}))));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.anyAngle = true;
+    o.gridPath = "open.txt";
+    o.exportPath = "trace.json";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_EQ(json.rfind("{\"key\": \"theta\"", 0), 0u) << json;
+    // One segment from the start to the goal, beside the 8-connected cheapest.
+    EXPECT_NE(json.find("\"pathCost\": 9.486833, \"path\": [[9, 3], [0, 0]], \"optimalCost\": "
+                        "10.242641"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"eightConnectedRule\": \"both-open\""), std::string::npos) << json;
+
+    ASSERT_TRUE(test_support::writeFileText("bare.txt",
+                                            explorer::formatGridText(makeAsciiSetup({"S.3G"}))));
+    o.gridPath = "bare.txt";
+    std::remove("trace.json");
+    EXPECT_EQ(run(o, errors), 2);
+    EXPECT_EQ(
+        errors,
+        "search_explorer: theta takes grids whose ground all weighs 1; cell (2, 0) weighs 3\n");
+    EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << "nothing written";
+}
+
 TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) {
     ExplorerOptions o = options(SearchChoice::AStar);
     o.settings.jumpPoints = true;
