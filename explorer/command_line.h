@@ -28,6 +28,7 @@ struct ExplorerOptions {
     CompareBy compareBy = CompareBy::Records;
     bool compareByGiven = false;
     std::string scenarioPath;  // --scen: every problem of a scenario file, without a window
+    std::string replanPath;    // --replan: cells the lpa key changes after its first search
     bool stepGiven = false;
     std::int32_t step = 0;
     // --generate KIND with --seed, --size and --density: a grid made instead of read;

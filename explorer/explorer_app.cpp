@@ -13,6 +13,7 @@
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "key_names.h"
 #include "key_repeat_check.h"
 #include "panel_view.h"
@@ -525,7 +526,8 @@ void runSearch(SearchChoice choice) {
     }
     std::string refusal;
     if ((usesJumpPoints(s.settings) && !jumpPointsFit(setup, s.settings, refusal)) ||
-        (usesAnyAngle(s.settings) && !anyAngleFits(setup, refusal))) {
+        (usesAnyAngle(s.settings) && !anyAngleFits(setup, refusal)) ||
+        (usesReplanning(s.settings) && !replanningFits(s.settings, refusal))) {
         s.hasTrace = false;
         s.message = refusal;
         return;
@@ -561,6 +563,7 @@ void startComparing() {
             search.jumpPoints = false;
             search.iterativeDeepening = false;
             search.anyAngle = false;
+            search.replanning = false;
             s.sideBySide.searches.push_back(search);
         }
     }

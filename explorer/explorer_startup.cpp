@@ -18,11 +18,13 @@
 #include "grid_view.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "main_loop.h"
 #include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
 #include "quoted_text.h"
+#include "replan_changes.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -296,7 +298,8 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     const SearchSettings settings = settingsFor(options, choices);
     std::string refusal;
     if ((usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) ||
-        (usesAnyAngle(settings) && !anyAngleFits(setup, refusal))) {
+        (usesAnyAngle(settings) && !anyAngleFits(setup, refusal)) ||
+        (usesReplanning(settings) && !replanningFits(settings, refusal))) {
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
     }
@@ -318,14 +321,26 @@ int runHeadless(const char* programName, const ExplorerOptions& options) {
     if (!options.compareList.empty()) {
         return runHeadlessComparison(programName, options, setup, settings);
     }
-    const Trace trace = buildTrace(setup, settings);
+    std::vector<CellChange> changes;
+    if (!options.replanPath.empty() &&
+        !readCellChanges(options.replanPath, setup, changes, message)) {
+        std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+        return 2;
+    }
+    std::optional<LifelongPlanner> planner;
+    if (!options.replanPath.empty()) {
+        planner.emplace(setup, settings);
+    }
+    const Trace trace = planner ? planner->search() : buildTrace(setup, settings);
     // Nothing is written until everything is known to be right and both outputs are made, so
     // that a refusal leaves no file behind.
     std::string problem;
     if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
         return failWith(programName, problem);
     }
-    const std::string json = options.exportPath.empty() ? std::string() : traceJson(trace);
+    const std::string json = options.exportPath.empty() ? std::string()
+                             : planner ? replannedTraceJson(trace, planner->replan(changes))
+                                       : traceJson(trace);
     std::vector<unsigned char> png;
     if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
         return EXIT_FAILURE;

@@ -322,7 +322,7 @@ std::string choiceLines(const SearchSettings& settings) {
     const SearchSettings plain;
     std::string text;
     if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints ||
-        settings.iterativeDeepening || settings.anyAngle) {
+        settings.iterativeDeepening || settings.anyAngle || settings.replanning) {
         text += std::string("key ") + keyNameOf(settings) + "\n";
     }
     if (settings.diagonals != plain.diagonals) {
@@ -348,6 +348,7 @@ SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices&
     settings.iterativeDeepening =
         choices.keyGiven ? given.iterativeDeepening : settings.iterativeDeepening;
     settings.anyAngle = choices.keyGiven ? given.anyAngle : settings.anyAngle;
+    settings.replanning = choices.keyGiven ? given.replanning : settings.replanning;
     settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
     settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
     settings.weight = choices.weightGiven ? given.weight : settings.weight;

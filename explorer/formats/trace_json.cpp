@@ -1,9 +1,9 @@
 // Writing the trace as JSON text.
 #include "trace_json.h"
 
+#include "any_angle_search.h"
 #include "float_text.h"
 #include "iterative_deepening_search.h"
-#include "any_angle_search.h"
 #include "jump_point_search.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
@@ -47,11 +47,23 @@ std::string stepJson(const TraceStep& step, bool twoFrontiers) {
     return text + "}";
 }
 
+// "steps": [...],\n"summary": {...}: what a search and a replanning have alike.
+std::string stepsAndSummaryJson(const Trace& trace);
+
 }  // namespace
 
 std::string traceJson(const Trace& trace) {
+    return traceHeadingJson(trace) + stepsAndSummaryJson(trace) + "}\n";
+}
+
+std::string replannedTraceJson(const Trace& first, const Trace& replan) {
+    return traceHeadingJson(first) + stepsAndSummaryJson(first) + ",\n\"replan\": {" +
+           stepsAndSummaryJson(replan) +
+           ", \"reexpanded\": " + std::to_string(replan.summary.reexpanded) + "}}\n";
+}
+
+std::string traceHeadingJson(const Trace& trace) {
     const GridSetup& setup = trace.setup;
-    const TraceSummary& summary = trace.summary;
     const SearchSettings& settings = trace.settings;
     std::string text = "{\"key\": \"";
     text += keyNameOf(settings);
@@ -61,7 +73,16 @@ std::string traceJson(const Trace& trace) {
     text += heuristicRow(settings.heuristic).name;
     text += "\", \"weight\": " + floatText(settings.weight);
     text += ", \"start\": " + pointText(setup.startX, setup.startY) +
-            ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
+            ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n";
+    return text;
+}
+
+namespace {
+
+std::string stepsAndSummaryJson(const Trace& trace) {
+    const TraceSummary& summary = trace.summary;
+    const SearchSettings& settings = trace.settings;
+    std::string text = "\"steps\": [";
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
         text += i == 0 ? "\n  " : ",\n  ";
         text += stepJson(trace.steps[i], usesTwoFrontiers(settings));
@@ -102,8 +123,10 @@ std::string traceJson(const Trace& trace) {
         text += ", \"meeting\": ";
         text += summary.reached ? pointText(summary.meeting.x, summary.meeting.y) : "null";
     }
-    text += "}}\n";
+    text += "}";
     return text;
 }
+
+}  // namespace
 
 }  // namespace explorer

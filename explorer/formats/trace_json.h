@@ -12,4 +12,11 @@ namespace explorer {
 // "goal": [x, y], "steps": [...], "summary": {...}}, one step a line.
 std::string traceJson(const Trace& trace);
 
+// The first search's trace with the replanning's beside it: the same and
+// "replan": {"steps": [...], "summary": {...}, "reexpanded": N}.
+std::string replannedTraceJson(const Trace& first, const Trace& replan);
+
+// {"key": ..., ..., "goal": [x, y],\n: the first lines of either.
+std::string traceHeadingJson(const Trace& trace);
+
 }  // namespace explorer

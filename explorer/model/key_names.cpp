@@ -4,6 +4,7 @@
 #include "any_angle_search.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "two_frontier_search.h"
 
 namespace explorer {
@@ -11,9 +12,11 @@ namespace explorer {
 namespace {
 
 SearchSettings withForm(SearchSettings settings, SearchChoice choice, bool twoFrontiers,
-                        bool jumpPoints, bool deepening = false, bool anyAngle = false) {
+                        bool jumpPoints, bool deepening = false, bool anyAngle = false,
+                        bool replanning = false) {
     settings.choice = choice;
     settings.anyAngle = anyAngle;
+    settings.replanning = replanning;
     settings.twoFrontiers = twoFrontiers;
     settings.jumpPoints = jumpPoints;
     settings.iterativeDeepening = deepening;
@@ -23,8 +26,12 @@ SearchSettings withForm(SearchSettings settings, SearchChoice choice, bool twoFr
 }  // namespace
 
 void cycleKey(SearchSettings& settings) {
-    if (usesAnyAngle(settings)) {
+    if (usesReplanning(settings)) {
         settings = withForm(settings, kSearchKinds[0].choice, false, false);
+        return;
+    }
+    if (usesAnyAngle(settings)) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, false, true);
         return;
     }
     if (usesDeepening(settings)) {
@@ -52,6 +59,9 @@ void cycleKey(SearchSettings& settings) {
 }
 
 const char* keyNameOf(const SearchSettings& settings) {
+    if (usesReplanning(settings)) {
+        return kReplanName;
+    }
     if (usesAnyAngle(settings)) {
         return kAnyAngleName;
     }
@@ -66,6 +76,9 @@ const char* keyNameOf(const SearchSettings& settings) {
 }
 
 const char* keyLabelOf(const SearchSettings& settings) {
+    if (usesReplanning(settings)) {
+        return kReplanLabel;
+    }
     if (usesAnyAngle(settings)) {
         return kAnyAngleLabel;
     }
@@ -83,6 +96,10 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
     SearchChoice choice = settings.choice;
     if (parseSearchName(name, choice)) {
         settings = withForm(settings, choice, false, false);
+        return true;
+    }
+    if (name == kReplanName) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, false, true);
         return true;
     }
     if (name == kAnyAngleName) {
@@ -108,7 +125,7 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
 std::string joinedKeyNames(const std::string& separator, const std::string& lastSeparator) {
     return joinedSearchNames(separator, separator) + separator +
            joinedTwoFrontierNames(separator, separator) + separator + kJumpPointName + separator +
-           kDeepeningName + lastSeparator + kAnyAngleName;
+           kDeepeningName + separator + kAnyAngleName + lastSeparator + kReplanName;
 }
 
 }  // namespace explorer

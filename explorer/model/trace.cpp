@@ -8,6 +8,7 @@
 #include "grid_search_engine.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "packed_steps.h"
 #include "search_keys.h"
 #include "step_log.h"
@@ -326,6 +327,9 @@ Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
     if (usesAnyAngle(settings)) {
         return buildAnyAngleTrace(setup, settings);
     }
+    if (usesReplanning(settings)) {
+        return LifelongPlanner(setup, settings).search();
+    }
     if (usesJumpPoints(settings)) {
         return buildJumpPointTrace(setup, settings);
     }
@@ -343,7 +347,8 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
     const CheapestRoutes cheapest = cheapestRoutes(setup, settings.diagonals);
     TracedComparison result;
     result.trace = usesTwoFrontiers(settings) || usesJumpPoints(settings) ||
-                           usesDeepening(settings) || usesAnyAngle(settings)
+                           usesDeepening(settings) || usesAnyAngle(settings) ||
+                           usesReplanning(settings)
                        ? buildTrace(setup, settings)
                        : traceAgainst(setup, settings, cheapest, true);
     for (int i = 0; i < kSearchChoiceCount; ++i) {
@@ -353,6 +358,7 @@ TracedComparison buildTraceAndComparison(const GridSetup& setup, const SearchSet
         other.jumpPoints = false;
         other.iterativeDeepening = false;
         other.anyAngle = false;
+        other.replanning = false;
         result.comparison[static_cast<std::size_t>(i)] =
             other == settings ? result.trace.summary
                               : traceAgainst(setup, other, cheapest, false).summary;

@@ -131,7 +131,7 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
     }
     EXPECT_EQ(error,
               "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
-              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps, ida or theta");
+              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps, ida, theta or lpa");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
               "[--key direction|distance|astar|dijkstra|breadth|weighted|");
@@ -312,7 +312,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 13) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 14) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

@@ -283,6 +283,8 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
     input.type('k');
     EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "theta");
     input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "lpa");
+    input.type('k');
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::DirectionSign);
     EXPECT_FALSE(explorerState.settings.twoFrontiers);
     input.click(270, kButtonRowY);

@@ -7,6 +7,7 @@
 #include "any_angle_search.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "step_state.h"
 #include "trace.h"
 #include "two_frontier_search.h"
@@ -944,6 +945,105 @@ TEST(SearchModel, ThetaStarRefusesWeightsOtherThanOne) {
     EXPECT_EQ(refusal, "theta takes grids whose ground all weighs 1; cell (1, 1) weighs 2");
     setup.at(1, 1) = explorer::CellTerrain{0, 10.0f};
     EXPECT_TRUE(explorer::anyAngleFits(setup, refusal)) << refusal;
+}
+
+TEST(SearchModel, LifelongPlanningFindsTheCheapestPathBeforeAndAfterRandomChanges) {
+    std::mt19937 random(20270106);
+    for (int round = 0; round < 40; ++round) {
+        GridSetup setup = test_support::randomSetup(random, static_cast<int>(random() % 35), 4);
+        for (DiagonalRule rule : kRules) {
+            SearchSettings s;
+            s.replanning = true;
+            s.diagonals = rule;
+            s.heuristic = rule == DiagonalRule::Never ? HeuristicChoice::Manhattan
+                                                      : HeuristicChoice::Euclidean;
+            const std::string where = describe(s, round) + " lpa";
+            std::string refusal;
+            ASSERT_TRUE(explorer::replanningFits(s, refusal)) << refusal;
+            explorer::LifelongPlanner planner(setup, s);
+            const explorer::Trace first = planner.search();
+            const std::array<double, kCells> before = modelCheapest(setup, rule);
+            const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
+            ASSERT_EQ(first.summary.reached, std::isfinite(before[goal])) << where;
+            if (first.summary.reached) {
+                EXPECT_TRUE(sameCost(first.summary.exactPathCost, before[goal])) << where;
+            }
+            // A few cells painted, walls or weights, never the start or the goal.
+            std::vector<explorer::CellChange> changes;
+            GridSetup changed = setup;
+            const int count = 1 + static_cast<int>(random() % 6);
+            for (int i = 0; i < count; ++i) {
+                const auto x = static_cast<std::int32_t>(random() % kW);
+                const auto y = static_cast<std::int32_t>(random() % kH);
+                if ((x == setup.startX && y == setup.startY) ||
+                    (x == setup.goalX && y == setup.goalY)) {
+                    continue;
+                }
+                const explorer::CellTerrain terrain =
+                    random() % 2 == 0
+                        ? explorer::CellTerrain{0, 10.0f}
+                        : explorer::CellTerrain{1, static_cast<float>(1 + random() % 9)};
+                changes.push_back(explorer::CellChange{x, y, terrain});
+                changed.at(x, y) = terrain;
+            }
+            const explorer::Trace again = planner.replan(changes);
+            const std::array<double, kCells> after = modelCheapest(changed, rule);
+            ASSERT_EQ(again.summary.reached, std::isfinite(after[goal])) << where;
+            EXPECT_TRUE(again.setup == changed) << where;
+            if (again.summary.reached) {
+                EXPECT_TRUE(sameCost(again.summary.exactPathCost, after[goal]))
+                    << where << ": " << again.summary.exactPathCost << " against " << after[goal];
+                EXPECT_EQ(again.summary.path.back(),
+                          (explorer::CellPosition{setup.startX, setup.startY}))
+                    << where;
+            }
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(SearchModel, AfterASmallChangeLifelongPlanningExpandsFewerCellsThanAFreshAStar) {
+    // Open ground with a wall near the goal: one more cell of wall next to it moves the path's
+    // last few cells only.
+    std::vector<std::string> rows(kH, std::string(kW, '.'));
+    rows[2][1] = 'S';
+    rows[17][30] = 'G';
+    for (int y = 10; y < 20; ++y) {
+        rows[static_cast<std::size_t>(y)][27] = '#';
+    }
+    const GridSetup setup = makeAsciiSetup(rows);
+    SearchSettings s;
+    s.replanning = true;
+    s.heuristic = HeuristicChoice::Octile;
+    explorer::LifelongPlanner planner(setup, s);
+    const explorer::Trace first = planner.search();
+    ASSERT_TRUE(first.summary.reached);
+    const std::vector<explorer::CellChange> changes = {
+        explorer::CellChange{27, 9, explorer::CellTerrain{0, 10.0f}}};
+    const explorer::Trace again = planner.replan(changes);
+    SearchSettings astar;
+    astar.heuristic = HeuristicChoice::Octile;
+    const explorer::Trace fresh = explorer::buildTrace(again.setup, astar);
+    ASSERT_TRUE(again.summary.reached);
+    EXPECT_TRUE(sameCost(again.summary.exactPathCost, fresh.summary.exactPathCost));
+    EXPECT_GT(again.summary.reexpanded, 0);
+    EXPECT_LT(again.summary.reexpanded, (fresh.summary.pops - fresh.summary.stale) / 2)
+        << again.summary.reexpanded << " against " << fresh.summary.pops - fresh.summary.stale;
+}
+
+TEST(SearchModel, LifelongPlanningRefusesADistanceThatOverestimates) {
+    SearchSettings s;
+    s.replanning = true;
+    s.heuristic = HeuristicChoice::Manhattan;
+    std::string refusal;
+    EXPECT_FALSE(explorer::replanningFits(s, refusal));
+    EXPECT_EQ(refusal,
+              "lpa takes a distance that never overestimates; manhattan can under the diagonal "
+              "rule always");
+    s.diagonals = DiagonalRule::Never;
+    EXPECT_TRUE(explorer::replanningFits(s, refusal)) << refusal;
 }
 
 }  // namespace
