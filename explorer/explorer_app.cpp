@@ -13,11 +13,12 @@
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "jump_point_search.h"
-#include "lifelong_planning_search.h"
 #include "key_names.h"
 #include "key_repeat_check.h"
+#include "lifelong_planning_search.h"
 #include "panel_view.h"
 #include "pointer.h"
+#include "replan_key.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -233,6 +234,9 @@ void onKey(const SDL_keysym& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             runSearch(s.settings.choice);
+            break;
+        case SDLK_r:
+            replanAfterPainting(s);
             break;
         case SDLK_k:
             cycleKey(s.settings);
@@ -533,6 +537,7 @@ void runSearch(SearchChoice choice) {
         return;
     }
     TracedComparison built = buildTraceAndComparison(setup, s.settings);
+    keepPlanner(s, setup);
     s.trace = std::move(built.trace);
     s.comparison = std::move(built.comparison);
     s.hasTrace = true;

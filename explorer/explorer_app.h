@@ -5,6 +5,7 @@
 #include "explorer_layout.h"
 #include "grid_file.h"
 #include "grid_view.h"
+#include "lifelong_planning_search.h"
 #include "main_loop.h"
 #include "search_settings.h"
 #include "side_by_side.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,8 @@ struct ExplorerState {
     StepState shownState;
     TraceKeyframes shownKeyframes;  // of the trace, built with the first state shown
     std::int32_t shownStep = -1;
+    // The lpa key's planner as its last search left it, for r to replan after painting.
+    std::shared_ptr<LifelongPlanner> planner;
 };
 
 extern ExplorerState explorerState;

@@ -178,6 +178,7 @@ Trace LifelongPlanner::replan(const std::vector<CellChange>& changes) {
     trace = Trace{};
     trace.settings = settings;
     trace.setup = grid;
+    trace.summary.replanned = true;
     // Every move whose cost or whose corner changed ends in the cell or a neighbour.
     for (const CellChange& change : changes) {
         const std::size_t cell = grid.indexOf(change.x, change.y);

@@ -93,6 +93,7 @@ struct TraceSummary {
     bool recordsCut = false;
     // Lifelong planning: the cells a search took from its queue, made cheaper or dearer.
     std::int32_t reexpanded = 0;
+    bool replanned = false;  // a search again after changes, not from nothing
 };
 
 // One iteration of iterative deepening: the bound on g + h it searched under, and the cells it

@@ -74,12 +74,13 @@ void addAnyAngleAlgorithmLines(const Trace& trace, std::int32_t step,
     lines.push_back({"Cells closed " + std::to_string(closed), PanelTone::Quiet});
     const TraceSummary& summary = trace.summary;
     if (summary.reached && step >= static_cast<std::int32_t>(trace.steps.size())) {
-        std::string path = "Path " + floatText(summary.pathCost) + " in " +
-                           std::to_string(summary.path.size() - 1) + " segments";
+        lines.push_back({"Path " + floatText(summary.pathCost) + ", " +
+                             std::to_string(summary.path.size() - 1) + " segments",
+                         PanelTone::Quiet});
         if (summary.optimalKnown) {
-            path += "; 8-connected " + floatText(summary.optimalCost);
+            lines.push_back(
+                {"8-connected cheapest " + floatText(summary.optimalCost), PanelTone::Quiet});
         }
-        lines.push_back({path, PanelTone::Quiet});
     }
     lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = step > 0 ? lineOfRecord(trace, static_cast<std::size_t>(step - 1)) : NoLine;

@@ -7,8 +7,10 @@
 #include "iterative_deepening_search.h"
 #include "jump_point_panel_text.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "open_list.h"
 #include "panel_text.h"
+#include "replan_panel_text.h"
 #include "two_frontier_panel_text.h"
 #include "two_frontier_search.h"
 
@@ -145,6 +147,15 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
         lines.push_back({"Open list: no search yet", PanelTone::Heading});
     }
     lines.push_back({""});
+    if (input.trace != nullptr && usesReplanning(input.trace->settings)) {
+        const TraceSummary* astar =
+            input.comparison != nullptr
+                ? &(*input.comparison)[static_cast<std::size_t>(SearchChoice::AStar)]
+                : nullptr;
+        addReplanAlgorithmLines(*input.trace, input.step,
+                                astar != nullptr ? astar->pops - astar->stale : -1, lines);
+        return lines;
+    }
     if (input.trace != nullptr && usesAnyAngle(input.trace->settings)) {
         addAnyAngleAlgorithmLines(*input.trace, input.step, lines);
         return lines;

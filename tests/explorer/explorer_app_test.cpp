@@ -542,6 +542,47 @@ TEST_F(ExplorerApp, SaveLeavesAMapItOpenedAsItIs) {
     std::remove("m.map");
 }
 
+TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
+
+    std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
+    rows[2][1] = 'S';
+    rows[17][30] = 'G';
+    for (int y = 10; y < kGridHeight; ++y) {
+        rows[static_cast<std::size_t>(y)][27] = '#';
+    }
+    explorerState.settings.replanning = true;
+    load(rows, SearchChoice::AStar);
+    ASSERT_TRUE(explorerState.hasTrace);
+    EXPECT_FALSE(explorerState.trace.summary.replanned);
+    // A wall painted where the path passed the old one.
+    demoGrid.at(27, 9).walkable = 0;
+    key(SDLK_r, 'r');
+    ASSERT_TRUE(explorerState.hasTrace);
+    const explorer::TraceSummary& again = explorerState.trace.summary;
+    EXPECT_TRUE(again.replanned);
+    EXPECT_EQ(explorerState.message, "1 cells changed since the last search");
+    const explorer::TraceSummary& astar =
+        explorerState.comparison[static_cast<std::size_t>(SearchChoice::AStar)];
+    EXPECT_NEAR(again.exactPathCost, astar.exactPathCost, 1e-6);
+    EXPECT_LT(again.reexpanded, astar.pops - astar.stale);
+    EXPECT_EQ(explorerState.step, steps()) << "the replanning's end is shown";
+
+    explorer::PanelInput panel;
+    panel.trace = &explorerState.trace;
+    panel.comparison = &explorerState.comparison;
+    panel.step = explorerState.step;
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(panel);
+    const std::string expected = "Re-expanded " + std::to_string(again.reexpanded) +
+                                 "; fresh A* closes " + std::to_string(astar.pops - astar.stale);
+    bool shown = false;
+    for (const explorer::PanelLine& line : lines) {
+        shown = shown || line.text == expected;
+    }
+    EXPECT_TRUE(shown) << expected;
+}
+
 }  // namespace
 
 TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
