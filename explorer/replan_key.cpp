@@ -39,6 +39,10 @@ void replanAfterPainting(ExplorerState& s) {
             }
         }
     }
+    if (changes.empty()) {
+        s.message = "Nothing was painted since the last search";
+        return;
+    }
     Trace replanned = s.planner->replan(changes);
     TracedComparison fresh = buildTraceAndComparison(setup, s.settings);
     s.comparing = false;

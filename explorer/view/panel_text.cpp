@@ -1,6 +1,7 @@
 // The panel's wording: where the search is, the cell under the pointer, and at the end how far
 // each key's path is from the cheapest.
 #include "panel_text.h"
+#include "any_angle_search.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
 
@@ -143,7 +144,9 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
     if (!summary.reached) {
         lines.push_back({"The goal was not reached", PanelTone::Alert});
     } else {
-        lines.push_back({"Path " + std::to_string(summary.path.size()) + " cells, cost " +
+        // An any-angle path is its turning points, joined by straight lines.
+        const char* points = usesAnyAngle(trace.settings) ? " points, length " : " cells, cost ";
+        lines.push_back({"Path " + std::to_string(summary.path.size()) + points +
                          readableCost(summary.exactPathCost)});
     }
     if (!summary.optimalKnown) {
@@ -151,7 +154,8 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
         return;
     }
     lines.push_back(
-        {"Cheapest possible " + readableCost(summary.exactOptimalCost) +
+        {(usesAnyAngle(trace.settings) ? "8-connected (both-open) " : "Cheapest possible ") +
+         readableCost(summary.exactOptimalCost) +
          (summary.reached ? ", ratio " + ratioText(summary.exactPathCost, summary.exactOptimalCost)
                           : "")});
     addCostlyCloseLines(trace, lines);

@@ -556,6 +556,9 @@ TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
     load(rows, SearchChoice::AStar);
     ASSERT_TRUE(explorerState.hasTrace);
     EXPECT_FALSE(explorerState.trace.summary.replanned);
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "Nothing was painted since the last search");
+    EXPECT_FALSE(explorerState.trace.summary.replanned) << "the search shown stays";
     // A wall painted where the path passed the old one.
     demoGrid.at(27, 9).walkable = 0;
     key(SDLK_r, 'r');
