@@ -6,7 +6,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <queue>
 #include <vector>
@@ -18,19 +17,7 @@ bool usesAnyAngle(const SearchSettings& settings) {
 }
 
 bool anyAngleFits(const GridSetup& setup, std::string& refusal) {
-    for (std::int32_t y = 0; y < setup.height; ++y) {
-        for (std::int32_t x = 0; x < setup.width; ++x) {
-            const CellTerrain& cell = setup.at(x, y);
-            if (cell.walkable == 1 && cell.weight != 1.0f) {
-                char weight[32];
-                std::snprintf(weight, sizeof weight, "%g", static_cast<double>(cell.weight));
-                refusal = "theta takes grids whose ground all weighs 1; cell (" +
-                          std::to_string(x) + ", " + std::to_string(y) + ") weighs " + weight;
-                return false;
-            }
-        }
-    }
-    return true;
+    return groundWeighsOne(setup, kAnyAngleName, refusal);
 }
 
 namespace {
