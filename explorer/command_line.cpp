@@ -252,6 +252,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--pace", nullptr, applyPace},
     {"--shard", nullptr, applyShard},
     {"--ida-limit", nullptr, applyIdaLimit},
+    {"--replan", &ExplorerOptions::replanPath, nullptr},
     {"--generate", nullptr, applyGenerate},
     {"--seed", nullptr, applySeed},
     {"--size", nullptr, applySize},
@@ -453,7 +454,8 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
     }
     if (!options.scenarioPath.empty() &&
         (options.settings.twoFrontiers || options.settings.jumpPoints ||
-         options.settings.iterativeDeepening)) {
+         options.settings.iterativeDeepening || options.settings.anyAngle ||
+         options.settings.replanning)) {
         error = "--scen runs the one-sided keys; give " + std::string(keyNameOf(options.settings)) +
                 " a grid with --grid or --generate";
         return false;
@@ -486,6 +488,14 @@ bool checkCombination(const ExplorerOptions& options, std::string& error) {
         error = "--compare-by chooses how the searches of --compare are stepped; give --compare";
         return false;
     }
+    if (!options.replanPath.empty() && !options.settings.replanning) {
+        error = "--replan changes cells between the two searches of the lpa key; give --key lpa";
+        return false;
+    }
+    if (!options.replanPath.empty() && options.exportPath.empty()) {
+        error = "--replan writes both searches with --export; give --export OUT.json";
+        return false;
+    }
     if (options.stepGiven && options.pngPath.empty() && !options.link) {
         error = "--step chooses the step of --png or --link; give --png OUT.png or --link too";
         return false;
@@ -497,7 +507,7 @@ std::string composeUsage() {
     return "Usage: search_explorer [--grid FILE] [--key " + joinedSearchNames("|", "|") +
            "|\n"
            "                       " +
-           joinedTwoFrontierNames("|", "|") + "|jps|ida" +
+           joinedTwoFrontierNames("|", "|") + "|jps|ida|theta|lpa" +
            "]\n"
            "                       [--diagonals " +
            joinedDiagonalRuleNames("|", "|") +
@@ -510,6 +520,7 @@ std::string composeUsage() {
            "                       [--compare-by records|closed]\n"
            "       search_explorer --grid FILE [--key KEY] [...] [--export OUT.json]\n"
            "                       [--png OUT.png] [--link] [--step K]\n"
+           "       search_explorer --grid FILE --key lpa --replan CHANGES --export OUT.json\n"
            "       search_explorer --scen FILE.scen [--key KEY] [--grid MAP] [--jobs N]\n"
            "       search_explorer --grid FILE [--key KEY] [...] --quiz KIND\n"
            "                       --answers \"ANSWER ANSWER ...\"\n"
@@ -564,6 +575,8 @@ std::string composeUsage() {
            "each shown MS milliseconds (100 when not given).\n"
            "--ida-limit caps the cells the ida key may enter (10000000 when not given); past\n"
            "it the search stops without the goal and the exit status is 1.\n"
+           "--replan applies the lines of CHANGES ('x y weight' or 'x y wall') after the lpa\n"
+           "key's first search and searches again from what it knew; --export gives both.\n"
            "--generate makes a grid instead of reading one: a maze, rooms with doors, random\n"
            "walls and weights, or a spiral, from seed N (1 when not given), WxH cells (32x20\n"
            "when not given); D is the share of walls of a random grid (0.25 when not given)\n"

@@ -61,6 +61,7 @@ struct ExplorerOptions {
     std::int32_t every = 0;  // 0: not given
     std::int32_t paceMs = 100;
     bool paceGiven = false;
+    std::string replanPath;    // --replan: cells the lpa key changes after its first search
     bool stepGiven = false;
     std::int32_t step = 0;
     // --generate KIND with --seed, --size and --density: a grid made instead of read;

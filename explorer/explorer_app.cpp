@@ -5,6 +5,7 @@
 #include "out_of_memory.h"
 #include "quoted_text.h"
 
+#include "any_angle_search.h"
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_input.h"
@@ -20,8 +21,10 @@
 #include "jump_point_search.h"
 #include "key_names.h"
 #include "key_repeat_check.h"
+#include "lifelong_planning_search.h"
 #include "panel_view.h"
 #include "pointer.h"
+#include "replan_key.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -414,7 +417,9 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
     const bool placed = setup.hasStart() && setup.hasGoal();
     std::string refusal;
     const bool refused =
-        placed && usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal);
+        placed && ((usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) ||
+                   (usesAnyAngle(settings) && !anyAngleFits(setup, refusal)) ||
+                   (usesReplanning(settings) && !replanningFits(settings, refusal)));
     // Built before anything changes, so that running out of memory leaves the last search.
     TracedRun built;
     if (placed && !refused) {
@@ -432,6 +437,7 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
         s.message = refusal;
         return;
     }
+    keepPlanner(s, setup);
     s.trace = std::move(built.trace);
     // The comparison reads the trace's setup, settings and summary, not its steps.
     built.trace.setup = s.trace.setup;
@@ -464,6 +470,8 @@ void startComparing(ExplorerState& s) {
             search.twoFrontiers = false;
             search.jumpPoints = false;
             search.iterativeDeepening = false;
+            search.anyAngle = false;
+            search.replanning = false;
             s.sideBySide.searches.push_back(search);
         }
     }

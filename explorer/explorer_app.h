@@ -5,6 +5,7 @@
 #include "explorer_layout.h"
 #include "grid_file.h"
 #include "grid_view.h"
+#include "lifelong_planning_search.h"
 #include "main_loop.h"
 #include "panel_text.h"
 #include "search_settings.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ struct ExplorerState {
     TraceKeyframes shownKeyframes;  // of the trace, built with the first state shown
     std::int32_t shownStep = -1;
     WindowExercises exercises;  // prediction, heat maps and the heuristic check's cells
+    // The lpa key's planner as its last search left it, for r to replan after painting.
+    std::shared_ptr<LifelongPlanner> planner;
 };
 
 // The window's buttons act on the state attached here (their actions take no argument): the

@@ -2,6 +2,7 @@
 #include "explorer_keys.h"
 
 #include "explorer_key_actions.h"
+#include "replan_key.h"
 #include "window_exercises.h"
 
 #include <algorithm>
@@ -196,6 +197,14 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "`a`",
      "frame the cells where W × h exceeds the true cost to the goal, with the heuristic "
      "check's counts",
+     kNoHelp,
+     kNoControl},
+    {replanAfterPainting,
+     {sym(SDLK_r)},
+     false,
+     "`r`",
+     "after a search of the `lpa` key and some painting: search again from what it knew, and "
+     "count the cells taken again against a fresh A*",
      kNoHelp,
      kNoControl},
     {toggleSideBySide,

@@ -1,6 +1,7 @@
 // The two ways search_explorer runs: headless for lessons and notes, or the window.
 #include "explorer_startup.h"
 
+#include "any_angle_search.h"
 #include "app_state.h"
 #include "demo_grid.h"
 #include "demo_startup.h"
@@ -17,12 +18,14 @@
 #include "grid_view.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "main_loop.h"
 #include "out_of_memory.h"
 #include "output_file.h"
 #include "panel_view.h"
 #include "png_file.h"
 #include "quoted_text.h"
+#include "replan_changes.h"
 #include "scaled_png.h"
 #include "screen.h"
 #include "side_by_side_view.h"
@@ -307,7 +310,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     }
     const SearchSettings settings = settingsFor(options, choices);
     std::string refusal;
-    if (usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) {
+    if ((usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) ||
+        (usesAnyAngle(settings) && !anyAngleFits(setup, refusal)) ||
+        (usesReplanning(settings) && !replanningFits(settings, refusal))) {
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
     }
@@ -332,12 +337,27 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     if (!options.compareList.empty()) {
         return runHeadlessComparison(programName, options, setup, settings);
     }
-    const Trace trace = buildTrace(setup, settings);
+    std::vector<CellChange> changes;
+    if (!options.replanPath.empty() &&
+        !readCellChanges(options.replanPath, setup, changes, message)) {
+        std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+        return 2;
+    }
+    std::optional<LifelongPlanner> planner;
+    if (!options.replanPath.empty()) {
+        planner.emplace(setup, settings);
+    }
+    const Trace trace = planner ? planner->search() : buildTrace(setup, settings);
     // Nothing is written until everything is known to be right and both outputs are made, so
     // that a refusal leaves no file behind.
     std::string problem;
     if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
         return failWith(programName, problem);
+    }
+    // The lpa key's second search, after the changes, goes beside the first in the export.
+    std::optional<Trace> replanned;
+    if (planner && !options.exportPath.empty()) {
+        replanned = planner->replan(changes);
     }
     std::vector<unsigned char> png;
     if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
@@ -345,7 +365,8 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
     }
     // The JSON is written as it is made: a large search's text is never whole in memory.
     if (!options.exportPath.empty() &&
-        !writeOutput(options.exportPath, TraceJsonContent(trace), problem)) {
+        !writeOutput(options.exportPath, TraceJsonContent(trace, replanned ? &*replanned : nullptr),
+                     problem)) {
         return failWith(programName, problem);
     }
     if (!options.pngPath.empty() &&

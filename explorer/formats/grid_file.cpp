@@ -322,7 +322,7 @@ std::string choiceLines(const SearchSettings& settings) {
     const SearchSettings plain;
     std::string text;
     if (settings.choice != plain.choice || settings.twoFrontiers || settings.jumpPoints ||
-        settings.iterativeDeepening) {
+        settings.iterativeDeepening || settings.anyAngle || settings.replanning) {
         text += std::string("key ") + keyNameOf(settings) + "\n";
     }
     if (settings.diagonals != plain.diagonals) {
@@ -361,6 +361,8 @@ SearchSettings chosenSettings(const SearchSettings& base, const GridFileChoices&
     settings.jumpPoints = choices.keyGiven ? given.jumpPoints : settings.jumpPoints;
     settings.iterativeDeepening =
         choices.keyGiven ? given.iterativeDeepening : settings.iterativeDeepening;
+    settings.anyAngle = choices.keyGiven ? given.anyAngle : settings.anyAngle;
+    settings.replanning = choices.keyGiven ? given.replanning : settings.replanning;
     settings.diagonals = choices.diagonalsGiven ? given.diagonals : settings.diagonals;
     settings.heuristic = choices.heuristicGiven ? given.heuristic : settings.heuristic;
     settings.weight = choices.weightGiven ? given.weight : settings.weight;

@@ -1,6 +1,7 @@
 // Writing the trace as JSON text.
 #include "trace_json.h"
 
+#include "any_angle_search.h"
 #include "float_text.h"
 #include "heuristic_summary_json.h"
 #include "iterative_deepening_search.h"
@@ -55,17 +56,9 @@ public:
     std::string text;
 };
 
-}  // namespace
-
-std::string traceJson(const Trace& trace) {
-    WholeText whole;
-    writeTraceJson(trace, whole);
-    return std::move(whole.text);
-}
-
-void writeTraceJson(const Trace& trace, JsonSink& sink) {
+// {"key": ..., ..., "goal": [x, y],\n: the first lines of a trace and of a replanned one.
+void writeHeading(const Trace& trace, JsonSink& sink) {
     const GridSetup& setup = trace.setup;
-    const TraceSummary& summary = trace.summary;
     const SearchSettings& settings = trace.settings;
     std::string text = "{\"key\": \"";
     text += keyNameOf(settings);
@@ -75,18 +68,27 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
     text += heuristicRow(settings.heuristic).name;
     text += "\", \"weight\": " + floatText(settings.weight);
     text += ", \"start\": " + pointText(setup.startX, setup.startY) +
-            ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n\"steps\": [";
+            ", \"goal\": " + pointText(setup.goalX, setup.goalY) + ",\n";
     sink.write(text);
+}
+
+// "steps": [...],\n"summary": {...}: what a search and a replanning have alike, one step's
+// line at a time.
+void writeStepsAndSummary(const Trace& trace, JsonSink& sink) {
+    const TraceSummary& summary = trace.summary;
+    const SearchSettings& settings = trace.settings;
+    sink.write("\"steps\": [");
     for (std::size_t i = 0; i < trace.steps.size(); ++i) {
         sink.write((i == 0 ? "\n  " : ",\n  ") +
                    stepJson(trace.steps[i], usesTwoFrontiers(settings)));
     }
-    text = "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
-           ", \"pops\": " + std::to_string(summary.pops) +
-           ", \"stale\": " + std::to_string(summary.stale) +
-           ", \"reached\": " + (summary.reached ? "true" : "false") +
-           ", \"pathCost\": " + (summary.reached ? floatText(summary.pathCost) : "null") +
-           ", \"path\": [";
+    std::string text =
+        "\n],\n\"summary\": {\"expanded\": " + std::to_string(summary.expanded) +
+        ", \"pops\": " + std::to_string(summary.pops) +
+        ", \"stale\": " + std::to_string(summary.stale) +
+        ", \"reached\": " + (summary.reached ? "true" : "false") +
+        ", \"pathCost\": " + (summary.reached ? floatText(summary.pathCost) : "null") +
+        ", \"path\": [";
     sink.write(text);
     for (std::size_t i = 0; i < summary.path.size(); ++i) {
         sink.write((i == 0 ? "" : ", ") + pointText(summary.path[i].x, summary.path[i].y));
@@ -107,6 +109,9 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
         }
         text += "]";
     }
+    if (usesAnyAngle(settings)) {
+        text += ", \"eightConnectedRule\": \"both-open\"";
+    }
     if (usesJumpPoints(settings)) {
         text += ", \"scanned\": " + std::to_string(summary.scanned) +
                 ", \"pruned\": " + std::to_string(summary.pruned);
@@ -116,8 +121,36 @@ void writeTraceJson(const Trace& trace, JsonSink& sink) {
         text += summary.reached ? pointText(summary.meeting.x, summary.meeting.y) : "null";
     }
     text += heuristicSummaryFields(trace);
-    text += "}}\n";
+    text += "}";
     sink.write(text);
+}
+
+}  // namespace
+
+std::string traceJson(const Trace& trace) {
+    WholeText whole;
+    writeTraceJson(trace, whole);
+    return std::move(whole.text);
+}
+
+void writeTraceJson(const Trace& trace, JsonSink& sink) {
+    writeHeading(trace, sink);
+    writeStepsAndSummary(trace, sink);
+    sink.write("}\n");
+}
+
+std::string replannedTraceJson(const Trace& first, const Trace& replan) {
+    WholeText whole;
+    writeReplannedTraceJson(first, replan, whole);
+    return std::move(whole.text);
+}
+
+void writeReplannedTraceJson(const Trace& first, const Trace& replan, JsonSink& sink) {
+    writeHeading(first, sink);
+    writeStepsAndSummary(first, sink);
+    sink.write(",\n\"replan\": {");
+    writeStepsAndSummary(replan, sink);
+    sink.write(", \"reexpanded\": " + std::to_string(replan.summary.reexpanded) + "}}\n");
 }
 
 }  // namespace explorer

@@ -24,4 +24,9 @@ protected:
 // The text traceJson gives, into sink a piece at a time: one step's line is the most it holds.
 void writeTraceJson(const Trace& trace, JsonSink& sink);
 
+// The first search's trace with the replanning's beside it: the same and
+// "replan": {"steps": [...], "summary": {...}, "reexpanded": N}; whole, or into sink.
+std::string replannedTraceJson(const Trace& first, const Trace& replan);
+void writeReplannedTraceJson(const Trace& first, const Trace& replan, JsonSink& sink);
+
 }  // namespace explorer

@@ -54,7 +54,11 @@ private:
 bool TraceJsonContent::writeTo(int fd, int& error) const {
     try {
         BufferedFile file(fd, error);
-        writeTraceJson(trace_, file);
+        if (replan_ != nullptr) {
+            writeReplannedTraceJson(trace_, *replan_, file);
+        } else {
+            writeTraceJson(trace_, file);
+        }
         return file.flush();
     } catch (const std::bad_alloc&) {
         error = ENOMEM;

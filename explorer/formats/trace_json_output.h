@@ -15,12 +15,15 @@ constexpr std::size_t kTraceJsonBufferBytes = 64 * 1024;
 
 class TraceJsonContent final : public files::FileContent {
 public:
-    explicit TraceJsonContent(const Trace& trace) : trace_(trace) {}
-    // The bytes traceJson gives; an allocation that fails stops the writing with ENOMEM.
+    explicit TraceJsonContent(const Trace& trace, const Trace* replan = nullptr)
+        : trace_(trace), replan_(replan) {}
+    // The bytes traceJson gives (replannedTraceJson with a replanning); an allocation that
+    // fails stops the writing with ENOMEM.
     bool writeTo(int fd, int& error) const override;
 
 private:
     const Trace& trace_;
+    const Trace* replan_;
 };
 
 }  // namespace explorer

@@ -5,6 +5,7 @@
 #include "grid.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace explorer {
 
@@ -46,6 +47,22 @@ void installDemoSetup(const GridSetup& setup) {
     appState.startY = setup.startY;
     appState.goalX = setup.goalX;
     appState.goalY = setup.goalY;
+}
+
+bool groundWeighsOne(const GridSetup& setup, const char* key, std::string& refusal) {
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
+            const CellTerrain& cell = setup.at(x, y);
+            if (cell.walkable == 1 && cell.weight != 1.0f) {
+                char weight[32];
+                std::snprintf(weight, sizeof weight, "%g", static_cast<double>(cell.weight));
+                refusal = std::string(key) + " takes grids whose ground all weighs 1; cell (" +
+                          std::to_string(x) + ", " + std::to_string(y) + ") weighs " + weight;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace explorer

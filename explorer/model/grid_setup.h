@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Grid;
@@ -68,5 +69,9 @@ GridSetup captureDemoSetup();
 // The other way, for a setup of the demos' size: the terrain into demoGrid (search state
 // cleared), start and goal into appState.
 void installDemoSetup(const GridSetup& setup);
+
+// False, with "KEY takes grids whose ground all weighs 1; cell (x, y) weighs w" for the first
+// such cell, for the keys whose moves all cost the same.
+bool groundWeighsOne(const GridSetup& setup, const char* key, std::string& refusal);
 
 }  // namespace explorer

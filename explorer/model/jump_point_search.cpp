@@ -7,7 +7,6 @@
 #include "move_rules.h"
 
 #include <cassert>
-#include <cstdio>
 #include <vector>
 
 namespace explorer {
@@ -23,19 +22,7 @@ bool jumpPointsFit(const GridSetup& setup, const SearchSettings& settings, std::
                   diagonalRuleRow(settings.diagonals).name;
         return false;
     }
-    for (std::int32_t y = 0; y < setup.height; ++y) {
-        for (std::int32_t x = 0; x < setup.width; ++x) {
-            const CellTerrain& cell = setup.at(x, y);
-            if (cell.walkable == 1 && cell.weight != 1.0f) {
-                char weight[32];
-                std::snprintf(weight, sizeof weight, "%g", static_cast<double>(cell.weight));
-                refusal = "jps takes grids whose ground all weighs 1; cell (" + std::to_string(x) +
-                          ", " + std::to_string(y) + ") weighs " + weight;
-                return false;
-            }
-        }
-    }
-    return true;
+    return groundWeighsOne(setup, kJumpPointName, refusal);
 }
 
 namespace {

@@ -1,8 +1,10 @@
 // The names of every key and the order k steps through them in.
 #include "key_names.h"
 
+#include "any_angle_search.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "two_frontier_search.h"
 
 namespace explorer {
@@ -10,8 +12,11 @@ namespace explorer {
 namespace {
 
 SearchSettings withForm(SearchSettings settings, SearchChoice choice, bool twoFrontiers,
-                        bool jumpPoints, bool deepening = false) {
+                        bool jumpPoints, bool deepening = false, bool anyAngle = false,
+                        bool replanning = false) {
     settings.choice = choice;
+    settings.anyAngle = anyAngle;
+    settings.replanning = replanning;
     settings.twoFrontiers = twoFrontiers;
     settings.jumpPoints = jumpPoints;
     settings.iterativeDeepening = deepening;
@@ -21,8 +26,16 @@ SearchSettings withForm(SearchSettings settings, SearchChoice choice, bool twoFr
 }  // namespace
 
 void cycleKey(SearchSettings& settings) {
-    if (usesDeepening(settings)) {
+    if (usesReplanning(settings)) {
         settings = withForm(settings, kSearchKinds[0].choice, false, false);
+        return;
+    }
+    if (usesAnyAngle(settings)) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, false, true);
+        return;
+    }
+    if (usesDeepening(settings)) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, true);
         return;
     }
     if (usesJumpPoints(settings)) {
@@ -46,6 +59,12 @@ void cycleKey(SearchSettings& settings) {
 }
 
 const char* keyNameOf(const SearchSettings& settings) {
+    if (usesReplanning(settings)) {
+        return kReplanName;
+    }
+    if (usesAnyAngle(settings)) {
+        return kAnyAngleName;
+    }
     if (usesDeepening(settings)) {
         return kDeepeningName;
     }
@@ -57,6 +76,12 @@ const char* keyNameOf(const SearchSettings& settings) {
 }
 
 const char* keyLabelOf(const SearchSettings& settings) {
+    if (usesReplanning(settings)) {
+        return kReplanLabel;
+    }
+    if (usesAnyAngle(settings)) {
+        return kAnyAngleLabel;
+    }
     if (usesDeepening(settings)) {
         return kDeepeningLabel;
     }
@@ -71,6 +96,14 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
     SearchChoice choice = settings.choice;
     if (parseSearchName(name, choice)) {
         settings = withForm(settings, choice, false, false);
+        return true;
+    }
+    if (name == kReplanName) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, false, true);
+        return true;
+    }
+    if (name == kAnyAngleName) {
+        settings = withForm(settings, SearchChoice::AStar, false, false, false, true);
         return true;
     }
     if (name == kDeepeningName) {
@@ -91,8 +124,8 @@ bool parseKeyName(const std::string& name, SearchSettings& settings) {
 
 std::string joinedKeyNames(const std::string& separator, const std::string& lastSeparator) {
     return joinedSearchNames(separator, separator) + separator +
-           joinedTwoFrontierNames(separator, separator) + separator + kJumpPointName +
-           lastSeparator + kDeepeningName;
+           joinedTwoFrontierNames(separator, separator) + separator + kJumpPointName + separator +
+           kDeepeningName + separator + kAnyAngleName + lastSeparator + kReplanName;
 }
 
 }  // namespace explorer

@@ -52,12 +52,17 @@ struct SearchSettings {
     // Iterative deepening A*, and the most cells it may visit before it gives up.
     bool iterativeDeepening = false;
     std::uint32_t idaLimit = 10000000;
+    // Theta*, parents in line of sight, on grids of weight 1 only.
+    bool anyAngle = false;
+    // Lifelong planning A*, which can search again after cells change.
+    bool replanning = false;
 
     bool operator==(const SearchSettings& other) const {
         return choice == other.choice && diagonals == other.diagonals &&
                heuristic == other.heuristic && weight == other.weight &&
                twoFrontiers == other.twoFrontiers && jumpPoints == other.jumpPoints &&
-               iterativeDeepening == other.iterativeDeepening && idaLimit == other.idaLimit;
+               iterativeDeepening == other.iterativeDeepening && idaLimit == other.idaLimit &&
+               anyAngle == other.anyAngle && replanning == other.replanning;
     }
     bool operator!=(const SearchSettings& other) const { return !(*this == other); }
 };

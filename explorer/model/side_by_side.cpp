@@ -29,6 +29,8 @@ bool parseCompared(const std::string& text, const SearchSettings& base, SearchSe
     read.twoFrontiers = false;
     read.jumpPoints = false;
     read.iterativeDeepening = false;
+    read.anyAngle = false;
+    read.replanning = false;
     if (!parseSearchName(parts[0], read.choice)) {
         error = quotedWord(parts[0]) + " is not a key; choose " + joinedSearchNames(", ", " or ");
         return false;

@@ -2,10 +2,12 @@
 // hold; and the cheapest routes of the same grid and rules, to say where a search went wrong.
 #include "trace.h"
 
+#include "any_angle_search.h"
 #include "grid.h"
 #include "grid_search_engine.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "parallel_tasks.h"
 #include "search_keys.h"
 #include "search_workspace.h"
@@ -348,13 +350,16 @@ Trace traceOf(const GridSetup& setup, const SearchSettings& settings) {
 // The keys whose search is not the engine's one-sided best-first search: they build their own
 // trace and are compared with the one-sided keys.
 bool searchesItsOwnWay(const SearchSettings& settings) {
-    return usesTwoFrontiers(settings) || usesJumpPoints(settings) || usesDeepening(settings);
+    return usesTwoFrontiers(settings) || usesJumpPoints(settings) || usesDeepening(settings) ||
+           usesAnyAngle(settings) || usesReplanning(settings);
 }
 
 SearchSettings oneSided(SearchSettings settings) {
     settings.twoFrontiers = false;
     settings.jumpPoints = false;
     settings.iterativeDeepening = false;
+    settings.anyAngle = false;
+    settings.replanning = false;
     return settings;
 }
 
@@ -376,6 +381,12 @@ Trace buildTrace(const GridSetup& setup, SearchChoice choice) {
 }
 
 Trace buildTrace(const GridSetup& setup, const SearchSettings& settings) {
+    if (usesAnyAngle(settings)) {
+        return buildAnyAngleTrace(setup, settings);
+    }
+    if (usesReplanning(settings)) {
+        return LifelongPlanner(setup, settings).search();
+    }
     if (usesJumpPoints(settings)) {
         return buildJumpPointTrace(setup, settings);
     }

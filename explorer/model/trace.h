@@ -97,6 +97,9 @@ struct TraceSummary {
     std::int64_t visited = 0;
     bool limitReached = false;
     bool recordsCut = false;
+    // Lifelong planning: the cells a search took from its queue, made cheaper or dearer.
+    std::int32_t reexpanded = 0;
+    bool replanned = false;  // a search again after changes, not from nothing
 };
 
 // One iteration of iterative deepening: the bound on g + h it searched under, and the cells it

@@ -1,6 +1,7 @@
 // The panel's wording: where the search is, the cell under the pointer, and at the end how far
 // each key's path is from the cheapest.
 #include "panel_text.h"
+#include "any_angle_search.h"
 #include "key_names.h"
 #include "two_frontier_search.h"
 
@@ -202,17 +203,23 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
     if (!summary.reached) {
         lines.push_back({"The goal was not reached", PanelTone::Alert});
     } else {
-        // A path's length in moves, as everywhere; its cells said as such.
+        // A path's length in moves, as everywhere; its cells said as such. An any-angle path is
+        // its turning points, joined by straight lines.
         const std::size_t cells = summary.path.size();
-        lines.push_back({"Path " + std::to_string(cells - 1) + " moves (" + std::to_string(cells) +
-                         " cells), cost " + readableCost(summary.exactPathCost)});
+        lines.push_back({usesAnyAngle(trace.settings)
+                             ? "Path " + std::to_string(cells) + " points, length " +
+                                   readableCost(summary.exactPathCost)
+                             : "Path " + std::to_string(cells - 1) + " moves (" +
+                                   std::to_string(cells) + " cells), cost " +
+                                   readableCost(summary.exactPathCost)});
     }
     if (!summary.optimalKnown) {
         lines.push_back({"No route to the goal exists"});
         return;
     }
     lines.push_back(
-        {"Cheapest possible " + readableCost(summary.exactOptimalCost) +
+        {(usesAnyAngle(trace.settings) ? "8-connected (both-open) " : "Cheapest possible ") +
+         readableCost(summary.exactOptimalCost) +
          (summary.reached ? ", ratio " + ratioText(summary.exactPathCost, summary.exactOptimalCost)
                           : "")});
     addCostlyCloseLines(trace, lines);

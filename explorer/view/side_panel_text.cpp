@@ -1,12 +1,16 @@
 // The panel's second column: the open list at the step, in the order it will come out, and the
 // search's pseudocode with the line the current record came from.
+#include "any_angle_panel_text.h"
+#include "any_angle_search.h"
 #include "deepening_panel_text.h"
 #include "float_text.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_panel_text.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "open_list.h"
 #include "panel_text.h"
+#include "replan_panel_text.h"
 #include "two_frontier_panel_text.h"
 #include "two_frontier_search.h"
 
@@ -158,6 +162,19 @@ std::vector<PanelLine> sidePanelLines(const PanelInput& input) {
                          ? "a tie: the heap's order decides, not first in, first out"
                          : "",
                      PanelTone::Quiet});
+    if (input.trace != nullptr && usesReplanning(input.trace->settings)) {
+        const TraceSummary* astar =
+            input.comparison != nullptr
+                ? &(*input.comparison)[static_cast<std::size_t>(SearchChoice::AStar)]
+                : nullptr;
+        addReplanAlgorithmLines(*input.trace, input.step,
+                                astar != nullptr ? astar->pops - astar->stale : -1, lines);
+        return lines;
+    }
+    if (input.trace != nullptr && usesAnyAngle(input.trace->settings)) {
+        addAnyAngleAlgorithmLines(*input.trace, input.step, lines);
+        return lines;
+    }
     if (input.trace != nullptr && usesJumpPoints(input.trace->settings)) {
         addJumpPointAlgorithmLines(*input.trace, input.step, lines);
         return lines;

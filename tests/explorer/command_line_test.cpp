@@ -131,7 +131,7 @@ TEST(CommandLine, UsageAndTheUnknownKeyRefusalNameEveryKeyInOrder) {
     }
     EXPECT_EQ(error,
               "unknown key 'nonsense'; choose direction, distance, astar, dijkstra, breadth, "
-              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida");
+              "weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps, ida, theta or lpa");
     EXPECT_EQ(usage.substr(0, usage.find('\n')),
               "Usage: search_explorer [--grid FILE] "
               "[--key direction|distance|astar|dijkstra|breadth|weighted|");
@@ -288,6 +288,12 @@ TEST(CommandLine, ATwoFrontierKeyIsItsOneSidedKeyFromBothEnds) {
     EXPECT_EQ(deepening.settings.idaLimit, 500u);
     EXPECT_STREQ(explorer::keyNameOf(deepening.settings), "ida");
     EXPECT_EQ(ExplorerOptions{}.settings.idaLimit, 10000000u) << "ten million unless given";
+
+    ExplorerOptions anyAngle;
+    ASSERT_TRUE(parse({"--key", "theta"}, anyAngle, error)) << error;
+    EXPECT_TRUE(anyAngle.settings.anyAngle);
+    EXPECT_FALSE(anyAngle.settings.iterativeDeepening);
+    EXPECT_STREQ(explorer::keyNameOf(anyAngle.settings), "theta");
 }
 
 TEST(CommandLine, AGeneratedGridIsAGridOfItsOwnForEveryOutput) {
@@ -344,7 +350,7 @@ TEST(CommandLine, TheSynopsisIsTheUsageUpToItsDescription) {
     const std::string synopsis = explorer::usageSynopsis();
     EXPECT_EQ(synopsis.rfind("Usage: search_explorer ", 0), 0u) << synopsis;
     EXPECT_EQ(std::string(explorer::usageText()).rfind(synopsis, 0), 0u);
-    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 23) << synopsis;
+    EXPECT_EQ(std::count(synopsis.begin(), synopsis.end(), '\n'), 24) << synopsis;
     EXPECT_NE(synopsis.find("--help | --version\n"), std::string::npos) << synopsis;
 }
 

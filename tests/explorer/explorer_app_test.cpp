@@ -295,6 +295,10 @@ TEST_F(ExplorerApp, TheKeyButtonsRunTheirSearchAndShowItsEnd) {
     input.type('k');
     EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "ida");
     input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "theta");
+    input.type('k');
+    EXPECT_STREQ(explorer::keyNameOf(explorerState.settings), "lpa");
+    input.type('k');
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::DirectionSign);
     EXPECT_FALSE(explorerState.settings.twoFrontiers);
     input.click(270, kButtonRowY);
@@ -381,7 +385,8 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
             colourAt(demoScreen->surface, wrong.x * kCellSize + kCellSize / 2, wrong.y * kCellSize),
             (Colour{128, 0, 128, 0}));
         bool result = false;
-        for (const explorer::PanelLine& line : explorer::explorerPanelColumns(explorerState).first) {
+        for (const explorer::PanelLine& line :
+             explorer::explorerPanelColumns(explorerState).first) {
             result |= line.text == "Result";
         }
         EXPECT_TRUE(result);
@@ -736,6 +741,50 @@ TEST_F(ExplorerApp, SideBySideShowsEachSearchsPictureWithTheLinesUnderIt) {
         EXPECT_FALSE(page.panes[i].empty());
     }
     EXPECT_TRUE(page.columns.first.empty());
+}
+
+TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
+
+    std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
+    rows[2][1] = 'S';
+    rows[17][30] = 'G';
+    for (int y = 10; y < kGridHeight; ++y) {
+        rows[static_cast<std::size_t>(y)][27] = '#';
+    }
+    explorerState.settings.replanning = true;
+    load(rows, SearchChoice::AStar);
+    ASSERT_TRUE(explorerState.hasTrace);
+    EXPECT_FALSE(explorerState.trace.summary.replanned);
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "Nothing was painted since the last search");
+    EXPECT_FALSE(explorerState.trace.summary.replanned) << "the search shown stays";
+    // A wall painted where the path passed the old one.
+    demoGrid.at(27, 9).walkable = 0;
+    key(SDLK_r, 'r');
+    ASSERT_TRUE(explorerState.hasTrace);
+    const explorer::TraceSummary& again = explorerState.trace.summary;
+    EXPECT_TRUE(again.replanned);
+    EXPECT_EQ(explorerState.message, "1 cells changed since the last search");
+    const explorer::TraceSummary& astar =
+        explorerState.comparison[static_cast<std::size_t>(SearchChoice::AStar)];
+    EXPECT_NEAR(again.exactPathCost, astar.exactPathCost, 1e-6);
+    EXPECT_LT(again.reexpanded, astar.pops - astar.stale);
+    EXPECT_EQ(explorerState.step, steps()) << "the replanning's end is shown";
+
+    explorer::PanelInput panel;
+    panel.trace = &explorerState.trace;
+    panel.comparison = &explorerState.comparison;
+    panel.step = explorerState.step;
+    const std::vector<explorer::PanelLine> lines = explorer::sidePanelLines(panel);
+    const std::string expected = "Re-expanded " + std::to_string(again.reexpanded) +
+                                 "; fresh A* closes " + std::to_string(astar.pops - astar.stale);
+    bool shown = false;
+    for (const explorer::PanelLine& line : lines) {
+        shown = shown || line.text == expected;
+    }
+    EXPECT_TRUE(shown) << expected;
 }
 
 }  // namespace

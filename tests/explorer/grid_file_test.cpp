@@ -151,7 +151,7 @@ TEST(GridFile, BadFilesAreRefusedAtTheirLineAndColumnAndChangeNothing) {
          "the goal (0, 0) is on a wall"},
         {"unknown key", gridText({}, "key greedy\n"), 21, 5,
          "unknown key 'greedy'; choose direction, distance, astar, dijkstra, breadth, weighted, "
-         "bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida"},
+         "bidi-astar, bidi-dijkstra, bidi-breadth, jps, ida, theta or lpa"},
         {"unknown rule", gridText({}, "diagonals sometimes\n"), 21, 11,
          "choose always, one-open, both-open or never"},
         {"unknown distance", gridText({}, "heuristic taxicab\n"), 21, 11, "unknown heuristic"},

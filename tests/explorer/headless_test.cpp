@@ -469,6 +469,78 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
         << errors;
 }
 
+TEST_F(Headless, ThetaStarListsItsTurningPointsAndRefusesWeightsWithStatusTwo) {
+    ASSERT_TRUE(test_support::writeFileText(
+        "open.txt", explorer::formatGridText(
+                        makeAsciiSetup({"S.........", "..........", "..........", ".........G"}))));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.anyAngle = true;
+    o.gridPath = "open.txt";
+    o.exportPath = "trace.json";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_EQ(json.rfind("{\"key\": \"theta\"", 0), 0u) << json;
+    // One segment from the start to the goal, beside the 8-connected cheapest.
+    EXPECT_NE(json.find("\"pathCost\": 9.486833, \"path\": [[9, 3], [0, 0]], \"optimalCost\": "
+                        "10.242641"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"eightConnectedRule\": \"both-open\""), std::string::npos) << json;
+
+    ASSERT_TRUE(test_support::writeFileText("bare.txt",
+                                            explorer::formatGridText(makeAsciiSetup({"S.3G"}))));
+    o.gridPath = "bare.txt";
+    std::remove("trace.json");
+    EXPECT_EQ(run(o, errors), 2);
+    EXPECT_EQ(
+        errors,
+        "search_explorer: theta takes grids whose ground all weighs 1; cell (2, 0) weighs 3\n");
+    EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << "nothing written";
+}
+
+TEST_F(Headless, ReplanningWritesTheSecondSearchBesideTheFirst) {
+    ASSERT_TRUE(test_support::writeFileText(
+        "open.txt", explorer::formatGridText(makeAsciiSetup({"S....", ".....", "....G"}))));
+    ASSERT_TRUE(test_support::writeFileText("changes.txt",
+                                            "# shut the diagonal\n3 1 wall\n"
+                                            "2 1 wall\r\n\n1 1 9\n"));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.replanning = true;
+    o.gridPath = "open.txt";
+    o.replanPath = "changes.txt";
+    o.exportPath = "trace.json";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    const std::string json = test_support::readFileText("trace.json");
+    EXPECT_EQ(json.rfind("{\"key\": \"lpa\"", 0), 0u) << json;
+    const std::size_t replan = json.find(",\n\"replan\": {\"steps\": [");
+    ASSERT_NE(replan, std::string::npos) << json;
+    EXPECT_NE(json.find("\"summary\": {", replan), std::string::npos) << json;
+    EXPECT_NE(json.find("\"reexpanded\": "), std::string::npos) << json;
+    EXPECT_EQ(json.substr(json.size() - 3), "}}\n");
+
+    // Bad lines are named by file, line and column; nothing is written.
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 1 wall\n32 0 2\n", "changes.txt:2:1: x is a column from 0 to 31, not '32'"},
+        {"1 -1 2\n", "changes.txt:1:3: y is a row from 0 to 19, not '-1'"},
+        {"1 1 ground\n", "changes.txt:1:5: a cell becomes 'wall' or weighs 1 to 9, not 'ground'"},
+        {"1 1 0\n", "changes.txt:1:5: a cell becomes 'wall' or weighs 1 to 9, not '0'"},
+        {"  1 1\n", "changes.txt:1:3: a change is 'x y weight' or 'x y wall'"},
+        {"4 2 wall\n", "changes.txt:1:5: the start and the goal stay ground"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test_support::writeFileText("changes.txt", c.text));
+        std::remove("trace.json");
+        EXPECT_EQ(run(o, errors), 2) << c.text;
+        EXPECT_EQ(errors, std::string("search_explorer: ") + c.error + "\n") << c.text;
+        EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << c.text;
+    }
+}
+
 TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) {
     ExplorerOptions o = options(SearchChoice::AStar);
     o.settings.jumpPoints = true;

@@ -304,7 +304,7 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
         {"lesson=1" + grid + "&brush=2.5", "the brush '2.5'"},
         {"lesson=1" + grid + "&key=bfs",
          "the key 'bfs' is none of direction, distance, astar, "
-         "dijkstra, breadth, weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps or ida"},
+         "dijkstra, breadth, weighted, bidi-astar, bidi-dijkstra, bidi-breadth, jps, ida, theta or lpa"},
         {"lesson=1" + grid + "&diagonals=some",
          "the diagonals 'some' are none of always, "
          "one-open, both-open or never"},

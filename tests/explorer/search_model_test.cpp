@@ -4,8 +4,10 @@
 // key, and the promises hold: Dijkstra finds the cheapest cost, A* with a distance that never
 // overestimates too, weighted A* stays within W times it, breadth-first takes the fewest moves,
 // and no path step breaks its diagonal rule.
+#include "any_angle_search.h"
 #include "iterative_deepening_search.h"
 #include "jump_point_search.h"
+#include "lifelong_planning_search.h"
 #include "step_state.h"
 #include "trace.h"
 #include "two_frontier_search.h"
@@ -770,6 +772,278 @@ TEST(SearchModel, IterativeDeepeningStopsAtItsLimitWithoutTheGoal) {
     for (const explorer::CellPosition& at : whole.summary.path) {
         EXPECT_TRUE(end.at(at.x, at.y).open) << at.x << "," << at.y;
     }
+}
+
+// The line of sight walked on its own: in doubled coordinates, the cells whose inside the
+// segment crosses (their corners on both sides of its line) and the corners it runs through.
+bool modelSees(const GridSetup& setup, int x0, int y0, int x1, int y1) {
+    const long ax = 2 * x0 + 1;
+    const long ay = 2 * y0 + 1;
+    const long bx = 2 * x1 + 1;
+    const long by = 2 * y1 + 1;
+    const auto side = [&](long px, long py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const auto wall = [&](int x, int y) {
+        return !setup.contains(x, y) || setup.at(x, y).walkable != 1;
+    };
+    const auto crosses = [&](int x, int y) {
+        bool below = false;
+        bool above = false;
+        for (long cx : {2L * x, 2L * x + 2}) {
+            for (long cy : {2L * y, 2L * y + 2}) {
+                below = below || side(cx, cy) < 0;
+                above = above || side(cx, cy) > 0;
+            }
+        }
+        return below && above;
+    };
+    if (wall(x0, y0) || wall(x1, y1)) {
+        return false;
+    }
+    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
+        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) {
+            if (crosses(x, y) && wall(x, y)) {
+                return false;
+            }
+        }
+    }
+    // A corner strictly inside the box on the line: the cells round it it only touches.
+    for (int cy = std::min(y0, y1) + 1; cy <= std::max(y0, y1); ++cy) {
+        for (int cx = std::min(x0, x1) + 1; cx <= std::max(x0, x1); ++cx) {
+            if (side(2L * cx, 2L * cy) != 0) {
+                continue;
+            }
+            int touchedWalls = 0;
+            for (const auto& cell :
+                 {std::array<int, 2>{cx - 1, cy - 1}, {cx, cy - 1}, {cx - 1, cy}, {cx, cy}}) {
+                touchedWalls += !crosses(cell[0], cell[1]) && wall(cell[0], cell[1]) ? 1 : 0;
+            }
+            if (touchedWalls == 2) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(SearchModel, LineOfSightIsTheCellsTheSegmentCrossesAndItsCorners) {
+    struct Case {
+        std::vector<std::string> rows;
+        int x0, y0, x1, y1;
+        bool sees;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"S#.", "..G"}, 0, 0, 2, 1, false, "the segment crosses the wall's inside"},
+        {{"S.#", "..G"}, 0, 0, 2, 1, true, "the wall above the segment"},
+        {{"S#", "#G"}, 0, 0, 1, 1, false, "a corner between two walls"},
+        {{"S#", ".G"}, 0, 0, 1, 1, true, "a corner with one wall beside it"},
+        {{"S..", ".#.", "..G"}, 0, 0, 2, 2, false, "straight through the wall"},
+        {{"S.#.", "..#G"}, 0, 0, 3, 1, false, "a wall across the way"},
+        {{"S...", "##.G"}, 0, 0, 3, 1, true, "the walls below the segment"},
+        {{"S..", "#.#", "..G"}, 0, 0, 2, 2, true, "through the corners, each with one wall"},
+    };
+    for (const Case& c : cases) {
+        const GridSetup setup = makeAsciiSetup(c.rows);
+        EXPECT_EQ(explorer::inLineOfSight(setup, c.x0, c.y0, c.x1, c.y1), c.sees) << c.why;
+        EXPECT_EQ(explorer::inLineOfSight(setup, c.x1, c.y1, c.x0, c.y0), c.sees) << c.why;
+        EXPECT_EQ(modelSees(setup, c.x0, c.y0, c.x1, c.y1), c.sees) << c.why << " (model)";
+    }
+    // Both walks agree on every pair of a random grid.
+    std::mt19937 random(11);
+    for (int round = 0; round < 3; ++round) {
+        const GridSetup setup = uniformSetup(random, 25);
+        for (int i = 0; i < 3000; ++i) {
+            const int x0 = static_cast<int>(random() % kW);
+            const int y0 = static_cast<int>(random() % kH);
+            const int x1 = static_cast<int>(random() % kW);
+            const int y1 = static_cast<int>(random() % kH);
+            ASSERT_EQ(explorer::inLineOfSight(setup, x0, y0, x1, y1),
+                      modelSees(setup, x0, y0, x1, y1))
+                << x0 << "," << y0 << " to " << x1 << "," << y1;
+        }
+    }
+}
+
+TEST(SearchModel, ThetaStarKeepsToLineOfSightAndNeverCostsMoreThanTheEightConnectedCheapest) {
+    std::mt19937 random(20270104);
+    int reachedCount = 0;
+    int shorter = 0;
+    for (int round = 0; round < 60; ++round) {
+        const GridSetup setup = uniformSetup(random, static_cast<int>(random() % 40));
+        SearchSettings s;
+        s.anyAngle = true;
+        // Whatever rule is set, the path is held against the both-open cheapest.
+        s.diagonals = kRules[static_cast<std::size_t>(round) % std::size(kRules)];
+        const std::string where = describe(s, round) + " theta";
+        std::string refusal;
+        ASSERT_TRUE(explorer::anyAngleFits(setup, refusal)) << refusal;
+        const explorer::Trace trace = explorer::buildTrace(setup, s);
+        const std::array<double, kCells> cheapest = modelCheapest(setup, DiagonalRule::BothOpen);
+        const double eightConnected = cheapest[setup.indexOf(setup.goalX, setup.goalY)];
+        ASSERT_EQ(trace.summary.reached, std::isfinite(eightConnected)) << where;
+        if (!trace.summary.reached) {
+            continue;
+        }
+        ++reachedCount;
+        const std::vector<explorer::CellPosition>& path = trace.summary.path;
+        ASSERT_GE(path.size(), 1u) << where;
+        EXPECT_EQ(path.front(), (explorer::CellPosition{setup.goalX, setup.goalY})) << where;
+        EXPECT_EQ(path.back(), (explorer::CellPosition{setup.startX, setup.startY})) << where;
+        double length = 0.0;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            EXPECT_TRUE(modelSees(setup, path[i - 1].x, path[i - 1].y, path[i].x, path[i].y))
+                << where << " segment " << i;
+            length += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+        }
+        EXPECT_NEAR(trace.summary.exactPathCost, length, 1e-9) << where;
+        EXPECT_LE(trace.summary.exactPathCost, eightConnected + 1e-6) << where;
+        EXPECT_NEAR(trace.summary.optimalCost, eightConnected, 1e-3) << where;
+        shorter += trace.summary.exactPathCost < eightConnected - 1e-6 ? 1 : 0;
+    }
+    EXPECT_GT(reachedCount, 30);
+    EXPECT_GT(shorter, reachedCount / 2) << "any angle cuts the eight directions' corners";
+}
+
+TEST(SearchModel, ThetaStarStepsBackToExactlyTheStateOfEachStep) {
+    std::mt19937 random(5);
+    const GridSetup setup = uniformSetup(random, 20);
+    SearchSettings s;
+    s.anyAngle = true;
+    const explorer::Trace trace = explorer::buildTrace(setup, s);
+    const auto count = static_cast<std::int32_t>(trace.steps.size());
+    ASSERT_GT(count, 10);
+    explorer::StepState moving = explorer::stateAtStep(trace, count);
+    for (std::int32_t k = count; k >= 0; k -= 1 + k / 7) {
+        explorer::moveStepState(trace, moving, k);
+        const explorer::StepState fresh = explorer::stateAtStep(trace, k);
+        ASSERT_EQ(moving.step, fresh.step);
+        EXPECT_EQ(moving.openCount, fresh.openCount) << k;
+        EXPECT_EQ(moving.closedCount, fresh.closedCount) << k;
+        for (std::size_t i = 0; i < fresh.cells.size(); ++i) {
+            const explorer::CellAtStep& a = moving.cells[i];
+            const explorer::CellAtStep& b = fresh.cells[i];
+            ASSERT_TRUE(a.open == b.open && a.closed == b.closed && a.parentX == b.parentX &&
+                        a.parentY == b.parentY && a.g == b.g && a.key == b.key)
+                << "step " << k << " cell " << i;
+        }
+        // Forward again from the step lands where a fresh state does.
+        explorer::StepState forward = explorer::stateAtStep(trace, k / 2);
+        explorer::moveStepState(trace, forward, k);
+        EXPECT_EQ(forward.closedCount, fresh.closedCount) << k;
+        if (k == 0) {
+            break;
+        }
+    }
+}
+
+TEST(SearchModel, ThetaStarRefusesWeightsOtherThanOne) {
+    GridSetup setup = makeAsciiSetup({"S..", ".2.", "..G"});
+    std::string refusal;
+    EXPECT_FALSE(explorer::anyAngleFits(setup, refusal));
+    EXPECT_EQ(refusal, "theta takes grids whose ground all weighs 1; cell (1, 1) weighs 2");
+    setup.at(1, 1) = explorer::CellTerrain{0, 10.0f};
+    EXPECT_TRUE(explorer::anyAngleFits(setup, refusal)) << refusal;
+}
+
+TEST(SearchModel, LifelongPlanningFindsTheCheapestPathBeforeAndAfterRandomChanges) {
+    std::mt19937 random(20270106);
+    for (int round = 0; round < 40; ++round) {
+        GridSetup setup = test_support::randomSetup(random, static_cast<int>(random() % 35), 4);
+        for (DiagonalRule rule : kRules) {
+            SearchSettings s;
+            s.replanning = true;
+            s.diagonals = rule;
+            s.heuristic = rule == DiagonalRule::Never ? HeuristicChoice::Manhattan
+                                                      : HeuristicChoice::Euclidean;
+            const std::string where = describe(s, round) + " lpa";
+            std::string refusal;
+            ASSERT_TRUE(explorer::replanningFits(s, refusal)) << refusal;
+            explorer::LifelongPlanner planner(setup, s);
+            const explorer::Trace first = planner.search();
+            const std::array<double, kCells> before = modelCheapest(setup, rule);
+            const std::size_t goal = setup.indexOf(setup.goalX, setup.goalY);
+            ASSERT_EQ(first.summary.reached, std::isfinite(before[goal])) << where;
+            if (first.summary.reached) {
+                EXPECT_TRUE(sameCost(first.summary.exactPathCost, before[goal])) << where;
+            }
+            // A few cells painted, walls or weights, never the start or the goal.
+            std::vector<explorer::CellChange> changes;
+            GridSetup changed = setup;
+            const int count = 1 + static_cast<int>(random() % 6);
+            for (int i = 0; i < count; ++i) {
+                const auto x = static_cast<std::int32_t>(random() % kW);
+                const auto y = static_cast<std::int32_t>(random() % kH);
+                if ((x == setup.startX && y == setup.startY) ||
+                    (x == setup.goalX && y == setup.goalY)) {
+                    continue;
+                }
+                const explorer::CellTerrain terrain =
+                    random() % 2 == 0
+                        ? explorer::CellTerrain{0, 10.0f}
+                        : explorer::CellTerrain{1, static_cast<float>(1 + random() % 9)};
+                changes.push_back(explorer::CellChange{x, y, terrain});
+                changed.at(x, y) = terrain;
+            }
+            const explorer::Trace again = planner.replan(changes);
+            const std::array<double, kCells> after = modelCheapest(changed, rule);
+            ASSERT_EQ(again.summary.reached, std::isfinite(after[goal])) << where;
+            EXPECT_TRUE(again.setup == changed) << where;
+            if (again.summary.reached) {
+                EXPECT_TRUE(sameCost(again.summary.exactPathCost, after[goal]))
+                    << where << ": " << again.summary.exactPathCost << " against " << after[goal];
+                EXPECT_EQ(again.summary.path.back(),
+                          (explorer::CellPosition{setup.startX, setup.startY}))
+                    << where;
+            }
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(SearchModel, AfterASmallChangeLifelongPlanningExpandsFewerCellsThanAFreshAStar) {
+    // Open ground with a wall near the goal: one more cell of wall next to it moves the path's
+    // last few cells only.
+    std::vector<std::string> rows(kH, std::string(kW, '.'));
+    rows[2][1] = 'S';
+    rows[17][30] = 'G';
+    for (int y = 10; y < 20; ++y) {
+        rows[static_cast<std::size_t>(y)][27] = '#';
+    }
+    const GridSetup setup = makeAsciiSetup(rows);
+    SearchSettings s;
+    s.replanning = true;
+    s.heuristic = HeuristicChoice::Octile;
+    explorer::LifelongPlanner planner(setup, s);
+    const explorer::Trace first = planner.search();
+    ASSERT_TRUE(first.summary.reached);
+    const std::vector<explorer::CellChange> changes = {
+        explorer::CellChange{27, 9, explorer::CellTerrain{0, 10.0f}}};
+    const explorer::Trace again = planner.replan(changes);
+    SearchSettings astar;
+    astar.heuristic = HeuristicChoice::Octile;
+    const explorer::Trace fresh = explorer::buildTrace(again.setup, astar);
+    ASSERT_TRUE(again.summary.reached);
+    EXPECT_TRUE(sameCost(again.summary.exactPathCost, fresh.summary.exactPathCost));
+    EXPECT_GT(again.summary.reexpanded, 0);
+    EXPECT_LT(again.summary.reexpanded, (fresh.summary.pops - fresh.summary.stale) / 2)
+        << again.summary.reexpanded << " against " << fresh.summary.pops - fresh.summary.stale;
+}
+
+TEST(SearchModel, LifelongPlanningRefusesADistanceThatOverestimates) {
+    SearchSettings s;
+    s.replanning = true;
+    s.heuristic = HeuristicChoice::Manhattan;
+    std::string refusal;
+    EXPECT_FALSE(explorer::replanningFits(s, refusal));
+    EXPECT_EQ(refusal,
+              "lpa takes a distance that never overestimates; manhattan can under the diagonal "
+              "rule always");
+    s.diagonals = DiagonalRule::Never;
+    EXPECT_TRUE(explorer::replanningFits(s, refusal)) << refusal;
 }
 
 }  // namespace
