@@ -10,6 +10,7 @@
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "output_file.h"
+#include "quoted_text.h"
 #include "scaled_picture.h"
 #include "screen.h"
 
@@ -76,19 +77,19 @@ int runGifCommand(const char* programName, const ExplorerOptions& options, std::
         return EXIT_FAILURE;
     }
     if (!setup.isDemoSize()) {
-        err << programName << ": " << options.gridPath << ": --gif takes grids of " << kGridWidth
-            << " x " << kGridHeight << " cells\n";
+        err << programName << ": " << shownPath(options.gridPath) << ": --gif takes grids of "
+            << kGridWidth << " x " << kGridHeight << " cells\n";
         return EXIT_FAILURE;
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
-        err << programName << ": " << options.gridPath << ": the grid has no "
+        err << programName << ": " << shownPath(options.gridPath) << ": the grid has no "
             << (setup.hasStart() ? "goal" : "start") << " to search for\n";
         return EXIT_FAILURE;
     }
     files::SaveFailure failure;
     if (files::sameOutput(options.gifPath.c_str(), options.gridPath.c_str()) ||
         !files::checkOutput(options.gifPath.c_str(), failure)) {
-        err << programName << ": cannot write '" << options.gifPath << "': "
+        err << programName << ": cannot write '" << shownPath(options.gifPath) << "': "
             << (files::sameOutput(options.gifPath.c_str(), options.gridPath.c_str())
                     ? std::string("it is the grid file")
                     : describeSaveFailure(failure))
@@ -108,7 +109,7 @@ int runGifCommand(const char* programName, const ExplorerOptions& options, std::
     demo::shutdownDemo();
     if (!encoded ||
         !files::writeOutput(options.gifPath.c_str(), bytes.data(), bytes.size(), failure)) {
-        err << programName << ": cannot write '" << options.gifPath
+        err << programName << ": cannot write '" << shownPath(options.gifPath)
             << "': " << (encoded ? describeSaveFailure(failure) : reason) << '\n';
         return EXIT_FAILURE;
     }

@@ -5,6 +5,7 @@
 #include "grid_file.h"
 #include "grid_file_io.h"
 #include "quiz.h"
+#include "quoted_text.h"
 
 #include <cstdio>
 #include <ostream>
@@ -78,7 +79,7 @@ int runHeuristicCheck(const char* programName, const ExplorerOptions& options, s
         return 1;
     }
     if (!setup.hasGoal()) {
-        err << programName << ": " << options.gridPath
+        err << programName << ": " << shownPath(options.gridPath)
             << ": the grid has no goal to measure the costs to\n";
         return 1;
     }

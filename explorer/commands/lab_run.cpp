@@ -10,6 +10,7 @@
 #include "output_file.h"
 #include "quoted_text.h"
 #include "scenario_file.h"
+#include "scenario_maps.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,9 +22,6 @@
 namespace explorer {
 
 namespace {
-
-// Scenario files of the published sets hold a few thousand problems; this is far past them.
-constexpr std::size_t kLargestScenarioFile = 64u << 20;
 
 std::vector<std::string> listItems(const std::string& text) {
     std::vector<std::string> items;
@@ -58,11 +56,6 @@ bool parseList(const char* option, const std::string& text, const std::string& c
         }
     }
     return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string cellText(std::int32_t x, std::int32_t y) {
@@ -104,8 +97,8 @@ bool loadGridInput(const ExplorerOptions& options, LabInput& input, std::string&
         return false;
     }
     if (!setup->hasStart() || !setup->hasGoal()) {
-        error = options.gridPath + ": the grid has no " + (setup->hasStart() ? "goal" : "start") +
-                " to search for";
+        error = shownPath(options.gridPath) + ": the grid has no " +
+                (setup->hasStart() ? "goal" : "start") + " to search for";
         return false;
     }
     input.rule = settingsFor(options, choices).diagonals;
@@ -119,32 +112,24 @@ bool loadGridInput(const ExplorerOptions& options, LabInput& input, std::string&
 // Each problem a setup of its own (its map's terrain, its start and goal), the maps read once.
 bool loadScenarioInput(const ExplorerOptions& options, LabInput& input, std::ostream& err,
                        const char* programName, std::string& error) {
-    std::string text;
-    if (!readTextFile(options.scenarioPath, kLargestScenarioFile, "a scenario file", text, error)) {
-        error = options.scenarioPath + ": " + error;
-        return false;
-    }
     std::vector<ScenarioProblem> problems;
-    GridFileError placed;
-    if (!parseScenarioText(text, problems, placed)) {
-        error = placedMessage(options.scenarioPath, placed);
+    if (!loadScenarioFile(options.scenarioPath, problems, error)) {
         return false;
     }
     input.rule = search::DiagonalRule::BothOpen;  // the benchmarks' moves
-    std::map<std::string, GridSetup> maps;
+    // Each map file read once, however its path is spelled.
+    std::map<MapFileKey, GridSetup> maps;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const ScenarioProblem& problem = problems[i];
-        const std::string path = !options.gridPath.empty() ? options.gridPath
-                                 : !problem.mapPath.empty() && problem.mapPath[0] == '/'
-                                     ? problem.mapPath
-                                     : folderOf(options.scenarioPath) + problem.mapPath;
-        if (maps.count(path) == 0 && !loadGridFile(path, maps[path], error)) {
+        const std::string path = scenarioMapPath(options.scenarioPath, options.gridPath, problem);
+        const MapFileKey key = mapFileKeyOf(path);
+        if (maps.count(key) == 0 && !loadGridFile(path, maps[key], error)) {
             return false;
         }
-        const GridSetup& map = maps[path];
+        const GridSetup& map = maps[key];
         const std::string refusal = refusalOf(problem, map);
         if (!refusal.empty()) {
-            err << programName << ": " << options.scenarioPath << ": problem " << i + 1
+            err << programName << ": " << shownPath(options.scenarioPath) << ": problem " << i + 1
                 << " not searched: " << refusal << '\n';
             continue;
         }
@@ -169,8 +154,8 @@ bool writeFile(const std::string& path, const std::string& bytes, std::string& e
     files::SaveFailure failure;
     if (!files::writeOutput(path.c_str(), bytes.data(), bytes.size(), failure)) {
         error = "cannot write " +
-                (path == "-" ? std::string("standard output") : "'" + path + "'") + ": " +
-                describeSaveFailure(failure);
+                (path == "-" ? std::string("standard output") : "'" + shownPath(path) + "'") +
+                ": " + describeSaveFailure(failure);
         return false;
     }
     return true;

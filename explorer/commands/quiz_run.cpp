@@ -201,7 +201,7 @@ int runQuiz(const char* programName, const ExplorerOptions& options, std::ostrea
         return 1;
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
-        err << programName << ": " << options.gridPath << ": the grid has no "
+        err << programName << ": " << shownPath(options.gridPath) << ": the grid has no "
             << (setup.hasStart() ? "goal" : "start") << " to search for\n";
         return 1;
     }

@@ -33,26 +33,31 @@ bool loadMap(const std::string& path, const std::string& shownName, LoadedMap& l
 
 }  // namespace
 
-ScenarioMaps::FileKey ScenarioMaps::keyOf(const std::string& path) {
-    const auto known = keys_.find(path);
-    if (known != keys_.end()) {
-        return known->second;
-    }
+MapFileKey mapFileKeyOf(const std::string& path) {
     const files::FileIdentity identity = files::identityAt(path.c_str());
-    FileKey key;
+    MapFileKey key;
     if (identity.exists) {
         key.device = identity.device;
         key.inode = identity.inode;
     } else {
         key.missingPath = path;
     }
+    return key;
+}
+
+MapFileKey ScenarioMaps::keyOf(const std::string& path) {
+    const auto known = keys_.find(path);
+    if (known != keys_.end()) {
+        return known->second;
+    }
+    const MapFileKey key = mapFileKeyOf(path);
     keys_[path] = key;
     return key;
 }
 
 bool ScenarioMaps::add(const std::string& path, const std::string& shownName,
                        std::string& message) {
-    const FileKey key = keyOf(path);
+    const MapFileKey key = keyOf(path);
     const auto held = maps_.find(key);
     if (held != maps_.end()) {
         ++held->second.uses;

@@ -16,6 +16,19 @@
 
 namespace explorer {
 
+// Which file a map path names: its device and inode; a path that names nothing keeps its
+// spelling. Two spellings of one file ("big.map", "./big.map", a link) give the same key.
+struct MapFileKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string missingPath;
+    bool operator<(const MapFileKey& other) const {
+        return std::tie(device, inode, missingPath) <
+               std::tie(other.device, other.inode, other.missingPath);
+    }
+};
+MapFileKey mapFileKeyOf(const std::string& path);
+
 struct LoadedMap {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -38,38 +51,15 @@ public:
     std::size_t mapsHeld() const { return maps_.size(); }
 
 private:
-    // The file's device and inode; a path that names nothing keeps its spelling.
-    struct FileKey {
-        dev_t device = 0;
-        ino_t inode = 0;
-        std::string missingPath;
-        bool operator<(const FileKey& other) const {
-            return std::tie(device, inode, missingPath) <
-                   std::tie(other.device, other.inode, other.missingPath);
-        }
-    };
     struct HeldMap {
         LoadedMap map;
         std::size_t uses = 0;
     };
-    FileKey keyOf(const std::string& path);
+    MapFileKey keyOf(const std::string& path);
 
-    std::map<std::string, FileKey> keys_;
-    std::map<FileKey, HeldMap> maps_;
+    std::map<std::string, MapFileKey> keys_;
+    std::map<MapFileKey, HeldMap> maps_;
     std::size_t filesRead_ = 0;
-};
-
-// One problem's use of its map, done when it goes (whichever way the problem's turn ends).
-class ScenarioMapUse {
-public:
-    ScenarioMapUse(ScenarioMaps& maps, const std::string& path) : maps_(maps), path_(path) {}
-    ~ScenarioMapUse() { maps_.done(path_); }
-    ScenarioMapUse(const ScenarioMapUse&) = delete;
-    ScenarioMapUse& operator=(const ScenarioMapUse&) = delete;
-
-private:
-    ScenarioMaps& maps_;
-    const std::string& path_;
 };
 
 }  // namespace explorer

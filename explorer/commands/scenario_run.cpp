@@ -4,7 +4,6 @@
 #include "scenario_run.h"
 
 #include "benchmark_map.h"
-#include "grid_file_io.h"
 #include "quoted_text.h"
 #include "scenario_file.h"
 #include "scenario_maps.h"
@@ -26,27 +25,13 @@ namespace explorer {
 
 namespace {
 
-// Scenario files of the published sets hold a few thousand problems; this is far past them.
-constexpr std::size_t kLargestScenarioFile = 64u << 20;
-
 // The searches' own records are not needed here: only what the grid holds afterwards.
 struct DiscardSteps {
     void operator()(const StepRecord& /*record*/) const {}
 };
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& problem) {
-    if (!options.mapPath.empty()) {
-        return options.mapPath;
-    }
-    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
-        return problem.mapPath;
-    }
-    return folderOf(options.scenarioPath) + problem.mapPath;
+    return scenarioMapPath(options.scenarioPath, options.mapPath, problem);
 }
 
 // The map's path as messages show it: the scenario file's folder as the user gave it, the name
@@ -161,17 +146,10 @@ bool lengthsAgree(double expected, double found) {
 
 int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::ostream& err,
                     MillisecondClock clock) {
-    std::string text;
-    std::string reason;
-    if (!readTextFile(options.scenarioPath, kLargestScenarioFile, "a scenario file", text,
-                      reason)) {
-        err << shownPath(options.scenarioPath) << ": " << reason << "\n";
-        return 2;
-    }
     std::vector<ScenarioProblem> problems;
-    GridFileError error;
-    if (!parseScenarioText(text, problems, error)) {
-        err << placedMessage(options.scenarioPath, error) << "\n";
+    std::string message;
+    if (!loadScenarioFile(options.scenarioPath, problems, message)) {
+        err << message << "\n";
         return 2;
     }
     // Every map is read before the first search, so a damaged one stops the run before any
@@ -179,7 +157,6 @@ int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::o
     // searched on threads, so each map is held until the run ends.
     ScenarioMaps maps;
     for (const ScenarioProblem& problem : problems) {
-        std::string message;
         if (!maps.add(mapPathOf(options, problem), shownMapPath(options, problem), message)) {
             err << message << "\n";
             return 2;

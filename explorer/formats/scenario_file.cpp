@@ -1,6 +1,7 @@
 // Reading scenario files field by field, every refusal with its place.
 #include "scenario_file.h"
 
+#include "grid_file_io.h"
 #include "quoted_text.h"
 #include "text_lines.h"
 
@@ -15,6 +16,9 @@ namespace explorer {
 namespace {
 
 constexpr std::size_t kFieldCount = 9;
+
+// Scenario files of the published sets hold a few thousand problems; this is far past them.
+constexpr std::size_t kLargestScenarioFile = 64u << 20;
 
 bool refuse(GridFileError& error, int line, int column, const std::string& message) {
     error.line = line;
@@ -147,6 +151,38 @@ bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& pr
     }
     problems = std::move(result);
     return true;
+}
+
+bool loadScenarioFile(const std::string& path, std::vector<ScenarioProblem>& problems,
+                      std::string& message) {
+    std::string text;
+    std::string reason;
+    if (!readTextFile(path, kLargestScenarioFile, "a scenario file", text, reason)) {
+        message = shownPath(path) + ": " + reason;
+        return false;
+    }
+    GridFileError error;
+    if (!parseScenarioText(text, problems, error)) {
+        message = placedMessage(path, error);
+        return false;
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string scenarioMapPath(const std::string& scenarioPath, const std::string& givenMap,
+                            const ScenarioProblem& problem) {
+    if (!givenMap.empty()) {
+        return givenMap;
+    }
+    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
+        return problem.mapPath;
+    }
+    return folderOf(scenarioPath) + problem.mapPath;
 }
 
 }  // namespace explorer

@@ -30,4 +30,17 @@ struct ScenarioProblem {
 bool parseScenarioText(const std::string& text, std::vector<ScenarioProblem>& problems,
                        GridFileError& error);
 
+// The scenario file at path read whole and parsed; false with the one line that says why,
+// the path quoted as messages quote it.
+bool loadScenarioFile(const std::string& path, std::vector<ScenarioProblem>& problems,
+                      std::string& message);
+
+// The folder of a path, with its last '/', or empty: where a scenario's map names start.
+std::string folderOf(const std::string& path);
+
+// The map a problem is searched on: givenMap when not empty, else the name its line gives,
+// as it stands from the root or relative to the scenario file's folder.
+std::string scenarioMapPath(const std::string& scenarioPath, const std::string& givenMap,
+                            const ScenarioProblem& problem);
+
 }  // namespace explorer

@@ -2,9 +2,13 @@
 // shows them as \xNN, stays on one line and stays short, whatever the words or paths held.
 #include "command_line.h"
 #include "explorer_startup.h"
+#include "gif_run.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
+#include "heuristic_check_run.h"
+#include "lab_run.h"
 #include "lesson_link.h"
+#include "quiz_run.h"
 #include "scenario_run.h"
 
 #include "file_bytes.h"
@@ -43,6 +47,19 @@ std::string scenarioRun(const std::string& scenarioText) {
     std::ostringstream err;
     EXPECT_EQ(explorer::runScenarioFile(options, out, err), 2) << out.str() << err.str();
     EXPECT_EQ(out.str(), "");
+    return err.str();
+}
+
+// The refusal of a headless command on a grid file of that name holding no goal.
+std::string command(
+    const std::string& gridPath,
+    const std::function<int(explorer::ExplorerOptions, std::ostream&, std::ostream&)>& run) {
+    EXPECT_TRUE(test_support::writeFileText(gridPath, "....\nstart 0 0\n"));
+    explorer::ExplorerOptions options;
+    options.gridPath = gridPath;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_NE(run(options, out, err), 0);
     return err.str();
 }
 
@@ -184,6 +201,43 @@ TEST(QuotedMessages, EveryRefusalShowsOutsideTextEscapedOnOneShortLine) {
              return headless(options);
          },
          140},
+        // The headless commands name the grid and scenario files as the run does.
+        {"the heuristic check on a grid without a goal",
+         [] {
+             return command("g" + kHostile + ".txt", [](const explorer::ExplorerOptions& options,
+                                                        std::ostream& out, std::ostream& err) {
+                 return explorer::runHeuristicCheck("search_explorer", options, out, err);
+             });
+         },
+         140},
+        {"a quiz on a grid without a goal",
+         [] {
+             return command("g" + kHostile + ".txt", [](explorer::ExplorerOptions options,
+                                                        std::ostream& out, std::ostream& err) {
+                 options.answers = "0,0";
+                 return explorer::runQuiz("search_explorer", options, out, err);
+             });
+         },
+         140},
+        {"an animation of a grid without a goal",
+         [] {
+             return command("g" + kHostile + ".txt", [](explorer::ExplorerOptions options,
+                                                        std::ostream& /*out*/, std::ostream& err) {
+                 options.gifPath = "a.gif";
+                 return explorer::runGifCommand("search_explorer", options, err);
+             });
+         },
+         140},
+        {"a lab over a scenario file that is not there",
+         [] {
+             explorer::ExplorerOptions options;
+             options.scenarioPath = "no" + kHostile + ".scen";
+             options.labPath = "lab.csv";
+             std::ostringstream err;
+             explorer::runLabCommand("search_explorer", options, err, explorer::steadyMilliseconds);
+             return err.str();
+         },
+         300},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
