@@ -189,12 +189,7 @@ private:
 
     void log(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
              std::int32_t parentY = -1, float cost = 0.0f, float key = 0.0f, bool stale = false) {
-        TraceStep step;
-        step.record = StepRecord{kind, x, y, parentX, parentY};
-        step.record.stale = stale;
-        step.g = cost;
-        step.key = key;
-        trace.steps.push_back(step);
+        trace.steps.push_back(traceStepOf(kind, x, y, parentX, parentY, cost, key, stale));
     }
 
     // The turning points from the goal back, their cost the segments' lengths, and the

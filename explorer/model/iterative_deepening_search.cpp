@@ -78,11 +78,7 @@ private:
             trace.summary.recordsCut = true;
             return;
         }
-        TraceStep step;
-        step.record = StepRecord{kind, x, y, parentX, parentY};
-        step.g = g;
-        step.key = key;
-        trace.steps.push_back(step);
+        trace.steps.push_back(traceStepOf(kind, x, y, parentX, parentY, g, key));
     }
 
     // Counts a cell entered; false once the limit is passed.

@@ -192,14 +192,11 @@ Trace LifelongPlanner::replan(const std::vector<CellChange>& changes) {
 
 void LifelongPlanner::log(StepKind kind, std::size_t cell, std::int32_t parent, double cost,
                           double key) {
-    TraceStep step;
     const auto x = static_cast<std::int32_t>(cell % static_cast<std::size_t>(grid.width));
     const auto y = static_cast<std::int32_t>(cell / static_cast<std::size_t>(grid.width));
-    step.record = StepRecord{kind, x, y, parent < 0 ? -1 : parent % grid.width,
-                             parent < 0 ? -1 : parent / grid.width};
-    step.g = static_cast<float>(cost);
-    step.key = static_cast<float>(key);
-    trace.steps.push_back(step);
+    trace.steps.push_back(traceStepOf(kind, x, y, parent < 0 ? -1 : parent % grid.width,
+                                      parent < 0 ? -1 : parent / grid.width,
+                                      static_cast<float>(cost), static_cast<float>(key)));
 }
 
 // The path from the goal along each cell's lookahead parent, once the goal is consistent.

@@ -365,6 +365,16 @@ SearchSettings oneSided(SearchSettings settings) {
 
 }  // namespace
 
+TraceStep traceStepOf(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX,
+                      std::int32_t parentY, float g, float key, bool stale) {
+    TraceStep step;
+    step.record = StepRecord{kind, x, y, parentX, parentY};
+    step.record.stale = stale;
+    step.g = g;
+    step.key = key;
+    return step;
+}
+
 int directionBetween(std::int32_t parentX, std::int32_t parentY, std::int32_t x, std::int32_t y) {
     for (int d = 0; d < kDirectionCount; ++d) {
         if (parentX + kNeighbourOffsets[d].dx == x && parentY + kNeighbourOffsets[d].dy == y) {

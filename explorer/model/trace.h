@@ -56,6 +56,12 @@ struct TraceStep {
 
 static_assert(sizeof(TraceStep) <= 16, "a trace of a large grid holds tens of millions of steps");
 
+// A step as the searches that write their own records log it: a parent step with the cost it
+// stored and the key it pushed with, a close with whether it was stale.
+TraceStep traceStepOf(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX = -1,
+                      std::int32_t parentY = -1, float g = 0.0f, float key = 0.0f,
+                      bool stale = false);
+
 struct CellPosition {
     std::int32_t x;
     std::int32_t y;

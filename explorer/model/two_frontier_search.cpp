@@ -118,12 +118,8 @@ private:
     void log(const Frontier& side, StepKind kind, std::int32_t x, std::int32_t y,
              std::int32_t parentX = -1, std::int32_t parentY = -1, float g = 0.0f,
              float pushedKey = 0.0f, bool stale = false) {
-        TraceStep step;
-        step.record = StepRecord{kind, x, y, parentX, parentY};
+        TraceStep step = traceStepOf(kind, x, y, parentX, parentY, g, pushedKey, stale);
         step.record.backward = side.backward;
-        step.record.stale = stale;
-        step.g = g;
-        step.key = pushedKey;
         trace.steps.push_back(step);
     }
 
