@@ -182,7 +182,9 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "next (a click on it, which paints nothing, or the arrows and `Enter`); a wrong answer is "
      "explained, and the score is kept as \"7 of 10 right\"",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 11, "q", "Predict",
+      "prediction on or off: tap or click the cell you expect to be closed next", 81, 113,
+      nullptr}},
     {cycleHeatMap,
      {sym(SDLK_m)},
      false,
@@ -206,7 +208,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "after a search of the `lpa` key and some painting: search again from what it knew, and "
      "count the cells taken again against a fresh A*",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 12, "r", "Replan",
+      "the lpa key searches again after painting, from what it knew", 82, 114, nullptr}},
     {toggleSideBySide,
      {sym(SDLK_v)},
      false,
