@@ -35,8 +35,9 @@
     svg.setAttribute('focusable', 'false');
     chart.replaceChildren(document.importNode(svg, true));
     const runs = result.csv.trim().split('\n').length - 1;
-    caption.textContent = `${runs} searches on the grid shown; the table has each one's figures.`;
     figure.hidden = false;
+    caption.textContent = `${runs} searches on the grid shown; the table has each one's figures.` +
+      (chart.scrollWidth > chart.clientWidth ? ' The chart scrolls sideways.' : '');
     offer(csvLink, result.csv, 'text/csv');
     offer(svgLink, result.svg, 'image/svg+xml');
     message.textContent = `The lab ran ${runs} searches.`;

@@ -1,0 +1,30 @@
+// The explorer page's Predict: the picture is brought into view once prediction asks, since
+// its answers are taps and clicks on the grid (on a phone the button is far below it).
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  if (document.body.dataset.program !== 'search_explorer') {
+    return;
+  }
+  // The button comes from the key table (touch.js builds it): found by the key it presses.
+  document.addEventListener('click', (event) => {
+    const button = event.target.closest?.('#touch-controls button[aria-keyshortcuts="q"]');
+    if (!button) {
+      return;
+    }
+    // Once the program's pass has taken the key (a pass or two; given up after a second).
+    let tries = 20;
+    const look = () => {
+      if (Module._web_predicting && Module._web_predicting()) {
+        const box = canvas.getBoundingClientRect();
+        if (box.top < 0 || box.bottom > window.innerHeight) {
+          canvas.scrollIntoView({ block: 'nearest' });
+        }
+      } else if (--tries > 0) {
+        setTimeout(look, 50);
+      }
+    };
+    setTimeout(look, 50);
+  });
+})();
