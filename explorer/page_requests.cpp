@@ -35,8 +35,8 @@ bool parseGenerationFields(const std::string& kind, const std::string& seed,
                            GenerationRequest& request, std::string& error) {
     GenerationRequest read;
     if (!parseGeneratedKind(kind, read.kind)) {
-        error = "Grid: " + quotedWord(kind) + " is none of " +
-                joinedGeneratedKindNames(", ", " or ");
+        error =
+            "Grid: " + quotedWord(kind) + " is none of " + joinedGeneratedKindNames(", ", " or ");
         return false;
     }
     if (!parseSeed(seed, read.seed)) {
@@ -55,8 +55,8 @@ bool parseGenerationFields(const std::string& kind, const std::string& seed,
             return false;
         }
         if (!parseDensity(density, read.density)) {
-            error = "Density: a share from 0 to 1 with up to six decimals, not " +
-                    quotedWord(density);
+            error =
+                "Density: a share from 0 to 1 with up to six decimals, not " + quotedWord(density);
             return false;
         }
         read.densityGiven = true;

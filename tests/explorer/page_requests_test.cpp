@@ -1,12 +1,13 @@
 // The page's requests to the window beyond its keys: a key chosen by name is the key k reaches
 // and --key names, a refused name changes nothing, the grid maker's fields are read as the
 // generating options are, and a made grid is the generator's, shown and searched.
+#include "page_requests.h"
+#include "command_line.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
 #include "generate_options.h"
-#include "command_line.h"
 #include "key_names.h"
-#include "page_requests.h"
+#include "page_choices_html.h"
 
 #include "ascii_setup.h"
 #include "demo_fixture.h"
@@ -135,8 +136,8 @@ TEST_F(PageRequests, TheGridMakersFieldsAreReadAsTheGeneratingOptions) {
         {"spiral", "1", "", "0", "Density shapes random grids and mazes, not spiral"},
     };
     for (const FieldCase& c : cases) {
-        const std::string where = std::string(c.kind) + "/" + c.seed + "/" + c.size + "/" +
-                                  c.density;
+        const std::string where =
+            std::string(c.kind) + "/" + c.seed + "/" + c.size + "/" + c.density;
         explorer::GenerationRequest request;
         request.seed = 99;
         std::string error;
@@ -158,8 +159,8 @@ TEST_F(PageRequests, TheGridMakersFieldsAreReadAsTheGeneratingOptions) {
             argv.insert(argv.end(), {"--density", c.density});
         }
         explorer::ExplorerOptions options;
-        ASSERT_TRUE(explorer::parseCommandLine(static_cast<int>(argv.size()), argv.data(),
-                                               options, error))
+        ASSERT_TRUE(
+            explorer::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, error))
             << where << ": " << error;
         explorer::GridSetup fromOptions;
         explorer::GridFileChoices choices;
@@ -210,6 +211,30 @@ TEST_F(PageRequests, AKeyThatRefusesTheMadeGridSaysWhyAfterWhatWasMade) {
     EXPECT_EQ(explorerState.message.rfind("Made random, seed 5, 32 x 20; ", 0), 0u)
         << explorerState.message;
     EXPECT_FALSE(explorerState.hasTrace);
+}
+
+// The page's lists are written from the same names: one option a key, in k's order, and one a
+// kind of generated grid, with whether it reads a density.
+TEST(PageChoices, TheListsOfThePageAreTheKeyNamesAndTheGeneratorsKinds) {
+    const std::string page = explorer::withPageChoices(
+        "<select>\n@EXPLORER_KEY_OPTIONS@\n</select>\n<select>\n@EXPLORER_GENERATED_KINDS@\n"
+        "</select>\n");
+    std::size_t at = 0;
+    for (const std::string& name : explorer::keyNamesInCycleOrder()) {
+        at = page.find("<option value=\"" + name + "\">" + name + ": ", at);
+        ASSERT_NE(at, std::string::npos) << name << " missing or out of order in\n" << page;
+    }
+    EXPECT_NE(page.find("weighted A* (cost + W x distance)"), std::string::npos);
+    for (const explorer::GeneratedKindRow& row : explorer::kGeneratedKinds) {
+        const std::string option = std::string("<option value=\"") + row.name +
+                                   "\" data-density=\"" + (row.takesDensity ? "yes" : "no") +
+                                   "\">" + row.name;
+        EXPECT_NE(page.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(page.find('@'), std::string::npos) << page;
+    // A page without the markers is left as it is.
+    EXPECT_EQ(explorer::withPageChoices("<p>@EXPLORER_KEYS_HTML@</p>\n"),
+              "<p>@EXPLORER_KEYS_HTML@</p>\n");
 }
 
 }  // namespace

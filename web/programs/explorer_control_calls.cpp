@@ -72,8 +72,8 @@ EMSCRIPTEN_KEEPALIVE int web_runLab() {
     const explorer::GridLab lab =
         explorer::runGridLab(explorer::currentSetup(*state), state->settings.diagonals,
                              fileNameOf(state->gridPath), explorer::steadyMilliseconds);
-    controlText = lab.ran ? R"({"ran":true,"csv":)" + explorer::jsonString(lab.csv) +
-                                R"(,"svg":)" + explorer::jsonString(lab.svg) + "}"
+    controlText = lab.ran ? R"({"ran":true,"csv":)" + explorer::jsonString(lab.csv) + R"(,"svg":)" +
+                                explorer::jsonString(lab.svg) + "}"
                           : R"({"ran":false,"message":)" + explorer::jsonString(lab.message) + "}";
     return lab.ran ? 1 : 0;
 }
