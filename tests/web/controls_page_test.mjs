@@ -168,6 +168,9 @@ const scenarios = {
           await predict.click();
         }
         await liveRegionSays(page, 'Which cell is closed next?', `${way.name}: Predict`);
+        if (await predict.getAttribute('aria-pressed') !== 'true') {
+          throw new Error(`${way.name}: Predict is not shown pressed while it asks`);
+        }
         // The answers are given on the picture, which Predict brings into view.
         await page.waitForFunction(() => {
           const box = document.getElementById('canvas').getBoundingClientRect();
@@ -205,6 +208,9 @@ const scenarios = {
         }
         const answers = way.name === 'mouse' ? 3 : 2;
         await panelSays(page, `Prediction off: 1 of ${answers} right`, `${way.name}: Predict again`);
+        if (await predict.getAttribute('aria-pressed') !== 'false') {
+          throw new Error(`${way.name}: Predict is still shown pressed after it ended`);
+        }
       } finally {
         await browser.close();
       }

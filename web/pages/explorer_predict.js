@@ -1,5 +1,6 @@
-// The explorer page's Predict: the picture is brought into view once prediction asks, since
-// its answers are taps and clicks on the grid (on a phone the button is far below it).
+// The explorer page's Predict: pressed while prediction asks, and the picture brought into view
+// once it starts asking, since its answers are taps and clicks on the grid (on a phone the
+// button is far below it).
 'use strict';
 
 (function () {
@@ -8,8 +9,25 @@
     return;
   }
   // The button comes from the key table (touch.js builds it): found by the key it presses.
+  const BUTTON = '#touch-controls button[aria-keyshortcuts="q"]';
+
+  // After each pass: pressed or not, as q (the key or the button) or a lesson left it.
+  const before = Module.onPass;
+  Module.onPass = function () {
+    if (before) {
+      before();
+    }
+    const button = document.querySelector(BUTTON);
+    if (button !== null && Module._web_predicting) {
+      const pressed = String(Module._web_predicting() !== 0);
+      if (button.getAttribute('aria-pressed') !== pressed) {
+        button.setAttribute('aria-pressed', pressed);
+      }
+    }
+  };
+
   document.addEventListener('click', (event) => {
-    const button = event.target.closest?.('#touch-controls button[aria-keyshortcuts="q"]');
+    const button = event.target.closest?.(BUTTON);
     if (!button) {
       return;
     }
