@@ -4,52 +4,25 @@
 #include "page_requests.h"
 #include "command_line.h"
 #include "explorer_app.h"
-#include "explorer_startup.h"
 #include "generate_options.h"
 #include "key_names.h"
 #include "page_choices_html.h"
+#include "page_requests.h"
 
 #include "ascii_setup.h"
-#include "demo_fixture.h"
 #include "demo_grid.h"
-#include "demo_startup.h"
-#include "stepped_clock.h"
-#include "test_frame_driver.h"
+#include "explorer_window_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-explorer::ExplorerState explorerState;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
-
-class PageRequests : public ::testing::Test {
-protected:
-    void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "grid.txt");
-        explorer::attachWindowState(&explorerState);
-        test_support::SteppedClock::install(5000);
-        input.moveTo(1000, 300);
-    }
-    void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
-        assets_.reset();
-    }
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
-};
+using PageRequests = explorer_test::ExplorerWindowTest;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
 
 // Open ground of weight 1, so that every key (jps and theta among them) takes it.
 const std::vector<std::string> kOpenGrid = {"S....", ".....", "....G"};
@@ -68,7 +41,7 @@ TEST_F(PageRequests, EveryKeyNameIsListedOnceInTheOrderKStepsThroughThem) {
     explorer::installDemoSetup(makeAsciiSetup(kOpenGrid));
     for (std::size_t i = 0; i < names.size(); ++i) {
         ASSERT_TRUE(explorer::chooseKeyByName(explorerState, names[i]));
-        input.key(SDLK_k, 'k');
+        explorer_test::windowInput().key(SDLK_k, 'k');
         EXPECT_EQ(explorer::keyNameOf(explorerState.settings), names[(i + 1) % names.size()])
             << "k after " << names[i];
     }
