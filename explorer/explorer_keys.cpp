@@ -192,7 +192,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "the next heat map over the grid: g, W × h, the key, the true cost to the goal, then none; "
      "a legend reads its scale, and at 48 pixels a cell the numbers are written in the cells",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 13, "m", "Heat map",
+      "the next heat map over the grid (g, W × h, key, true cost), or none", 77, 109, nullptr}},
     {toggleHeuristicCells,
      {sym(SDLK_a)},
      false,
@@ -200,7 +201,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "frame the cells where W × h exceeds the true cost to the goal, with the heuristic "
      "check's counts",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 14, "a", "Overestimates",
+      "the cells where W × h exceeds the true cost to the goal framed, or not", 65, 97, nullptr}},
     {replanAfterPainting,
      {sym(SDLK_r)},
      false,

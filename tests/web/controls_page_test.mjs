@@ -6,6 +6,8 @@
 //             desktop's --quiz marks the same answers;
 //   generate  the grid maker's fields make the desktop's --generate grid, which becomes the
 //             page's grid and its link; refused fields leave the grid as it was;
+//   buttons   Predict, Replan, Heat map and Overestimates, from the key table, do what their
+//             keys do;
 //   replan    Replan after painting replans the lpa key as the desktop's --replan does;
 //   lab       the Lab panel's chart and downloads are the desktop's --lab-chart and --lab files;
 //   layout    every control at 1366 x 768, 390 x 844 and 360 x 640: labelled, reachable by
@@ -214,6 +216,50 @@ const scenarios = {
       } finally {
         await browser.close();
       }
+    }
+  },
+
+  // The key table's buttons of this page: each gives the picture and the panel its key gives
+  // on the picture, pressed once and twice (the heat map cycles, the others turn off).
+  async buttons({ options, siteUrl, context }) {
+    const room = desktop(options, ['--grid', options.grid, '--key', 'lpa', '--link']).trim();
+    const cases = [
+      { label: 'Predict', key: 'q' },
+      { label: 'Replan', key: 'r' },
+      { label: 'Heat map', key: 'm' },
+      { label: 'Overestimates', key: 'a' },
+    ];
+    const shown = async (page) => {
+      await page.waitForTimeout(300);
+      return page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        let sum = 0;
+        for (let i = 0; i < pixels.data.length; ++i) {
+          sum = (sum * 31 + pixels.data[i]) % 1000000007;
+        }
+        return { pixels: sum, panel: document.getElementById('panel-first').innerText };
+      });
+    };
+    for (const { label, key } of cases) {
+      const byButton = await openPage(context, siteUrl, room);
+      const byKey = await openPage(context, siteUrl, room);
+      const start = await shown(byKey);
+      for (const time of [1, 2]) {
+        await pageButton(byButton, label).click();
+        await byKey.focus('#canvas');
+        await byKey.keyboard.press(key);
+        const [a, b] = [await shown(byButton), await shown(byKey)];
+        if (a.pixels !== b.pixels || a.panel !== b.panel) {
+          throw new Error(`${label} pressed ${time}x differs from the key ${key}:\n${a.panel}\n` +
+                          `---\n${b.panel}`);
+        }
+        if (time === 1 && b.pixels === start.pixels && b.panel === start.panel) {
+          throw new Error(`the key ${key} changed nothing to compare ${label} with`);
+        }
+      }
+      await byButton.close();
+      await byKey.close();
     }
   },
 
