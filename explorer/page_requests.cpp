@@ -67,8 +67,12 @@ bool parseGenerationFields(const std::string& kind, const std::string& seed,
 
 void installGenerated(ExplorerState& s, const GenerationRequest& request) {
     const GridSetup setup = generateGrid(request);
+    // The grid file still holds what it held: the made grid is not saved until Save, as a
+    // lesson's grid is not.
+    const GridSetup inFile = s.savedSetup;
     dropTrace(s);
     installSetup(s, setup);
+    s.savedSetup = inFile;
     s.sourceFormat = GridFileFormat::Text;
     const std::string comment = generationComment(request);
     s.fileComments = {comment};

@@ -26,8 +26,8 @@ bool parseGenerationFields(const std::string& kind, const std::string& seed,
                            GenerationRequest& request, std::string& error);
 
 // The generated grid becomes the grid shown, as --generate starts the window with it: the
-// search of the key in use runs on it when it has a start and a goal, and Save writes it with
-// its comment.
+// search of the key in use runs on it when it has a start and a goal, it is not saved (the
+// grid file holds what it held), and Save writes it with its comment.
 void installGenerated(ExplorerState& s, const GenerationRequest& request);
 
 }  // namespace explorer

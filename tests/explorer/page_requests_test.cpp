@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "explorer_app.h"
 #include "generate_options.h"
+#include "grid_file.h"
 #include "key_names.h"
 #include "page_choices_html.h"
 #include "page_requests.h"
@@ -12,6 +13,8 @@
 #include "ascii_setup.h"
 #include "demo_grid.h"
 #include "explorer_window_fixture.h"
+#include "file_bytes.h"
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -167,10 +170,29 @@ TEST_F(PageRequests, AMadeGridIsShownSearchedAndSavedWithItsComment) {
         EXPECT_EQ(explorerState.fileComments,
                   std::vector<std::string>{explorer::generationComment(request)});
         EXPECT_EQ(explorerState.message, c.said);
+        // The grid file holds what it held until Save writes the made grid.
+        EXPECT_TRUE(explorer::gridUnsaved(explorerState)) << c.kind;
         ASSERT_TRUE(explorerState.hasTrace) << c.kind;
         EXPECT_EQ(explorerState.trace.settings.choice, explorer::SearchChoice::Dijkstra);
         EXPECT_TRUE(explorerState.trace.setup == made) << c.kind;
     }
+}
+
+TEST_F(PageRequests, SaveWritesTheMadeGridWithItsCommentAsTheCommandLinesSave) {
+    test_support::ScratchDir scratch;
+    explorer::GenerationRequest request;
+    std::string error;
+    ASSERT_TRUE(explorer::parseGenerationFields("maze", "7", "", "", request, error));
+    explorer::installGenerated(explorerState, request);
+    ASSERT_TRUE(explorer::saveGrid(explorerState)) << explorerState.message;
+    EXPECT_FALSE(explorer::gridUnsaved(explorerState));
+    std::string saved;
+    ASSERT_TRUE(test_support::readFileText("grid.txt", saved));
+    // The same grid and comment as --generate maze --seed 7 --save writes; the settings in
+    // use (the defaults here) add no line.
+    explorer::GridFileChoices choices;
+    choices.comments = {explorer::generationComment(request)};
+    EXPECT_EQ(saved, explorer::formatGridText(explorer::generateGrid(request), choices));
 }
 
 TEST_F(PageRequests, AKeyThatRefusesTheMadeGridSaysWhyAfterWhatWasMade) {

@@ -328,6 +328,44 @@ const scenarios = {
         throw new Error(`refused fields (${fields.says}) changed the grid`);
       }
     }
+    // Painting over a made grid, then making another: asked first, and the painting kept
+    // unless the learner agrees. Made grids alone ask nothing (the loop above).
+    const painted = async () => {
+      await page.focus('#canvas');
+      // Weight 5 along a row, of which some cells are ground.
+      await page.keyboard.press('4');
+      for (let x = 0; x < 32; x += 3) {
+        await page.mouse.click(...await cellPoint(page, [x, 1]));
+      }
+      const gridOf = (link) => /grid=[^&]*/.exec(link)?.[0];
+      await page.waitForFunction((before) => {
+        window.Module._web_copyLesson();
+        const now = window.Module.UTF8ToString(window.Module._web_lessonText());
+        return /grid=[^&]*/.exec(now)?.[0] !== before;
+      }, gridOf(kept), { timeout: SAYS });
+      return lessonOf(page);
+    };
+    const withPainting = await painted();
+    for (const answer of ['dismiss', 'accept']) {
+      await page.selectOption('#generate-kind', 'maze');
+      await page.fill('#generate-seed', '7');
+      await page.fill('#generate-size', '32x20');
+      await page.fill('#generate-density', '');
+      let asked = '';
+      page.once('dialog', (dialog) => { asked = dialog.message(); dialog[answer](); });
+      await page.click('#generate-grid');
+      await page.waitForFunction(() =>
+        document.getElementById('grid-maker-message').textContent !== '', null, { timeout: SAYS });
+      if (!asked.includes('changes that are not saved')) {
+        throw new Error(`making a grid over painting asked "${asked}"`);
+      }
+      const now = await lessonOf(page);
+      if ((answer === 'dismiss') !== (now === withPainting)) {
+        throw new Error(`the painting was ${now === withPainting ? 'kept' : 'dropped'} when ` +
+                        `the learner chose to ${answer}`);
+      }
+      await page.evaluate(() => { document.getElementById('grid-maker-message').textContent = ''; });
+    }
     // Kinds that take no density have the field off.
     await page.selectOption('#generate-kind', 'spiral');
     if (await page.isEnabled('#generate-density')) {

@@ -26,6 +26,12 @@
       message.textContent = 'The program has not started yet.';
       return;
     }
+    // Painting that is not saved is dropped only when the learner says so, as a new link asks.
+    if (Module._web_gridChangesUnsaved() !== 0 &&
+        !window.confirm('The grid has changes that are not saved. Make a new grid over them?')) {
+      message.textContent = 'Nothing was made: the grid keeps its changes.';
+      return;
+    }
     const fields = [kind.value, document.getElementById('generate-seed').value.trim(),
                     document.getElementById('generate-size').value.trim().toLowerCase(),
                     density.disabled ? '' : density.value.trim()];

@@ -16,6 +16,10 @@ namespace {
 // What the last call has to say, for web_controlText.
 std::string controlText;
 
+// The last grid made here, so that making another over it asks nothing until it is painted.
+explorer::GridSetup lastMade;
+bool madeOne = false;
+
 std::string fileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -57,8 +61,20 @@ EMSCRIPTEN_KEEPALIVE int web_generateGrid(const char* kind, const char* seed, co
         return 0;
     }
     explorer::installGenerated(*state, request);
+    lastMade = explorer::currentSetup(*state);
+    madeOne = true;
     controlText = state->message;
     return 1;
+}
+
+// 1 when making a grid would drop painting that is not saved: the grid differs from its file
+// and is not the grid last made here as it was made.
+EMSCRIPTEN_KEEPALIVE int web_gridChangesUnsaved() {
+    const explorer::ExplorerState* state = explorer::attachedWindowState();
+    if (state == nullptr || !explorer::gridUnsaved(*state)) {
+        return 0;
+    }
+    return madeOne && explorer::currentSetup(*state) == lastMade ? 0 : 1;
 }
 
 // The lab on the grid shown under the rule in use: {"ran":true,"csv":...,"svg":...} or
