@@ -3,9 +3,11 @@
 //   explorer_key_docs man-page PAGE.in OUT.1     the manual page, its @EXPLORER_KEYS@ line
 //                                                replaced by the CONTROLS entries
 //   explorer_key_docs web-page PAGE.in OUT.html  the web page, its @EXPLORER_KEYS_HTML@ line
-//                                                replaced by the table of controls
+//                                                replaced by the table of controls, and its
+//                                                lists of keys and of generated grids
 //   explorer_key_docs markdown|roff OUT          the docs' table, the roff entries alone
 #include "explorer_key_docs.h"
+#include "page_choices_html.h"
 
 #include <cstdio>
 #include <fstream>
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         page.replace(at, marker.size(), man ? explorer::keysRoff() : explorer::keysHtml());
+        if (!man) {
+            page = explorer::withPageChoices(page);
+        }
         return writeText(argv[3], page) ? 0 : 1;
     }
     if (argc == 3 && (what == "script" || what == "markdown" || what == "roff")) {

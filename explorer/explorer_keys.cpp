@@ -182,7 +182,9 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "next (a click on it, which paints nothing, or the arrows and `Enter`); a wrong answer is "
      "explained, and the score is kept as \"7 of 10 right\"",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 11, "q", "Predict",
+      "prediction on or off: tap or click the cell you expect to be closed next", 81, 113,
+      nullptr}},
     {cycleHeatMap,
      {sym(SDLK_m)},
      false,
@@ -190,7 +192,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "the next heat map over the grid: g, W × h, the key, the true cost to the goal, then none; "
      "a legend reads its scale, and at 48 pixels a cell the numbers are written in the cells",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 13, "m", "Heat map",
+      "the next heat map over the grid (g, W × h, key, true cost), or none", 77, 109, nullptr}},
     {toggleHeuristicCells,
      {sym(SDLK_a)},
      false,
@@ -198,7 +201,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "frame the cells where W × h exceeds the true cost to the goal, with the heuristic "
      "check's counts",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 14, "a", "Overestimates",
+      "the cells where W × h exceeds the true cost to the goal framed, or not", 65, 97, nullptr}},
     {replanAfterPainting,
      {sym(SDLK_r)},
      false,
@@ -206,7 +210,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "after a search of the `lpa` key and some painting: search again from what it knew, and "
      "count the cells taken again against a fresh A*",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 12, "r", "Replan",
+      "the lpa key searches again after painting, from what it knew", 82, 114, nullptr}},
     {toggleSideBySide,
      {sym(SDLK_v)},
      false,

@@ -3,6 +3,7 @@
 // over a grid file and a scenario file.
 #include "command_line.h"
 #include "grid_file.h"
+#include "grid_lab.h"
 #include "lab_chart_svg.h"
 #include "lab_csv.h"
 #include "lab_run.h"
@@ -281,6 +282,49 @@ TEST(Lab, ListsAndAnswersAreNeverTakenForFiles) {
     EXPECT_EQ(options.keysList, "astar");
     EXPECT_EQ(options.weightsList, "2");
     EXPECT_EQ(options.heuristicsList, "octile");
+}
+
+// The page's Lab panel runs the command's sweep on the grid it shows: for a grid read from a
+// file, the same rows and the same chart as --lab and --lab-chart write for that file, under
+// the rule the file chooses.
+TEST(Lab, TheSweepOfAGridShownIsTheCommandsOfItsFile) {
+    test_support::ScratchDir scratch;
+    explorer::GridSetup setup = makeAsciiSetup({"S..3.", ".##9.", "...#G"});
+    explorer::GridFileChoices choices;
+    choices.settings.diagonals = search::DiagonalRule::BothOpen;
+    ASSERT_TRUE(test_support::writeFileText("g.txt", explorer::formatGridText(setup, choices)));
+    const CommandRun command =
+        runCommand({"--lab", "g.csv", "--lab-chart", "g.svg", "--grid", "g.txt"});
+    ASSERT_EQ(command.status, 0) << command.err;
+    std::string csv;
+    std::string svg;
+    ASSERT_TRUE(test_support::readFileText("g.csv", csv));
+    ASSERT_TRUE(test_support::readFileText("g.svg", svg));
+
+    const explorer::GridLab lab =
+        explorer::runGridLab(setup, search::DiagonalRule::BothOpen, "g.txt", noTime);
+    ASSERT_TRUE(lab.ran) << lab.message;
+    EXPECT_EQ(lab.csv, csv);
+    EXPECT_EQ(lab.svg, svg);
+    EXPECT_NE(lab.csv.find("\nastar,both-open,"), std::string::npos);
+}
+
+TEST(Lab, TheSweepOfAGridShownSaysWhichMarkerIsMissing) {
+    const struct {
+        std::vector<std::string> rows;
+        const char* says;
+    } cases[] = {
+        {{"...", "..G"}, "The grid has no start to search for: place both first"},
+        {{"S..", "..."}, "The grid has no goal to search for: place both first"},
+        {{"...", "..."}, "The grid has no start to search for: place both first"},
+    };
+    for (const auto& c : cases) {
+        const explorer::GridLab lab = explorer::runGridLab(
+            makeAsciiSetup(c.rows), search::DiagonalRule::Always, "g.txt", noTime);
+        EXPECT_FALSE(lab.ran) << c.rows[0];
+        EXPECT_EQ(lab.message, c.says) << c.rows[0];
+        EXPECT_TRUE(lab.csv.empty() && lab.svg.empty()) << c.rows[0];
+    }
 }
 
 }  // namespace

@@ -259,6 +259,10 @@
     if (program !== 'search_explorer' || armed !== null || event.target !== canvas) {
       return;
     }
+    // While prediction asks, a tap answers: the program takes it as a click.
+    if (Module._web_predicting && Module._web_predicting()) {
+      return;
+    }
     const point = event.changedTouches[0];
     if (!insideGrid(point.pageX, point.pageY)) {
       return;

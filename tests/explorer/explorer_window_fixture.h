@@ -1,0 +1,57 @@
+// The explorer's window started headless for a test: its assets in a scratch folder, its state
+// attached as the application attaches it, the clock stepped and the pointer off the grid; all
+// of it undone after the test.
+#pragma once
+
+#include "explorer_app.h"
+#include "explorer_startup.h"
+
+#include "demo_fixture.h"
+#include "demo_startup.h"
+#include "stepped_clock.h"
+#include "test_frame_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace explorer_test {
+
+// The window's state, owned here as the application owns it.
+inline explorer::ExplorerState& windowState() {
+    static explorer::ExplorerState state;
+    return state;
+}
+
+// Input to the window, each event followed by a pass of its loop.
+inline const test_support::FrameDriver& windowInput() {
+    static const test_support::FrameDriver input =
+        test_support::testFrameDriver([] { return explorer::explorerPass(windowState()); });
+    return input;
+}
+
+class ExplorerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo_test::resetProgramState();
+        assets_ = std::make_unique<demo_test::AssetDirectory>();
+        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        explorer::resetExplorerState(windowState(), "grid.txt");
+        explorer::attachWindowState(&windowState());
+        test_support::SteppedClock::install(5000);
+        // Off the grid, so no cell is framed as the one pointed at.
+        windowInput().moveTo(1000, 300);
+    }
+    void TearDown() override {
+        demo::shutdownDemo();
+        explorer::resetExplorerState(windowState(), "");
+        explorer::attachWindowState(nullptr);
+        demo_test::resetProgramState();
+        assets_.reset();
+    }
+
+private:
+    std::unique_ptr<demo_test::AssetDirectory> assets_;
+};
+
+}  // namespace explorer_test
