@@ -337,6 +337,9 @@ const scenarios = {
       for (let x = 0; x < 32; x += 3) {
         await page.mouse.click(...await cellPoint(page, [x, 1]));
       }
+      // Every click handled: a pass of the program's loop after the page took the last one.
+      await page.waitForFunction(() =>
+        (window.Module.passes ?? 0) > window.pathdemoInputs.passAtLast, null, { timeout: SAYS });
       const gridOf = (link) => /grid=[^&]*/.exec(link)?.[0];
       await page.waitForFunction((before) => {
         window.Module._web_copyLesson();
