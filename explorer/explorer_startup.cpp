@@ -190,8 +190,11 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
 int printLink(const char* programName, const ExplorerOptions& options, const Lesson& lesson) {
     std::string fragment;
     std::string error;
-    if (!encodeLesson(lesson, fragment, error)) {
-        return failWith(programName, gridNameOf(options) + ": " + error);
+    const LessonWriting written = writeLesson(lesson, fragment, error);
+    if (written != LessonWriting::Written) {
+        failWith(programName, gridNameOf(options) + ": " + error);
+        // Too long is the grid's, as a refused grid is, not the run's.
+        return written == LessonWriting::TooLong ? 2 : EXIT_FAILURE;
     }
     std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
@@ -316,9 +319,9 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
     }
-    // The page's link and the side-by-side picture hold a grid of the demos' size.
-    if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
-        return failWith(programName, gridNameOf(options) + ": --link and --compare take grids of " +
+    // The side-by-side picture holds a grid of the demos' size.
+    if (!setup.isDemoSize() && !options.compareList.empty()) {
+        return failWith(programName, gridNameOf(options) + ": --compare takes grids of " +
                                          std::to_string(kGridWidth) + " x " +
                                          std::to_string(kGridHeight) + " cells");
     }

@@ -452,14 +452,16 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
               explorer::traceJson(explorer::buildTrace(read, explorer::SearchSettings{})));
 
     // A generated grid is named by its kind where a file's name would stand.
+    // A grid whose lesson is too long for a link: status 2, and the limit said.
     ExplorerOptions large;
     large.generate = true;
-    large.generation.width = 64;
+    large.generation.width = 256;
+    large.generation.height = 256;
     large.link = true;
-    EXPECT_EQ(run(large, errors), EXIT_FAILURE);
+    EXPECT_EQ(run(large, errors), 2);
     EXPECT_EQ(errors,
-              "search_explorer: the generated maze: --link and --compare take grids of 32 x 20 "
-              "cells\n");
+              "search_explorer: the generated maze: the lesson of this 256 x 256 grid is longer "
+              "than the 8,000 characters a link holds\n");
 
     ExplorerOptions nowhere = o;
     nowhere.exportPath.clear();

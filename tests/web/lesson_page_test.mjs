@@ -169,8 +169,15 @@ const scenarios = {
       ['lesson=1&grid=a640&start=40,2', "the start '40,2' is off the 32 x 20 grid"],
       ['lesson=7&grid=a640', 'it holds a lesson of version 7, made by a newer page'],
       [`lesson=1&grid=${'a'.repeat(100000)}`,
-       'it is 100014 characters long, more than a lesson\'s 4096'],
+       'it is 100014 characters long, more than a lesson\'s 8,000'],
+      ['lesson=1&size=0x6&grid=a48', "the size '0x6' is not columns x rows"],
+      ['lesson=1&size=8x6&grid=a48&goal=8,5', "the goal '8,5' is off the 8 x 6 grid"],
     ];
+    // The demos' grid has one size; the explorer opens any.
+    if (options.program !== 'search_explorer') {
+      cases.push(['lesson=1&size=8x6&grid=a48',
+                  "its grid is 8 x 6 cells, and this program's is 32 x 20"]);
+    }
     for (const [fragment, reason] of cases) {
       const page = await context.newPage();
       await page.goto(`${siteUrl}${options.program}.html#${fragment}`);
