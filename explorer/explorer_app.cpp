@@ -435,12 +435,7 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
 
 void startComparing(ExplorerState& s) {
     s.redraw = true;
-    // The searches side by side are drawn at the demos' size, each in a quarter of the window.
-    if (s.largeGrid) {
-        s.message = "Side by side takes grids of 32 x 20 cells";
-        return;
-    }
-    const GridSetup setup = captureDemoSetup();
+    const GridSetup setup = currentSetup(s);
     if (!markersPlaced(s, setup)) {
         return;
     }

@@ -254,7 +254,9 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    installDemoSetup(setup);
+    if (setup.isDemoSize()) {
+        installDemoSetup(setup);
+    }
     drawSideBySide(traces, sideBySide.by, step, drawStepPicture);
     std::vector<unsigned char> png;
     std::string reason;
@@ -318,12 +320,6 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         (usesReplanning(settings) && !replanningFits(settings, refusal))) {
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
-    }
-    // The side-by-side picture holds a grid of the demos' size.
-    if (!setup.isDemoSize() && !options.compareList.empty()) {
-        return failWith(programName, gridNameOf(options) + ": --compare takes grids of " +
-                                         std::to_string(kGridWidth) + " x " +
-                                         std::to_string(kGridHeight) + " cells");
     }
     // A link may carry a grid without a search, as the window shows one.
     const bool searchable = setup.hasStart() && setup.hasGoal();
