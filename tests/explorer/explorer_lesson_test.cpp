@@ -8,6 +8,7 @@
 
 #include "app_state.h"
 #include "ascii_setup.h"
+#include "corridor_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
@@ -407,15 +408,9 @@ TEST_F(ExplorerLesson, AGridWithoutMarkersLinksWithoutASearch) {
 // grid at that step, whose own link is the same; a lesson of the demos' size then puts the
 // window back on the demos' grid.
 TEST_F(ExplorerLesson, ALessonOnAGridOfAnySizeOpensAsTheDesktopLinkedIt) {
-    explorer::GridSetup wide(45, 9);
-    for (std::int32_t y = 1; y < 9; ++y) {
-        wide.at(20, y) = explorer::CellTerrain{0, 10.0f};
-    }
+    // The wall down column 20.
+    explorer::GridSetup wide = test_support::corridorSetup(45, 9);
     wide.at(30, 4) = explorer::CellTerrain{1, 6.0f};
-    wide.startX = 44;
-    wide.startY = 8;
-    wide.goalX = 0;
-    wide.goalY = 8;
     ASSERT_TRUE(test_support::writeFileText("room.txt", explorer::formatGridText(wide)));
     explorer::ExplorerOptions options;
     options.gridPath = "room.txt";

@@ -8,6 +8,7 @@
 #include "trace_json.h"
 
 #include "ascii_setup.h"
+#include "corridor_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
@@ -226,14 +227,8 @@ TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) 
 // cells fit it (45 x 9 at 8 pixels a cell), the rest of the pane blank, and the picture is the
 // window's.
 TEST_F(Headless, SearchesSideBySideOnAGridOfAnySizeFitEachPaneWithSquareCells) {
-    explorer::GridSetup wide(45, 9);
-    for (std::int32_t y = 1; y < 9; ++y) {
-        wide.at(20, y) = explorer::CellTerrain{0, 10.0f};
-    }
-    wide.startX = 44;
-    wide.startY = 8;
-    wide.goalX = 0;
-    wide.goalY = 8;
+    // The wall down column 20.
+    explorer::GridSetup wide = test_support::corridorSetup(45, 9);
     ASSERT_TRUE(test_support::writeFileText("wide.txt", explorer::formatGridText(wide)));
     ExplorerOptions o = options(SearchChoice::AStar);
     o.gridPath = "wide.txt";
