@@ -352,6 +352,7 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
     }
     s.view = GridView(setup.width, setup.height, kGridAreaWidth, kGridAreaHeight);
     s.panning = false;
+    s.stroke = PaintStroke{};  // a stroke held over the grid before ends with it
     s.savedSetup = setup;
     s.redraw = true;
 }

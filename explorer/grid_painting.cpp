@@ -24,8 +24,15 @@ bool pointerCell(const ExplorerState& s, const PointerPosition& pointer, std::in
            pointer.y < kGridAreaHeight && s.view.cellAt(pointer.x, pointer.y, x, y);
 }
 
+// Held to the grid shown: another grid may have been opened while the stroke went on, so its
+// last cell can lie outside this one.
 void paintCell(ExplorerState& s, std::int32_t x, std::int32_t y) {
     const std::uint8_t walkable = s.stroke.walls ? 0 : 1;
+    const bool inside = s.largeGrid ? s.largeSetup.contains(x, y)
+                                    : x >= 0 && y >= 0 && x < kGridWidth && y < kGridHeight;
+    if (!inside) {
+        return;
+    }
     if (s.largeGrid) {
         s.largeSetup.at(x, y) = CellTerrain{walkable, appState.brush};
         return;
@@ -104,7 +111,8 @@ bool takePaintEvent(ExplorerState& s, const SDL_Event& event) {
     }
     const PointerPosition pointer = readPointer();
     // A release ends the stroke wherever it is; its last line reaches the grid's cell under it.
-    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+    // The wheel and the right button never come here: they zoom and pan.
+    if (event.type == SDL_MOUSEBUTTONUP) {
         onMove(s, pointer);
         s.stroke = PaintStroke{};
     }
@@ -121,7 +129,7 @@ bool takePaintEvent(ExplorerState& s, const SDL_Event& event) {
             demoScreen->mouseUp(pointer.x, pointer.y);
         }
         appState.mouseHeld = event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
             onPress(s, pointer);
         }
         return true;

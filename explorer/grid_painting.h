@@ -27,8 +27,8 @@ struct PaintStroke {
 // What the window says when a press would paint cells drawn smaller than that.
 std::string tooSmallToPaintMessage();
 
-// A mouse event over the grid's area: a left press begins a stroke and paints the cell under
-// the pointer, motion while it is held and the release paint the line to the cell under the
+// A mouse event over the grid's area: a press (of any button the view does not take, as in
+// the demos) begins a stroke and paints the cell under the pointer, motion while it is held and the release paint the line to the cell under the
 // pointer. True when the event was over the area (the demos' own painting, which knows only
 // their 24-pixel picture, is then not asked), false for every other event.
 bool takePaintEvent(ExplorerState& s, const SDL_Event& event);

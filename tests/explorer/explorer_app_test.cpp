@@ -633,6 +633,24 @@ TEST_F(ExplorerApp, AFastStrokePaintsEveryCellOnItsLineAtEveryZoomFromEightPixel
     }
 }
 
+// A grid opened while a stroke is held ends the stroke: nothing of the new grid is painted by
+// it, least of all from a cell of the old grid that lies outside the new one.
+TEST_F(ExplorerApp, AStrokeHeldWhileAnotherGridOpensEndsWithTheOldGrid) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    input.moveTo(1, 1);
+    input.press(SDL_BUTTON_WHEELUP);
+    ASSERT_EQ(explorerState.view.zoom().pixels, 8);
+    input.type('5');
+    input.moveTo(90 * 8 + 4, 55 * 8 + 4);
+    input.press();
+    ASSERT_EQ(explorerState.largeSetup.at(90, 55).weight, 6.0f);
+    explorer::installSetup(explorerState, explorer::GridSetup{});
+    input.moveTo(3 * 24 + 12, 2 * 24 + 12);
+    input.moveTo(20 * 24 + 12, 12 * 24 + 12);
+    input.release();
+    EXPECT_TRUE(explorer::captureDemoSetup() == explorer::GridSetup{});
+}
+
 // Where a cell is drawn under 8 pixels a press paints nothing and says why.
 TEST_F(ExplorerApp, CellsUnderEightPixelsAreNotPaintedAndTheWindowSaysSo) {
     ASSERT_NO_FATAL_FAILURE(openLargeGrid());
