@@ -609,6 +609,7 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
+    input.paintable = cellsPaintable(s.view);
     return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 

@@ -58,17 +58,13 @@ void paintLineTo(ExplorerState& s, std::int32_t x, std::int32_t y) {
     stroke.lastY = y;
 }
 
-bool cellsPaintable(const ExplorerState& s) {
-    return s.view.zoom().cells == 1 && s.view.zoom().pixels >= kSmallestPaintedCell;
-}
-
 void onPress(ExplorerState& s, const PointerPosition& pointer) {
     std::int32_t x = -1;
     std::int32_t y = -1;
     if (!pointerCell(s, pointer, x, y)) {
         return;
     }
-    if (!cellsPaintable(s)) {
+    if (!cellsPaintable(s.view)) {
         s.message = tooSmallToPaintMessage();
         return;
     }
@@ -86,7 +82,7 @@ void onMove(ExplorerState& s, const PointerPosition& pointer) {
     }
     std::int32_t x = -1;
     std::int32_t y = -1;
-    if (!pointerCell(s, pointer, x, y) || !cellsPaintable(s)) {
+    if (!pointerCell(s, pointer, x, y) || !cellsPaintable(s.view)) {
         // Off the grid the line breaks: it starts again where the pointer comes back.
         s.stroke.lastX = -1;
         s.stroke.lastY = -1;
@@ -98,6 +94,10 @@ void onMove(ExplorerState& s, const PointerPosition& pointer) {
 }
 
 }  // namespace
+
+bool cellsPaintable(const GridView& view) {
+    return view.zoom().cells == 1 && view.zoom().pixels >= kSmallestPaintedCell;
+}
 
 std::string tooSmallToPaintMessage() {
     return "Cells drawn under " + std::to_string(kSmallestPaintedCell) +

@@ -12,6 +12,7 @@ struct SDL_keysym;
 namespace explorer {
 
 struct ExplorerState;
+class GridView;
 
 constexpr int kSmallestPaintedCell = 8;
 
@@ -23,6 +24,9 @@ struct PaintStroke {
     std::int32_t lastX = -1;
     std::int32_t lastY = -1;
 };
+
+// Whether the view draws its cells large enough to paint.
+bool cellsPaintable(const GridView& view);
 
 // What the window says when a press would paint cells drawn smaller than that.
 std::string tooSmallToPaintMessage();
