@@ -238,8 +238,9 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (options.link) {
         Lesson lesson = windowLesson(setup, settings, step);
         lesson.sideBySide = sideBySide;
-        if (printLink(programName, options, lesson) != EXIT_SUCCESS) {
-            return EXIT_FAILURE;
+        const int printed = printLink(programName, options, lesson);
+        if (printed != EXIT_SUCCESS) {
+            return printed;
         }
     }
     if (options.pngPath.empty()) {

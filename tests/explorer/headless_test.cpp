@@ -519,6 +519,10 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
     EXPECT_EQ(errors,
               "search_explorer: the generated maze: the lesson of this 256 x 256 grid is longer "
               "than the 8,000 characters a link holds\n");
+    large.compareList = "astar,dijkstra";
+    EXPECT_EQ(run(large, errors), 2) << "side by side too";
+    EXPECT_NE(errors.find("longer than the 8,000 characters a link holds"), std::string::npos)
+        << errors;
 
     ExplorerOptions nowhere = o;
     nowhere.exportPath.clear();
