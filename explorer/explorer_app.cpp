@@ -16,6 +16,7 @@
 #include "frontier_picture.h"
 #include "grid_coordinates.h"
 #include "grid_file_io.h"
+#include "grid_painting.h"
 #include "grid_picture.h"
 #include "grid_renderer.h"
 #include "jump_point_search.h"
@@ -143,26 +144,11 @@ bool panFromKey(ExplorerState& s, const SDL_keysym& key) {
     return true;
 }
 
-// s and g on a large grid place the markers at the cell under the pointer, on ground only.
-void placeMarkerOnLargeGrid(ExplorerState& s, const SDL_keysym& key) {
-    if (!s.largeGrid || (key.sym != SDLK_s && key.sym != SDLK_g) || s.hoverX < 0) {
-        return;
-    }
-    if (s.largeSetup.at(s.hoverX, s.hoverY).walkable != 1) {
-        return;
-    }
-    std::int32_t& x = key.sym == SDLK_s ? s.largeSetup.startX : s.largeSetup.goalX;
-    std::int32_t& y = key.sym == SDLK_s ? s.largeSetup.startY : s.largeSetup.goalY;
-    x = s.hoverX;
-    y = s.hoverY;
-}
-
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
 void onKey(ExplorerState& s, const SDL_keysym& key) {
     if (panFromKey(s, key)) {
         return;
     }
-    placeMarkerOnLargeGrid(s, key);
     if (const KeyAction action = keyAction(key)) {
         action(s);
     }
@@ -198,20 +184,16 @@ bool handleViewEvent(ExplorerState& s, const SDL_Event& event) {
     return false;
 }
 
-// Painting belongs to the demos' own picture; through another view the grid is not painted,
-// and mouse events over it go nowhere.
-bool paintsDemoGrid(const ExplorerState& s, const SDL_Event& event) {
-    const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                       event.type == SDL_MOUSEMOTION;
-    return !mouse || (s.view.isDemoView() && !s.largeGrid) || !overGridArea();
-}
-
 void handleExplorerEvent(ExplorerState& s, const SDL_Event& event) {
     if (handleViewEvent(s, event) || takeQuizEvent(s, event)) {
         return;
     }
-    // Painting, brush digits, s, g, Escape and the buttons, exactly as in the demos.
-    if (paintsDemoGrid(s, event)) {
+    // Painting, s and g through the view; the brush digits, Escape and the buttons exactly as
+    // in the demos.
+    const bool throughView =
+        takePaintEvent(s, event) ||
+        (event.type == SDL_KEYDOWN && placeMarkerThroughView(s, event.key.keysym));
+    if (!throughView) {
         demo::handleEvent(event);
     }
     if (event.type == SDL_KEYDOWN) {
@@ -370,6 +352,7 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
     }
     s.view = GridView(setup.width, setup.height, kGridAreaWidth, kGridAreaHeight);
     s.panning = false;
+    s.stroke = PaintStroke{};  // a stroke held over the grid before ends with it
     s.savedSetup = setup;
     s.redraw = true;
 }
@@ -453,12 +436,7 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
 
 void startComparing(ExplorerState& s) {
     s.redraw = true;
-    // The searches side by side are drawn at the demos' size, each in a quarter of the window.
-    if (s.largeGrid) {
-        s.message = "Side by side takes grids of 32 x 20 cells";
-        return;
-    }
-    const GridSetup setup = captureDemoSetup();
+    const GridSetup setup = currentSetup(s);
     if (!markersPlaced(s, setup)) {
         return;
     }
@@ -631,6 +609,7 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
+    input.paintable = cellsPaintable(s.view);
     return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 

@@ -4,6 +4,7 @@
 #include "demo_grid.h"
 #include "explorer_layout.h"
 #include "grid_file.h"
+#include "grid_painting.h"
 #include "grid_view.h"
 #include "lifelong_planning_search.h"
 #include "main_loop.h"
@@ -49,14 +50,14 @@ struct ExplorerState {
     std::int32_t hoverX = -1;
     std::int32_t hoverY = -1;
     bool redraw = true;
-    // A grid of another size than the demos' is held here, and the demos' grid goes unused;
-    // it is viewed, searched and stepped through, not painted.
+    // A grid of another size than the demos' is held here, and the demos' grid goes unused.
     bool largeGrid = false;
     GridSetup largeSetup;
     // Only a grid read from our own text is saved back over its file.
     GridFileFormat sourceFormat = GridFileFormat::Text;
     GridView view{kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight};
     bool panning = false;  // the right button is held over the grid
+    PaintStroke stroke;
     // The marks of the step shown through the view, worked out once a step.
     StepState shownState;
     TraceKeyframes shownKeyframes;  // of the trace, built with the first state shown

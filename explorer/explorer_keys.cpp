@@ -29,8 +29,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      false,
      "mouse, `0` … `9`, `s`, `g`",
      "paint and edit the grid as in the demos: the brush's weight, the start and the goal under "
-     "the pointer (a grid of another size is not painted: there `s` and `g` place the start and "
-     "the goal on ground)",
+     "the pointer, on a grid of any size and at every zoom where a cell is 8 pixels or more (a "
+     "brush of one cell; a stroke paints every cell on its line, however fast it goes)",
      {6, 0, HelpView::DemoPicture, "Mouse paints"},
      kNoControl},
     {nullptr, {}, false, nullptr, nullptr, {6, 1, HelpView::DemoPicture, "0-9 brush"}, kNoControl},

@@ -27,6 +27,20 @@ std::string offeredPaces() {
     return text;
 }
 
+// The lesson's grid shown in place of the one there, the view kept where the size is the same;
+// what the file holds stays as it was, so the grid reads as not saved.
+void installLessonGrid(ExplorerState& s, const GridSetup& setup) {
+    const GridSetup saved = s.savedSetup;
+    const GridView view = s.view;
+    const bool sameSize =
+        setup.width == view.columns() && setup.height == view.rows();
+    installSetup(s, setup);
+    s.savedSetup = saved;
+    if (sameSize) {
+        s.view = view;
+    }
+}
+
 }  // namespace
 
 Lesson explorerLesson(const GridSetup& setup, float brush, const SearchSettings& settings,
@@ -43,7 +57,7 @@ Lesson explorerLesson(const GridSetup& setup, float brush, const SearchSettings&
 }
 
 Lesson currentExplorerLesson(const ExplorerState& s) {
-    Lesson lesson = explorerLesson(captureDemoSetup(), appState.brush, s.settings, s.paceIndex,
+    Lesson lesson = explorerLesson(currentSetup(s), appState.brush, s.settings, s.paceIndex,
                                    s.hasTrace ? std::optional<std::int32_t>(s.step) : std::nullopt);
     lesson.cheapestShown = s.cheapestShown;
     lesson.nextPopShown = s.nextPopShown;
@@ -91,7 +105,7 @@ bool openExplorerLesson(ExplorerState& s, const Lesson& lesson, std::string& err
             return false;
         }
     }
-    installDemoSetup(lesson.setup);
+    installLessonGrid(s, lesson.setup);
     appState.brush = lesson.brush;
     s.paceIndex = paceIndex;
     s.settings = settings;

@@ -190,8 +190,11 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
 int printLink(const char* programName, const ExplorerOptions& options, const Lesson& lesson) {
     std::string fragment;
     std::string error;
-    if (!encodeLesson(lesson, fragment, error)) {
-        return failWith(programName, gridNameOf(options) + ": " + error);
+    const LessonWriting written = writeLesson(lesson, fragment, error);
+    if (written != LessonWriting::Written) {
+        failWith(programName, gridNameOf(options) + ": " + error);
+        // Too long is the grid's, as a refused grid is, not the run's.
+        return written == LessonWriting::TooLong ? 2 : EXIT_FAILURE;
     }
     std::printf("#%s\n", fragment.c_str());
     return EXIT_SUCCESS;
@@ -235,8 +238,9 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (options.link) {
         Lesson lesson = windowLesson(setup, settings, step);
         lesson.sideBySide = sideBySide;
-        if (printLink(programName, options, lesson) != EXIT_SUCCESS) {
-            return EXIT_FAILURE;
+        const int printed = printLink(programName, options, lesson);
+        if (printed != EXIT_SUCCESS) {
+            return printed;
         }
     }
     if (options.pngPath.empty()) {
@@ -251,7 +255,9 @@ int runHeadlessComparison(const char* programName, const ExplorerOptions& option
     if (!startExplorerWindow(programName)) {
         return EXIT_FAILURE;
     }
-    installDemoSetup(setup);
+    if (setup.isDemoSize()) {
+        installDemoSetup(setup);
+    }
     drawSideBySide(traces, sideBySide.by, step, drawStepPicture);
     std::vector<unsigned char> png;
     std::string reason;
@@ -315,12 +321,6 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         (usesReplanning(settings) && !replanningFits(settings, refusal))) {
         std::fprintf(stderr, "%s: %s\n", programName, refusal.c_str());
         return 2;
-    }
-    // The page's link and the side-by-side picture hold a grid of the demos' size.
-    if (!setup.isDemoSize() && (options.link || !options.compareList.empty())) {
-        return failWith(programName, gridNameOf(options) + ": --link and --compare take grids of " +
-                                         std::to_string(kGridWidth) + " x " +
-                                         std::to_string(kGridHeight) + " cells");
     }
     // A link may carry a grid without a search, as the window shows one.
     const bool searchable = setup.hasStart() && setup.hasGoal();

@@ -17,10 +17,18 @@ namespace explorer {
 
 namespace {
 
-constexpr std::int32_t kCellCount = kGridWidth * kGridHeight;
 constexpr std::int32_t kHeaviest = 10;
 constexpr std::int32_t kLongestPace = 60000;
 constexpr std::int32_t kLastStep = 0x7fffffff;
+
+// "8,000": a limit as a reader reads it.
+std::string groupedNumber(std::size_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ",");
+    }
+    return digits;
+}
 
 // --- writing ---
 
@@ -41,10 +49,13 @@ void appendRun(std::string& text, char letter, std::int32_t count) {
     }
 }
 
+// Stops once the text is past the limit: a large grid's runs need not all be written to know
+// that its lesson is too long for a link.
 bool encodeGrid(const GridSetup& setup, std::string& text, std::string& error) {
     char runLetter = 0;
     std::int32_t runLength = 0;
-    for (std::int32_t i = 0; i < kCellCount; ++i) {
+    const auto cellCount = static_cast<std::int32_t>(setup.cellCount());
+    for (std::int32_t i = 0; i < cellCount && text.size() <= kLessonLinkLimit; ++i) {
         char letter = 0;
         if (!cellLetter(setup.cells[static_cast<std::size_t>(i)], letter)) {
             const CellTerrain& cell = setup.cells[static_cast<std::size_t>(i)];
@@ -52,7 +63,7 @@ bool encodeGrid(const GridSetup& setup, std::string& text, std::string& error) {
             std::snprintf(buffer, sizeof buffer,
                           "cell (%d, %d) holds weight %g (walkable %d), which a link cannot "
                           "carry: weights are whole numbers from 1 to 10",
-                          i % kGridWidth, i / kGridWidth, static_cast<double>(cell.weight),
+                          i % setup.width, i / setup.width, static_cast<double>(cell.weight),
                           cell.walkable);
             error = buffer;
             return false;
@@ -71,16 +82,31 @@ bool encodeGrid(const GridSetup& setup, std::string& text, std::string& error) {
     return true;
 }
 
-bool onGrid(std::int32_t x, std::int32_t y) {
-    return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+// The size of a grid that is not the demos', which a link written before it took other sizes
+// leaves out.
+bool appendSize(std::string& text, const GridSetup& setup, std::string& error) {
+    const bool sized = setup.width >= 1 && setup.width <= kLargestGridSide && setup.height >= 1 &&
+                       setup.height <= kLargestGridSide &&
+                       setup.cellCount() == static_cast<std::size_t>(setup.width) *
+                                                static_cast<std::size_t>(setup.height);
+    if (!sized) {
+        error = "the grid's size " + std::to_string(setup.width) + " x " +
+                std::to_string(setup.height) + " is not 1 to " +
+                std::to_string(kLargestGridSide) + " cells a side";
+        return false;
+    }
+    if (!setup.isDemoSize()) {
+        text += "&size=" + std::to_string(setup.width) + "x" + std::to_string(setup.height);
+    }
+    return true;
 }
 
-bool appendMarker(std::string& text, const char* name, std::int32_t x, std::int32_t y,
-                  std::string& error) {
+bool appendMarker(std::string& text, const GridSetup& setup, const char* name, std::int32_t x,
+                  std::int32_t y, std::string& error) {
     if (x == -1 && y == -1) {
         return true;
     }
-    if (!onGrid(x, y)) {
+    if (!setup.contains(x, y)) {
         error = std::string("the ") + name + " (" + std::to_string(x) + ", " + std::to_string(y) +
                 ") is off the grid";
         return false;
@@ -141,6 +167,8 @@ bool readWholeValue(const std::string& text, std::int32_t least, std::int32_t mo
 }
 
 bool decodeGrid(const std::string& text, GridSetup& setup, std::string& error) {
+    // At most 2048 x 2048, so the count fits.
+    const auto cellCount = static_cast<std::int32_t>(setup.cellCount());
     std::int32_t filled = 0;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -155,13 +183,13 @@ bool decodeGrid(const std::string& text, GridSetup& setup, std::string& error) {
         ++at;
         std::int32_t count = 1;
         if (at < text.size() && text[at] >= '0' && text[at] <= '9' &&
-            (!readNumber(text, at, kCellCount, count) || count == 0)) {
+            (!readNumber(text, at, cellCount, count) || count == 0)) {
             error = "the grid's run at place " + std::to_string(at) +
-                    " has a count that is not 1 to " + std::to_string(kCellCount);
+                    " has a count that is not 1 to " + std::to_string(cellCount);
             return false;
         }
-        if (count > kCellCount - filled) {
-            error = "the grid holds more than its " + std::to_string(kCellCount) + " cells";
+        if (count > cellCount - filled) {
+            error = "the grid holds more than its " + std::to_string(cellCount) + " cells";
             return false;
         }
         const CellTerrain cell{static_cast<std::uint8_t>(ground ? 1 : 0),
@@ -171,16 +199,16 @@ bool decodeGrid(const std::string& text, GridSetup& setup, std::string& error) {
         }
         filled += count;
     }
-    if (filled != kCellCount) {
+    if (filled != cellCount) {
         error = "the grid holds " + std::to_string(filled) + " cells, not " +
-                std::to_string(kCellCount) + " (it was cut short)";
+                std::to_string(cellCount) + " (it was cut short)";
         return false;
     }
     return true;
 }
 
-bool decodeMarker(const std::string& name, const std::string& text, std::int32_t& x,
-                  std::int32_t& y, std::string& error) {
+bool decodeMarker(const std::string& name, const std::string& text, const GridSetup& setup,
+                  std::int32_t& x, std::int32_t& y, std::string& error) {
     std::size_t at = 0;
     std::int32_t readX = 0;
     std::int32_t readY = 0;
@@ -191,9 +219,9 @@ bool decodeMarker(const std::string& name, const std::string& text, std::int32_t
         error = "the " + name + " " + quotedWord(text) + " is not a cell's column,row";
         return false;
     }
-    if (!onGrid(readX, readY)) {
+    if (!setup.contains(readX, readY)) {
         error = "the " + name + " " + quotedWord(text) + " is off the " +
-                std::to_string(kGridWidth) + " x " + std::to_string(kGridHeight) + " grid";
+                std::to_string(setup.width) + " x " + std::to_string(setup.height) + " grid";
         return false;
     }
     x = readX;
@@ -247,16 +275,39 @@ bool checkVersion(const std::vector<Part>& parts, std::string& error) {
 
 using ReadPart = bool (*)(const std::string& value, Lesson& lesson, std::string& error);
 
+// "WxH", each side 1 to the largest a grid file may give.
+bool readSize(const std::string& value, std::int32_t& width, std::int32_t& height,
+              std::string& error) {
+    std::size_t at = 0;
+    const bool read = readNumber(value, at, kLargestGridSide, width) && width >= 1 &&
+                      at < value.size() && value[at++] == 'x' &&
+                      readNumber(value, at, kLargestGridSide, height) && height >= 1 &&
+                      at == value.size();
+    if (!read) {
+        error = "the size " + quotedWord(value) + " is not columns x rows (as 64x40), each 1 to " +
+                std::to_string(kLargestGridSide);
+        return false;
+    }
+    return true;
+}
+
+// Read before every other part, since the grid and the markers are read against it.
+bool readSizePart(const std::string& /*value*/, Lesson& /*lesson*/, std::string& /*error*/) {
+    return true;
+}
+
 bool readGridPart(const std::string& value, Lesson& lesson, std::string& error) {
     return decodeGrid(value, lesson.setup, error);
 }
 
 bool readStartPart(const std::string& value, Lesson& lesson, std::string& error) {
-    return decodeMarker("start", value, lesson.setup.startX, lesson.setup.startY, error);
+    return decodeMarker("start", value, lesson.setup, lesson.setup.startX, lesson.setup.startY,
+                        error);
 }
 
 bool readGoalPart(const std::string& value, Lesson& lesson, std::string& error) {
-    return decodeMarker("goal", value, lesson.setup.goalX, lesson.setup.goalY, error);
+    return decodeMarker("goal", value, lesson.setup, lesson.setup.goalX, lesson.setup.goalY,
+                        error);
 }
 
 bool readBrushPart(const std::string& value, Lesson& lesson, std::string& error) {
@@ -390,6 +441,7 @@ struct PartReader {
 
 constexpr PartReader kPartReaders[] = {
     {"grid", readGridPart},
+    {"size", readSizePart},
     {"start", readStartPart},
     {"goal", readGoalPart},
     {"brush", readBrushPart},
@@ -407,7 +459,34 @@ constexpr PartReader kPartReaders[] = {
 };
 constexpr std::size_t kPartCount = sizeof kPartReaders / sizeof kPartReaders[0];
 
+// The grid of the size the parts give, the demos' without one.
+bool sizedSetup(const std::vector<Part>& parts, GridSetup& setup, std::string& error) {
+    const Part* size = nullptr;
+    for (const Part& part : parts) {
+        if (part.name == "size") {
+            if (size != nullptr) {
+                error = "it gives the size twice";
+                return false;
+            }
+            size = &part;
+        }
+    }
+    if (size == nullptr) {
+        return true;
+    }
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (!readSize(size->value, width, height, error)) {
+        return false;
+    }
+    setup = GridSetup(width, height);
+    return true;
+}
+
 bool readParts(const std::vector<Part>& parts, Lesson& lesson, std::string& error) {
+    if (!sizedSetup(parts, lesson.setup, error)) {
+        return false;
+    }
     bool seen[kPartCount] = {};
     for (std::size_t i = 1; i < parts.size(); ++i) {
         std::size_t reader = 0;
@@ -440,19 +519,23 @@ bool readParts(const std::vector<Part>& parts, Lesson& lesson, std::string& erro
 
 }  // namespace
 
-bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& error) {
+LessonWriting writeLesson(const Lesson& lesson, std::string& fragment, std::string& error) {
     const GridSetup& setup = lesson.setup;
-    std::string text = "lesson=" + std::to_string(kLessonVersion) + "&grid=";
+    std::string text = "lesson=" + std::to_string(kLessonVersion);
+    if (!appendSize(text, setup, error)) {
+        return LessonWriting::Refused;
+    }
+    text += "&grid=";
     if (!encodeGrid(setup, text, error) ||
-        !appendMarker(text, "start", setup.startX, setup.startY, error) ||
-        !appendMarker(text, "goal", setup.goalX, setup.goalY, error)) {
-        return false;
+        !appendMarker(text, setup, "start", setup.startX, setup.startY, error) ||
+        !appendMarker(text, setup, "goal", setup.goalX, setup.goalY, error)) {
+        return LessonWriting::Refused;
     }
     if (lesson.brush != 1.0f) {
         char letter = 0;
         if (!cellLetter(CellTerrain{1, lesson.brush}, letter)) {
             error = "the brush is not a weight from 1 to 10";
-            return false;
+            return LessonWriting::Refused;
         }
         text += "&brush=" + std::to_string(static_cast<int>(lesson.brush));
     }
@@ -480,12 +563,22 @@ bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& erro
     if (lesson.exercise) {
         if (lesson.exercise->count < 0 || lesson.exercise->count > kMostExerciseQuestions) {
             error = "the exercise's count is not 1 to " + std::to_string(kMostExerciseQuestions);
-            return false;
+            return LessonWriting::Refused;
         }
         text += "&quiz=" + lessonExerciseText(*lesson.exercise);
     }
+    if (text.size() > kLessonLinkLimit) {
+        error = "the lesson of this " + std::to_string(setup.width) + " x " +
+                std::to_string(setup.height) + " grid is longer than the " +
+                groupedNumber(kLessonLinkLimit) + " characters a link holds";
+        return LessonWriting::TooLong;
+    }
     fragment = text;
-    return true;
+    return LessonWriting::Written;
+}
+
+bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& error) {
+    return writeLesson(lesson, fragment, error) == LessonWriting::Written;
 }
 
 bool parseLessonExercise(const std::string& text, LessonExercise& exercise, std::string& error) {
@@ -518,14 +611,17 @@ std::string lessonExerciseText(const LessonExercise& exercise) {
 bool decodeLesson(const std::string& fragment, Lesson& lesson, std::string& error) {
     const std::string text =
         !fragment.empty() && fragment[0] == '#' ? fragment.substr(1) : fragment;
-    if (text.size() > kLessonLinkLimit) {
-        error = "it is " + std::to_string(text.size()) + " characters long, more than a lesson's " +
-                std::to_string(kLessonLinkLimit);
+    // A link whose commas or colons a mail program turned into %2C and %3A reads as it was; it
+    // may be up to three times as long as it was written.
+    const std::size_t longest = 3 * kLessonLinkLimit;
+    const std::string decoded = text.size() <= longest ? percentDecoded(text) : text;
+    if (decoded.size() > kLessonLinkLimit) {
+        error = "it is " + std::to_string(decoded.size()) +
+                " characters long, more than a lesson's " + groupedNumber(kLessonLinkLimit);
         return false;
     }
     std::vector<Part> parts;
-    // A link whose commas or colons a mail program turned into %2C and %3A reads as it was.
-    if (!splitParts(percentDecoded(text), parts, error) || !checkVersion(parts, error)) {
+    if (!splitParts(decoded, parts, error) || !checkVersion(parts, error)) {
         return false;
     }
     Lesson read;

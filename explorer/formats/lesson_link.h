@@ -6,10 +6,13 @@
 //     &heuristic=octile&weight=2.5&pace=20&step=57&cheapest=1&nextpop=1
 //     &compare=astar,distance:never,weighted:octile:3&by=closed&quiz=next-pop:10
 //
-// "lesson" is the version and comes first. The grid is its 640 cells row by row, in runs: a
-// letter for the cell, then how many in a row when more than one. a ... j is ground of weight 1
-// to 10, A ... J a wall holding the weight 1 to 10 it was painted with (the demos' walls hold
-// 10). A run never takes more characters than it has cells, so a grid is at most 640 long.
+// "lesson" is the version and comes first. "size=64x40" gives a grid's columns and rows when
+// they are not the demos' 32 x 20 (so a link of the demos' grid reads as it always did). The
+// grid is its cells row by row, in runs: a letter for the cell, then how many in a row when
+// more than one. a ... j is ground of weight 1 to 10, A ... J a wall holding the weight 1 to 10
+// it was painted with (the demos' walls hold 10). A run never takes more characters than it has
+// cells, so the demos' grid is at most 640 long; a larger grid's lesson is carried while it
+// fits the limit.
 // The other parts may be left out: no start or goal placed, brush 1, and, for the explorer,
 // the demos' rules and distance, its own defaults and no search shown. "quiz" is an exercise
 // the window starts, its kind and how many questions (all of them without ":N").
@@ -27,8 +30,9 @@
 namespace explorer {
 
 constexpr int kLessonVersion = 1;
-// Longer fragments are refused before they are read; a whole lesson takes well under 1,000.
-constexpr std::size_t kLessonLinkLimit = 4096;
+// The longest lesson a link carries: longer ones are neither written nor read. A lesson of the
+// demos' grid takes well under 1,000.
+constexpr std::size_t kLessonLinkLimit = 8000;
 constexpr std::int32_t kMostExerciseQuestions = 10000;
 
 struct LessonExercise {
@@ -66,9 +70,17 @@ struct Lesson {
     }
 };
 
-// The fragment (without '#'), or false with the reason when the lesson holds what a link
-// cannot: a weight that is not a whole number from 1 to 10, a brush outside them, a marker off
-// the grid.
+enum class LessonWriting {
+    Written,
+    Refused,  // it holds what a link cannot carry
+    TooLong,  // its text would pass kLessonLinkLimit
+};
+
+// The fragment (without '#'), or the reason in one line when the lesson holds what a link
+// cannot (a weight that is not a whole number from 1 to 10, a brush outside them, a marker off
+// the grid) or its text would be longer than kLessonLinkLimit.
+LessonWriting writeLesson(const Lesson& lesson, std::string& fragment, std::string& error);
+// The same, written or not.
 bool encodeLesson(const Lesson& lesson, std::string& fragment, std::string& error);
 
 // Reads a fragment (with or without its '#'). A damaged or foreign one leaves lesson untouched

@@ -2,6 +2,7 @@
 // pushes, so every standard library pops the same cells in the same order.
 #include "any_angle_search.h"
 
+#include "cell_line.h"
 #include "move_rules.h"
 
 #include <cassert>
@@ -30,42 +31,14 @@ bool ground(const GridSetup& setup, std::int32_t x, std::int32_t y) {
 
 bool inLineOfSight(const GridSetup& setup, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                    std::int32_t y1) {
-    // The i-th vertical line the segment crosses lies at (2i - 1) / (2 dx) of its length, the
-    // j-th horizontal one at (2j - 1) / (2 dy): compared in whole numbers, a tie is a corner.
-    const std::int64_t dx = std::abs(x1 - x0);
-    const std::int64_t dy = std::abs(y1 - y0);
-    const std::int32_t sx = x1 > x0 ? 1 : -1;
-    const std::int32_t sy = y1 > y0 ? 1 : -1;
-    std::int32_t x = x0;
-    std::int32_t y = y0;
-    if (!ground(setup, x, y)) {
-        return false;
-    }
-    std::int64_t i = 1;
-    std::int64_t j = 1;
-    while (i <= dx || j <= dy) {
-        const std::int64_t nextX = i <= dx ? (2 * i - 1) * dy : -1;
-        const std::int64_t nextY = j <= dy ? (2 * j - 1) * dx : -1;
-        if (j > dy || (i <= dx && nextX < nextY)) {
-            x += sx;
-            ++i;
-        } else if (i > dx || nextY < nextX) {
-            y += sy;
-            ++j;
-        } else {
-            if (!ground(setup, x + sx, y) && !ground(setup, x, y + sy)) {
-                return false;
-            }
-            x += sx;
-            y += sy;
-            ++i;
-            ++j;
-        }
-        if (!ground(setup, x, y)) {
+    return walkCellLine(x0, y0, x1, y1, [&setup](const CellLineStep& step) {
+        // Through a corner, the two cells beside it may not both be walls.
+        const bool corner = step.x != step.fromX && step.y != step.fromY;
+        if (corner && !ground(setup, step.x, step.fromY) && !ground(setup, step.fromX, step.y)) {
             return false;
         }
-    }
-    return true;
+        return ground(setup, step.x, step.y);
+    });
 }
 
 namespace {

@@ -293,8 +293,9 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
         lines.push_back(
             {placed ? "Choose a key to run the search" : "Place a start (s) and a goal (g)",
              PanelTone::Heading});
-        // Only the demos' own grid is painted; on any other s and g place the markers.
-        const bool painted = input.setup == nullptr || input.setup->isDemoSize();
+        // Where the cells are too small to paint, s and g still place the markers.
+        const bool painted =
+            input.paintable.value_or(input.setup == nullptr || input.setup->isDemoSize());
         lines.push_back({painted ? "Paint with the mouse, 0-9 set the brush"
                                  : "s and g place them at the cell pointed at",
                          PanelTone::Quiet});

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct PanelInput {
     bool answerHidden = false;
     // The grid is the stealth demo's map: its weights are terrain levels.
     bool stealthLevels = false;
+    // Whether the cells are drawn large enough to paint; not given, only the demos' grid is.
+    std::optional<bool> paintable;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.

@@ -1,9 +1,15 @@
 // Each search is drawn in full by the window's own picture of a step and its grid kept aside;
-// then every kept grid is halved (each pixel the mean of four) into the row.
+// then every kept grid is halved (each pixel the mean of four) into the row. A grid of another
+// size is drawn through a view fitted to the pane instead, at the zoom whose square cells let
+// the whole grid fit, and kept as it is.
 #include "side_by_side_view.h"
 
 #include "demo_view.h"
 #include "explorer_layout.h"
+#include "frontier_picture.h"
+#include "grid_picture.h"
+#include "grid_view.h"
+#include "step_state.h"
 #include "panel_view.h"
 #include "pixel_writer.h"
 #include "screen.h"
@@ -35,18 +41,34 @@ Uint32 readPixel(const SDL_Surface* surface, int x, int y) {
     }
 }
 
-// A surface of the grid's size in the screen's own format, holding the grid as drawn now.
-SDL_Surface* keepGrid(SDL_Surface* screen) {
+// A surface of width x height in the screen's own format, holding the screen's top left as
+// drawn now.
+SDL_Surface* keepCorner(SDL_Surface* screen, int width, int height) {
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* kept =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, kGridPixelsWide, kGridPixelsHigh, f->BitsPerPixel,
-                             f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    SDL_Surface* kept = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, f->BitsPerPixel,
+                                             f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (kept != nullptr) {
-        SDL_Rect grid{0, 0, static_cast<Uint16>(kGridPixelsWide),
-                      static_cast<Uint16>(kGridPixelsHigh)};
-        SDL_BlitSurface(screen, &grid, kept, nullptr);
+        SDL_Rect corner{0, 0, static_cast<Uint16>(width), static_cast<Uint16>(height)};
+        SDL_BlitSurface(screen, &corner, kept, nullptr);
     }
     return kept;
+}
+
+// The trace at record k through a view of the pane's size, into the screen's top left: the
+// terrain, the step's marks, its links and path, as the window shows any grid.
+void drawFittedStepPicture(SDL_Surface* screen, const Trace& trace, std::int32_t k) {
+    const GridView view(trace.setup.width, trace.setup.height, kTileWidth, kTileHeight);
+    const StepState state = stateAtStep(trace, k);
+    GridPicture picture;
+    picture.setup = &trace.setup;
+    picture.state = &state;
+    if (k >= static_cast<std::int32_t>(trace.steps.size()) && trace.summary.reached) {
+        picture.path = &trace.summary.path;
+    }
+    const AreaClip clip(screen, kTileWidth, kTileHeight);
+    drawGridPicture(screen, view, picture);
+    drawFrontierMarks(screen, view, trace, k, false);
+    drawJumpMarks(screen, view, trace, k);
 }
 
 // The kept grid at half its size into the screen at (left, 0).
@@ -93,15 +115,28 @@ int sideBySideHeight() {
 void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t,
                     StepPictureDrawer drawStepPicture) {
     Screen& screen = *demoScreen;
+    // The searches of one comparison share their grid.
+    const bool demoSize = !traces.empty() && traces.front().setup.isDemoSize();
     std::vector<SDL_Surface*> kept;
     for (const Trace& trace : traces) {
-        drawStepPicture(trace, recordsAtSharedStep(trace, by, t));
-        kept.push_back(keepGrid(screen.surface));
+        const std::int32_t k = recordsAtSharedStep(trace, by, t);
+        if (demoSize) {
+            drawStepPicture(trace, k);
+            kept.push_back(keepCorner(screen.surface, kGridPixelsWide, kGridPixelsHigh));
+        } else {
+            drawFittedStepPicture(screen.surface, trace, k);
+            kept.push_back(keepCorner(screen.surface, kTileWidth, kTileHeight));
+        }
     }
     screen.fillRect(0, 0, kWindowWidth, kButtonRowY, kBackground);
     for (std::size_t i = 0; i < traces.size(); ++i) {
-        if (kept[i] != nullptr) {
+        if (kept[i] != nullptr && demoSize) {
             drawHalved(kept[i], screen.surface, tileLeft(i));
+        } else if (kept[i] != nullptr) {
+            SDL_Rect place{static_cast<Sint16>(tileLeft(i)), 0, 0, 0};
+            SDL_BlitSurface(kept[i], nullptr, screen.surface, &place);
+        }
+        if (kept[i] != nullptr) {
             SDL_FreeSurface(kept[i]);
         }
         drawTextColumn(screen, sideBySideLines(traces[i], recordsAtSharedStep(traces[i], by, t)),

@@ -1,5 +1,6 @@
 // The window's picture of searches side by side: each search's grid, drawn by the demos' own
-// renderer and shown at half its size, with its lines beneath, in a row from the left.
+// renderer and shown at half its size (a grid of another size fitted to its pane, its cells
+// square), with its lines beneath, in a row from the left.
 #pragma once
 
 #include "side_by_side.h"
@@ -25,7 +26,7 @@ int sideBySideHeight();
 using StepPictureDrawer = void (*)(const Trace& trace, std::int32_t k);
 
 // Draws each trace at its records of shared step t into the window's surface, above the
-// buttons, which stay as they are.
+// buttons, which stay as they are; drawStepPicture draws a grid of the demos' size.
 void drawSideBySide(const std::vector<Trace>& traces, CompareBy by, std::int32_t t,
                     StepPictureDrawer drawStepPicture);
 

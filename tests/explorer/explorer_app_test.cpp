@@ -2,6 +2,7 @@
 // SDL's queue, passes stepped one at a time, and the grid's pixels compared with the demos' own
 // playback of the same search.
 #include "explorer_app.h"
+#include "cell_line.h"
 #include "explorer_comparison.h"
 #include "explorer_panel_page.h"
 #include "explorer_startup.h"
@@ -523,7 +524,7 @@ void openLargeGrid() {
 }
 
 // A grid of another size shows through the view: hover, wheel and s and g work through it, a
-// stroke over it paints nothing, and the search steps as on the demos' grid.
+// stroke over its cells of 6 pixels paints nothing, and the search steps as on the demos' grid.
 TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     ASSERT_NO_FATAL_FAILURE(openLargeGrid());
     ASSERT_TRUE(explorerState.largeGrid);
@@ -558,6 +559,106 @@ TEST_F(ExplorerApp, ALargeGridIsViewedZoomedAndSteppedButNotPainted) {
     EXPECT_EQ(explorerState.step, 1);
     EXPECT_EQ(explorerState.shownStep, 1);
     EXPECT_TRUE(explorerState.shownState.at(3, 4).open);
+}
+
+// The weight and walkability of every cell, as the window holds it now.
+std::vector<explorer::CellTerrain> heldCells() {
+    return explorer::currentSetup(explorerState).cells;
+}
+
+// A stroke as fast as a swipe (one pointer position from its first cell to its last) paints
+// every cell on the line between them, the first among them, through every view whose cells
+// are 8 pixels or more; the start and goal are placed through the view too.
+TEST_F(ExplorerApp, AFastStrokePaintsEveryCellOnItsLineAtEveryZoomFromEightPixels) {
+    const struct {
+        const char* what;
+        bool large;   // the 100 x 75 grid, else the demos'
+        int zoomIns;  // wheel steps in from where the grid opens
+        int pixels;   // a cell then
+        std::int32_t x0, y0, x1, y1;
+    } cases[] = {
+        {"the demos' picture", false, 0, 24, 1, 1, 29, 17},
+        {"the demos' grid zoomed in", false, 2, 48, 14, 1, 1, 8},
+        {"a large grid at 8 pixels", true, 1, 8, 2, 57, 90, 3},
+        {"a large grid at 12 pixels", true, 2, 12, 60, 2, 0, 38},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.large) {
+            ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+        } else {
+            explorer::installSetup(explorerState, explorer::GridSetup{});
+        }
+        input.moveTo(1, 1);
+        for (int i = 0; i < c.zoomIns; ++i) {
+            input.press(SDL_BUTTON_WHEELUP);
+        }
+        const explorer::GridView& view = explorerState.view;
+        ASSERT_EQ(view.zoom().pixels, c.pixels);
+        const auto at = [&view, &c](std::int32_t x, std::int32_t y) {
+            return std::make_pair(static_cast<int>(view.cellLeft(x)) + 1,
+                                  static_cast<int>(view.cellTop(y)) + c.pixels - 2);
+        };
+        input.type('5');
+        const std::vector<explorer::CellTerrain> before = heldCells();
+        const auto [px0, py0] = at(c.x0, c.y0);
+        const auto [px1, py1] = at(c.x1, c.y1);
+        input.drag(px0, py0, px1, py1, 1);
+
+        std::vector<explorer::CellTerrain> expected = before;
+        const std::int32_t width = explorer::currentSetup(explorerState).width;
+        explorer::walkCellLine(c.x0, c.y0, c.x1, c.y1, [&](const explorer::CellLineStep& step) {
+            expected[static_cast<std::size_t>(step.x + step.y * width)] =
+                explorer::CellTerrain{1, 6.0f};
+            return true;
+        });
+        EXPECT_TRUE(heldCells() == expected) << "the line's cells, and only they, are painted";
+        ASSERT_TRUE(expected != before);
+
+        // A press alone paints where it lands; the brush of walls paints walls.
+        input.type('9');
+        const auto [lx, ly] = at(c.x1, c.y0);
+        input.moveTo(lx, ly);
+        input.press();
+        const explorer::GridSetup pressed = explorer::currentSetup(explorerState);
+        EXPECT_EQ(pressed.at(c.x1, c.y0), (explorer::CellTerrain{0, 10.0f}));
+        input.release();
+
+        input.type('0');
+        const auto [sx, sy] = at(c.x0 + 1, c.y0);
+        input.typeAt(sx, sy, 's');
+        const explorer::GridSetup placed = explorer::currentSetup(explorerState);
+        EXPECT_EQ(placed.startX, c.x0 + 1);
+        EXPECT_EQ(placed.startY, c.y0);
+    }
+}
+
+// A grid opened while a stroke is held ends the stroke: nothing of the new grid is painted by
+// it, least of all from a cell of the old grid that lies outside the new one.
+TEST_F(ExplorerApp, AStrokeHeldWhileAnotherGridOpensEndsWithTheOldGrid) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    input.moveTo(1, 1);
+    input.press(SDL_BUTTON_WHEELUP);
+    ASSERT_EQ(explorerState.view.zoom().pixels, 8);
+    input.type('5');
+    input.moveTo(90 * 8 + 4, 55 * 8 + 4);
+    input.press();
+    ASSERT_EQ(explorerState.largeSetup.at(90, 55).weight, 6.0f);
+    explorer::installSetup(explorerState, explorer::GridSetup{});
+    input.moveTo(3 * 24 + 12, 2 * 24 + 12);
+    input.moveTo(20 * 24 + 12, 12 * 24 + 12);
+    input.release();
+    EXPECT_TRUE(explorer::captureDemoSetup() == explorer::GridSetup{});
+}
+
+// Where a cell is drawn under 8 pixels a press paints nothing and says why.
+TEST_F(ExplorerApp, CellsUnderEightPixelsAreNotPaintedAndTheWindowSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(openLargeGrid());
+    const explorer::GridSetup before = explorer::currentSetup(explorerState);
+    input.drag(30, 30, 200, 200, 1);
+    EXPECT_TRUE(explorer::currentSetup(explorerState) == before);
+    EXPECT_EQ(explorerState.message,
+              "Cells drawn under 8 pixels are not painted: zoom in (z) to paint");
 }
 
 TEST_F(ExplorerApp, ZoomKeysZoomAroundThePointerOverTheGridOrElseTheMiddle) {

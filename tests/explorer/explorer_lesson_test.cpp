@@ -8,6 +8,7 @@
 
 #include "app_state.h"
 #include "ascii_setup.h"
+#include "corridor_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
@@ -402,3 +403,38 @@ TEST_F(ExplorerLesson, AGridWithoutMarkersLinksWithoutASearch) {
 }
 
 }  // namespace
+
+// A grid of another size: the desktop's --link of its file opens in a fresh window as that
+// grid at that step, whose own link is the same; a lesson of the demos' size then puts the
+// window back on the demos' grid.
+TEST_F(ExplorerLesson, ALessonOnAGridOfAnySizeOpensAsTheDesktopLinkedIt) {
+    // The wall down column 20.
+    explorer::GridSetup wide = test_support::corridorSetup(45, 9);
+    wide.at(30, 4) = explorer::CellTerrain{1, 6.0f};
+    ASSERT_TRUE(test_support::writeFileText("room.txt", explorer::formatGridText(wide)));
+    explorer::ExplorerOptions options;
+    options.gridPath = "room.txt";
+    options.link = true;
+    options.stepGiven = true;
+    options.step = 12;
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(explorer::runHeadless("search_explorer", options), EXIT_SUCCESS);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(printed.rfind("#lesson=1&size=45x9&grid=", 0), 0u) << printed;
+
+    std::string error;
+    ASSERT_TRUE(openInFreshWindow(printed.substr(0, printed.size() - 1), error)) << error;
+    EXPECT_TRUE(explorerState.largeGrid);
+    EXPECT_TRUE(explorer::currentSetup(explorerState) == wide);
+    EXPECT_EQ(explorerState.step, 12);
+    EXPECT_EQ(explorerState.view.columns(), 45);
+    EXPECT_TRUE(explorer::gridUnsaved(explorerState)) << "what the file holds stays as it was";
+    EXPECT_EQ("#" + encode(explorer::currentExplorerLesson(explorerState)) + "\n", printed);
+
+    Lesson demoSized;
+    demoSized.setup = makeAsciiSetup(kRoom);
+    ASSERT_TRUE(explorer::openExplorerLesson(explorerState, demoSized, error)) << error;
+    EXPECT_FALSE(explorerState.largeGrid);
+    EXPECT_TRUE(explorer::captureDemoSetup() == demoSized.setup);
+    EXPECT_TRUE(explorerState.view.isDemoView());
+}

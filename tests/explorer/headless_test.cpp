@@ -4,9 +4,11 @@
 #include "explorer_app.h"
 #include "explorer_startup.h"
 #include "grid_coordinates.h"
+#include "side_by_side_view.h"
 #include "trace_json.h"
 
 #include "ascii_setup.h"
+#include "corridor_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
@@ -219,6 +221,61 @@ TEST_F(Headless, ThePictureOfSearchesSideBySideIsTheWindowsAtTheSameSharedStep) 
         EXPECT_EQ(differing, 0) << "pixels unlike the window's side by side, by "
                                 << (byClosed ? "closed" : "records");
     }
+}
+
+// A grid of another size side by side: each pane holds the whole grid at the zoom whose square
+// cells fit it (45 x 9 at 8 pixels a cell), the rest of the pane blank, and the picture is the
+// window's.
+TEST_F(Headless, SearchesSideBySideOnAGridOfAnySizeFitEachPaneWithSquareCells) {
+    // The wall down column 20.
+    explorer::GridSetup wide = test_support::corridorSetup(45, 9);
+    ASSERT_TRUE(test_support::writeFileText("wide.txt", explorer::formatGridText(wide)));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.gridPath = "wide.txt";
+    o.compareList = "astar,dijkstra";
+    o.pngPath = "step.png";
+    o.stepGiven = true;
+    o.step = 30;
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    const std::vector<png_byte> png = decodePng("step.png", width, height);
+    ASSERT_EQ(width, 2u * 384u + 16u);
+    const auto brightness = [&](int x, int y) {
+        const png_byte* p = &png[(static_cast<png_uint_32>(y) * width +
+                                  static_cast<png_uint_32>(x)) * 3];
+        return p[0] + p[1] + p[2];
+    };
+    for (int pane = 0; pane < 2; ++pane) {
+        SCOPED_TRACE(pane);
+        const int left = explorer::tileLeft(static_cast<std::size_t>(pane));
+        // The wall down column 20 against the ground of column 10's top row, at 8 pixels.
+        for (std::int32_t y = 1; y < 9; ++y) {
+            EXPECT_LT(brightness(left + 20 * 8 + 4, y * 8 + 4), 3 * 128) << "wall at row " << y;
+        }
+        EXPECT_EQ(brightness(left + 20 * 8 + 4, 4), 3 * 255) << "the door above the wall";
+        // Past the grid's 360 x 72 pixels the pane is blank.
+        EXPECT_EQ(brightness(left + 370, 30), 3 * 255);
+        EXPECT_EQ(brightness(left + 100, 80), 3 * 255);
+    }
+
+    ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+    explorer::ExplorerState explorerState;
+    explorer::resetExplorerState(explorerState, "wide.txt");
+    ASSERT_TRUE(explorer::openGrid(explorerState)) << explorerState.message;
+    std::string error;
+    ASSERT_TRUE(explorer::parseCompareList(o.compareList, explorer::SearchSettings{},
+                                           explorerState.sideBySide.searches, error));
+    explorer::startComparing(explorerState);
+    ASSERT_TRUE(explorerState.comparing) << explorerState.message;
+    explorer::goToStep(explorerState, 30);
+    explorer::drawExplorer(explorerState);
+    const int differing = pixelsUnlikeTheWindow(png, width, height);
+    explorer::resetExplorerState(explorerState, "");
+    demo::shutdownDemo();
+    EXPECT_EQ(differing, 0) << "pixels unlike the window's side by side";
+    std::remove("wide.txt");
 }
 
 TEST_F(Headless, WhatCannotBeDoneIsOneLineAndAFailingStatus) {
@@ -452,14 +509,20 @@ TEST_F(Headless, AGeneratedGridIsSavedAsAGridFileAndSearchedLikeOne) {
               explorer::traceJson(explorer::buildTrace(read, explorer::SearchSettings{})));
 
     // A generated grid is named by its kind where a file's name would stand.
+    // A grid whose lesson is too long for a link: status 2, and the limit said.
     ExplorerOptions large;
     large.generate = true;
-    large.generation.width = 64;
+    large.generation.width = 256;
+    large.generation.height = 256;
     large.link = true;
-    EXPECT_EQ(run(large, errors), EXIT_FAILURE);
+    EXPECT_EQ(run(large, errors), 2);
     EXPECT_EQ(errors,
-              "search_explorer: the generated maze: --link and --compare take grids of 32 x 20 "
-              "cells\n");
+              "search_explorer: the generated maze: the lesson of this 256 x 256 grid is longer "
+              "than the 8,000 characters a link holds\n");
+    large.compareList = "astar,dijkstra";
+    EXPECT_EQ(run(large, errors), 2) << "side by side too";
+    EXPECT_NE(errors.find("longer than the 8,000 characters a link holds"), std::string::npos)
+        << errors;
 
     ExplorerOptions nowhere = o;
     nowhere.exportPath.clear();

@@ -1,5 +1,6 @@
 // The lesson's fragment: its exact text for a small lesson, the round trip of every cell a
-// window can paint, its length, and the refusal of damaged and foreign fragments.
+// window can paint on grids of every size, its length and its limit, and the refusal of
+// damaged and foreign fragments.
 #include "lesson_link.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,103 @@ TEST(LessonLink, EveryPaintedLessonComesBackExactlyAndWellUnderAThousandCharacte
     EXPECT_LE(longest, 952u);
 }
 
+// A grid of another size than the demos' carries its size; the demos' own never does, so the
+// links written before other sizes were carried keep their bytes.
+TEST(LessonLink, AGridOfAnySizeComesBackWithItsSizeAndMarkersAnywhere) {
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        const char* size;  // the part written, or "" for none
+    } cases[] = {
+        {32, 20, ""},          {1, 1, "&size=1x1"},         {8, 6, "&size=8x6"},
+        {33, 20, "&size=33x20"}, {32, 21, "&size=32x21"},   {100, 75, "&size=100x75"},
+        {2048, 1, "&size=2048x1"}, {1, 2048, "&size=1x2048"}, {512, 512, "&size=512x512"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Lesson lesson;
+        lesson.setup = GridSetup(c.width, c.height);
+        // A wall down the middle column with a door at the bottom, dear ground at the top
+        // right, the start and the goal in the two far corners.
+        for (std::int32_t y = 0; y + 1 < c.height; ++y) {
+            lesson.setup.at(c.width / 2, y) = CellTerrain{0, 10.0f};
+        }
+        lesson.setup.at(c.width - 1, 0) = CellTerrain{1, 7.0f};
+        lesson.setup.startX = 0;
+        lesson.setup.startY = c.height - 1;
+        lesson.setup.goalX = c.width - 1;
+        lesson.setup.goalY = c.height - 1;
+        lesson.settings = SearchSettings{};
+        lesson.step = 3;
+        const std::string fragment = encode(lesson);
+        EXPECT_EQ(fragment.rfind(std::string("lesson=1") + c.size + "&grid=", 0), 0u) << fragment;
+        EXPECT_LE(fragment.size(), explorer::kLessonLinkLimit);
+        Lesson read;
+        std::string error;
+        ASSERT_TRUE(explorer::decodeLesson(fragment, read, error)) << fragment << ": " << error;
+        EXPECT_EQ(read, lesson);
+        EXPECT_EQ(encode(read), fragment);
+    }
+    // The size may come anywhere, as every other part, and the demos' size written out reads as
+    // the demos' grid.
+    Lesson read;
+    std::string error;
+    ASSERT_TRUE(explorer::decodeLesson("lesson=1&grid=a47b&goal=7,5&size=8x6", read, error))
+        << error;
+    EXPECT_EQ(read.setup.width, 8);
+    EXPECT_EQ(read.setup.at(7, 5).weight, 2.0f);
+    EXPECT_EQ(read.setup.goalX, 7);
+    ASSERT_TRUE(explorer::decodeLesson("lesson=1&size=32x20&grid=a640", read, error)) << error;
+    EXPECT_EQ(encode(read), "lesson=1&grid=a640");
+}
+
+// A cell of each kind after the other makes the longest text for its cells: the lesson at the
+// limit is written and read, one character more is refused both ways, saying the limit.
+TEST(LessonLink, ALessonUpToTheLimitIsCarriedAndALongerOneSaysTheLimit) {
+    const auto lessonOf = [](std::int32_t mixed) {
+        Lesson lesson;
+        lesson.setup = GridSetup(2048, 8);
+        for (std::int32_t i = 0; i < mixed; ++i) {
+            lesson.setup.cells[static_cast<std::size_t>(i)] = CellTerrain{1, i % 2 == 0 ? 2.0f : 1.0f};
+        }
+        return lesson;
+    };
+    std::int32_t mixed = 7900;
+    std::string fragment;
+    std::string error;
+    while (explorer::writeLesson(lessonOf(mixed + 1), fragment, error) ==
+           explorer::LessonWriting::Written) {
+        ++mixed;
+    }
+    ASSERT_EQ(explorer::writeLesson(lessonOf(mixed), fragment, error),
+              explorer::LessonWriting::Written)
+        << error;
+    EXPECT_EQ(fragment.size(), explorer::kLessonLinkLimit);
+    Lesson read;
+    ASSERT_TRUE(explorer::decodeLesson("#" + fragment, read, error)) << error;
+    EXPECT_EQ(read, lessonOf(mixed));
+
+    std::string untouched = "untouched";
+    EXPECT_EQ(explorer::writeLesson(lessonOf(mixed + 1), untouched, error),
+              explorer::LessonWriting::TooLong);
+    EXPECT_EQ(error,
+              "the lesson of this 2048 x 8 grid is longer than the 8,000 characters a link holds");
+    EXPECT_EQ(untouched, "untouched");
+    EXPECT_FALSE(explorer::encodeLesson(lessonOf(mixed + 1), untouched, error));
+    // The 2048 x 2048 grid of mixed cells is refused without all its text being written.
+    Lesson largest;
+    largest.setup = GridSetup(2048, 2048);
+    for (std::size_t i = 0; i < largest.setup.cellCount(); i += 2) {
+        largest.setup.cells[i].weight = 3.0f;
+    }
+    EXPECT_EQ(explorer::writeLesson(largest, untouched, error), explorer::LessonWriting::TooLong);
+
+    Lesson before;
+    EXPECT_FALSE(explorer::decodeLesson(fragment + "b", before, error));
+    EXPECT_EQ(error, "it is 8001 characters long, more than a lesson's 8,000");
+    EXPECT_EQ(before, Lesson{});
+}
+
 TEST(LessonLink, WhatALinkCannotCarryIsRefusedWhenWritten) {
     const struct {
         const char* what;
@@ -346,9 +444,33 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
          "the start '"
          "9999999999999999999999999999999999999999"
          "...' (100 bytes) is not"},
-        {"lesson=1&grid=" + std::string(5000, 'a'),
-         "5014 characters long, more than a "
-         "lesson's 4096"},
+        {"lesson=1&grid=" + std::string(9000, 'a'),
+         "9014 characters long, more than a "
+         "lesson's 8,000"},
+        {"lesson=1&grid=a" + std::string(30000, '%'), "30015 characters long"},
+        {"lesson=1&size=8x6" + grid, "has a count that is not 1 to 48"},
+        {"lesson=1&size=8x6&grid=a40a9", "holds more than its 48 cells"},
+        {"lesson=1&size=8x6&grid=a47", "holds 47 cells, not 48 (it was cut short)"},
+        {"lesson=1&size=64x40" + grid, "holds 640 cells, not 2560 (it was cut short)"},
+        {"lesson=1&size=8x6&grid=a48&start=8,0", "the start '8,0' is off the 8 x 6 grid"},
+        {"lesson=1&grid=a48&size=8x6&goal=0,6", "the goal '0,6' is off the 8 x 6 grid"},
+        {"lesson=1&size=64x40&grid=a2560&start=32,0&size=64x40", "gives the size twice"},
+        {"lesson=1&size=0x20" + grid, "the size '0x20' is not columns x rows (as 64x40), each 1 "
+                                      "to 2048"},
+        {"lesson=1&size=20x0" + grid, "the size '20x0'"},
+        {"lesson=1&size=2049x1" + grid, "the size '2049x1'"},
+        {"lesson=1&size=1x2049" + grid, "the size '1x2049'"},
+        {"lesson=1&size=4294967328x20" + grid, "the size '4294967328x20'"},
+        {"lesson=1&size=99999999999999999999x1" + grid, "the size '99999999999999999999x1'"},
+        {"lesson=1&size=2048x2048&grid=a4194305", "count that is not 1 to 4194304"},
+        {"lesson=1&size=-8x6" + grid, "the size '-8x6'"},
+        {"lesson=1&size=8X6" + grid, "the size '8X6'"},
+        {"lesson=1&size=8x6x2" + grid, "the size '8x6x2'"},
+        {"lesson=1&size=8,6" + grid, "the size '8,6'"},
+        {"lesson=1&size=08x6" + grid, "the size '08x6'"},
+        {"lesson=1&size=8x" + grid, "the size '8x'"},
+        {"lesson=1&size=x6" + grid, "the size 'x6'"},
+        {"lesson=1&size=" + grid, "the size ''"},
     };
     for (const auto& c : cases) {
         Lesson lesson;
@@ -366,8 +488,14 @@ TEST(LessonLink, DamagedAndForeignFragmentsAreRefusedWithWhatIsWrong) {
 TEST(LessonLink, CutAndChangedLinksAreReadSafely) {
     std::mt19937 random(7);
     const std::string alphabet = "aAjJkK09=&,#%-x\x7f";
+    std::vector<std::string> goods;
     for (int round = 0; round < 20; ++round) {
-        const std::string good = encode(randomLesson(random));
+        goods.push_back(encode(randomLesson(random)));
+    }
+    // Grids of other sizes, whose size part is damaged too.
+    goods.push_back("lesson=1&size=8x6&grid=a20B3c25&start=0,5&goal=7,0&key=astar&step=4");
+    goods.push_back("lesson=1&size=100x3&grid=J150a150&start=99,2&goal=0,2");
+    for (const std::string& good : goods) {
         std::vector<std::string> damaged;
         for (std::size_t cut = 0; cut < good.size(); cut += 3) {
             damaged.push_back(good.substr(0, cut));
@@ -385,12 +513,11 @@ TEST(LessonLink, CutAndChangedLinksAreReadSafely) {
                 continue;
             }
             const GridSetup& setup = lesson.setup;
-            EXPECT_TRUE(setup.startX == -1 || (setup.startX < kGridWidth && setup.startY >= 0 &&
-                                               setup.startY < kGridHeight))
+            EXPECT_EQ(setup.cellCount(), static_cast<std::size_t>(setup.width) *
+                                             static_cast<std::size_t>(setup.height))
                 << text;
-            EXPECT_TRUE(setup.goalX == -1 ||
-                        (setup.goalX < kGridWidth && setup.goalY >= 0 && setup.goalY < kGridHeight))
-                << text;
+            EXPECT_TRUE(!setup.hasStart() || setup.contains(setup.startX, setup.startY)) << text;
+            EXPECT_TRUE(!setup.hasGoal() || setup.contains(setup.goalX, setup.goalY)) << text;
             Lesson again;
             ASSERT_TRUE(explorer::decodeLesson(encode(lesson), again, error)) << text;
             EXPECT_EQ(again, lesson) << text;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,16 +141,32 @@ TEST(PanelText, WithoutATraceItSaysWhatToDoAndShowsTheCellsWeight) {
     EXPECT_NE(text.find("\nPaint with the mouse, 0-9 set the brush\n"), std::string::npos) << text;
 }
 
-// Only the demos' 32 x 20 grid is painted: on any other size the panel does not offer it.
-TEST(PanelText, AGridOfAnotherSizeIsNotOfferedForPainting) {
-    const explorer::GridSetup setup(64, 48);
-    PanelInput input;
-    input.setup = &setup;
-    input.fileName = "field.map";
-    const std::string text = joined(explorer::panelLines(input));
-    EXPECT_EQ(text.find("Paint with the mouse"), std::string::npos) << text;
-    EXPECT_NE(text.find("\ns and g place them at the cell pointed at\n"), std::string::npos)
-        << text;
+// Painting is offered where the cells are drawn large enough for it: by default only on the
+// demos' grid, and as the window says on any.
+TEST(PanelText, PaintingIsOfferedWhereTheCellsAreLargeEnough) {
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        std::optional<bool> paintable;
+        bool offered;
+    } cases[] = {
+        {64, 48, std::nullopt, false}, {32, 20, std::nullopt, true}, {64, 48, true, true},
+        {32, 20, false, false},
+    };
+    for (const auto& c : cases) {
+        const explorer::GridSetup setup(c.width, c.height);
+        PanelInput input;
+        input.setup = &setup;
+        input.fileName = "field.map";
+        input.paintable = c.paintable;
+        const std::string text = joined(explorer::panelLines(input));
+        EXPECT_EQ(text.find("\nPaint with the mouse, 0-9 set the brush\n") != std::string::npos,
+                  c.offered)
+            << text;
+        EXPECT_EQ(text.find("\ns and g place them at the cell pointed at\n") != std::string::npos,
+                  !c.offered)
+            << text;
+    }
 }
 
 }  // namespace

@@ -169,8 +169,15 @@ const scenarios = {
       ['lesson=1&grid=a640&start=40,2', "the start '40,2' is off the 32 x 20 grid"],
       ['lesson=7&grid=a640', 'it holds a lesson of version 7, made by a newer page'],
       [`lesson=1&grid=${'a'.repeat(100000)}`,
-       'it is 100014 characters long, more than a lesson\'s 4096'],
+       'it is 100014 characters long, more than a lesson\'s 8,000'],
+      ['lesson=1&size=0x6&grid=a48', "the size '0x6' is not columns x rows"],
+      ['lesson=1&size=8x6&grid=a48&goal=8,5', "the goal '8,5' is off the 8 x 6 grid"],
     ];
+    // The demos' grid has one size; the explorer opens any.
+    if (options.program !== 'search_explorer') {
+      cases.push(['lesson=1&size=8x6&grid=a48',
+                  "its grid is 8 x 6 cells, and this program's is 32 x 20"]);
+    }
     for (const [fragment, reason] of cases) {
       const page = await context.newPage();
       await page.goto(`${siteUrl}${options.program}.html#${fragment}`);
@@ -197,6 +204,15 @@ const scenarios = {
           : y === 12 ? '7777777' + '.'.repeat(25) : '.'.repeat(32));
       const grid = join(folder, 'room.txt');
       await writeFile(grid, `# made on the desktop\n${rows.join('\n')}\nstart 2 2\ngoal 28 17\n`);
+      // Grids of other sizes: a long corridor with a wall, and a room of 64 x 40.
+      const wide = join(folder, 'wide.txt');
+      await writeFile(wide, Array.from({ length: 9 }, (_, y) =>
+        '.'.repeat(20) + (y === 0 ? '.' : '#') + '.'.repeat(24)).join('\n') +
+        '\nstart 44 8\ngoal 0 8\n');
+      const room = join(folder, 'room64.txt');
+      await writeFile(room, Array.from({ length: 40 }, (_, y) =>
+        y === 20 ? '#'.repeat(50) + '.'.repeat(14) : '.'.repeat(30) + '3'.repeat(4) +
+          '.'.repeat(30)).join('\n') + '\nstart 1 1\ngoal 60 38\n');
       const runs = [
         { what: 'one search', args: ['--key', 'distance', '--step', '25'],
           link: /^#lesson=1&grid=[^\s]*&key=distance&step=25$/ },
@@ -204,11 +220,18 @@ const scenarios = {
           args: ['--compare', 'astar,dijkstra:never,weighted:octile:3,breadth', '--compare-by',
                  'closed', '--step', '40'],
           link: /&step=40&compare=astar,dijkstra:never,weighted:octile:3,breadth&by=closed$/ },
+        // The picture of one search on another size is the grid at its own size, not the
+        // window's view of it: only the link is compared.
+        { what: 'one search on 45 x 9', grid: wide, args: ['--step', '30'], picture: false,
+          link: /^#lesson=1&size=45x9&grid=[^\s]*&start=44,8&goal=0,8&key=astar&step=30$/ },
+        { what: 'side by side on 64 x 40', grid: room,
+          args: ['--compare', 'astar,dijkstra', '--step', '200'],
+          link: /^#lesson=1&size=64x40&grid=.*&step=200&compare=astar,dijkstra$/ },
       ];
       for (const run of runs) {
         const png = join(folder, 'step.png');
         const printed = execFileSync(options.explorer,
-          ['--grid', grid, ...run.args, '--link', '--png', png],
+          ['--grid', run.grid ?? grid, ...run.args, '--link', '--png', png],
           { cwd: options['run-dir'], encoding: 'utf8' }).trim();
         if (!run.link.test(printed)) {
           throw new Error(`${run.what}: --link printed "${printed}"`);
@@ -217,7 +240,8 @@ const scenarios = {
         await page.goto(`${siteUrl}search_explorer.html${printed}`);
         await waitForState(page, 'running', PAGE_LOADS);
         await pointOffTheGrid(page);
-        const differing = await differenceFromPng(page, await readFile(png));
+        const differing =
+          run.picture === false ? 0 : await differenceFromPng(page, await readFile(png));
         if (differing !== 0) {
           throw new Error(`${run.what}: the page at ${printed} differs from --png in ` +
                           `${differing} pixels`);
@@ -228,6 +252,28 @@ const scenarios = {
         }
         await page.close();
       }
+
+      // A grid whose lesson is longer than a link holds: Copy link says so, naming the limit.
+      const mixed = join(folder, 'mixed.txt');
+      await writeFile(mixed, Array.from({ length: 256 }, () => '.7'.repeat(128)).join('\n') +
+        '\n');
+      const page = await context.newPage();
+      await page.goto(`${siteUrl}search_explorer.html`);
+      await waitForState(page, 'running', PAGE_LOADS);
+      await page.setInputFiles('#open-grid', mixed);
+      await page.waitForFunction(() =>
+        document.getElementById('panel').innerText.includes('Opened mixed.txt'), null,
+      { timeout: 10000 });
+      await page.click('#copy-link');
+      const said = 'This picture cannot be put in a link: the lesson of this 256 x 256 grid ' +
+        'is longer than the 8,000 characters a link holds.';
+      await page.waitForFunction((text) =>
+        document.getElementById('lesson-message').textContent === text, said, { timeout: 10000 })
+        .catch(async () => {
+          throw new Error(`Copy link on a 256 x 256 grid says ` +
+                          `"${await page.textContent('#lesson-message')}"`);
+        });
+      await page.close();
     } finally {
       await rm(folder, { recursive: true, force: true });
     }

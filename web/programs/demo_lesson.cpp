@@ -14,7 +14,15 @@ explorer::Lesson programLesson() {
 }
 
 // The explorer's parts of a lesson (key, pace, step) have nothing to go to in a demo.
-bool openProgramLesson(const explorer::Lesson& lesson, std::string& /*error*/) {
+// The demos' grid has one size: a lesson of another, made in the explorer, is refused.
+bool openProgramLesson(const explorer::Lesson& lesson, std::string& error) {
+    if (!lesson.setup.isDemoSize()) {
+        error = "its grid is " + std::to_string(lesson.setup.width) + " x " +
+                std::to_string(lesson.setup.height) + " cells, and this program's is " +
+                std::to_string(kGridWidth) + " x " + std::to_string(kGridHeight) +
+                " (open it in the explorer's page)";
+        return false;
+    }
     explorer::installDemoSetup(lesson.setup);
     appState.brush = lesson.brush;
     return true;
