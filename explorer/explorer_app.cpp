@@ -21,6 +21,7 @@
 #include "jump_point_search.h"
 #include "key_names.h"
 #include "key_repeat_check.h"
+#include "link_marks.h"
 #include "lifelong_planning_search.h"
 #include "panel_view.h"
 #include "pointer.h"
@@ -565,6 +566,8 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
     appState.pathShown = 0;
     const GridView demoView(kGridWidth, kGridHeight, kGridWidth * kCellSize,
                             kGridHeight * kCellSize);
+    drawLinkMarks(demoScreen->surface, demoView, demoGrid, appState.startX, appState.startY,
+                  appState.goalX, appState.goalY);
     drawFrontierMarks(demoScreen->surface, demoView, trace, k, true);
     drawJumpMarks(demoScreen->surface, demoView, trace, k);
 }

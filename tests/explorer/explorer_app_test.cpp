@@ -19,6 +19,7 @@
 #include "explorer_keys.h"
 #include "file_bytes.h"
 #include "grid_coordinates.h"
+#include "link_marks.h"
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
@@ -130,11 +131,13 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
         }
         demoScreen->drawAll();
         drawGrid();
-        // The explorer's own layer over the demos' picture: the coordinates along two edges.
-        explorer::drawGridCoordinates(
-            demoScreen->surface,
-            explorer::GridView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
-                               explorer::kGridAreaHeight));
+        // The explorer's own layer over the demos' picture: the marks at the links' parent
+        // ends, and the coordinates along two edges.
+        const explorer::GridView demoView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
+                                          explorer::kGridAreaHeight);
+        explorer::drawLinkMarks(demoScreen->surface, demoView, demoGrid, appState.startX,
+                                appState.startY, appState.goalX, appState.goalY);
+        explorer::drawGridCoordinates(demoScreen->surface, demoView);
         pictures.push_back(gridPixels());
         advancePlayback();
     }
