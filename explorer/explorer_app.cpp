@@ -26,6 +26,7 @@
 #include "panel_view.h"
 #include "pointer.h"
 #include "replan_key.h"
+#include "replan_marks.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -392,6 +393,8 @@ void dropTrace(ExplorerState& s) {
     s.comparing = false;
     s.comparedTraces.clear();
     s.hasTrace = false;
+    s.cheapest.reset();
+    s.replanChanged.clear();
     s.playing = false;
     s.step = 0;
     resetMarks();
@@ -439,6 +442,8 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
         return;
     }
     keepPlanner(s, setup);
+    s.cheapest = built.cheapest;
+    s.replanChanged.clear();
     s.trace = std::move(built.trace);
     // The comparison reads the trace's setup, settings and summary, not its steps.
     built.trace.setup = s.trace.setup;
@@ -481,6 +486,8 @@ void startComparing(ExplorerState& s) {
         traces.push_back(buildTrace(setup, search));
     }
     Trace first = traces.front();
+    s.cheapest.reset();
+    s.replanChanged.clear();
     s.comparedTraces = std::move(traces);
     s.trace = std::move(first);
     s.hasTrace = true;
@@ -603,6 +610,9 @@ void drawExplorer(ExplorerState& s) {
             drawFrontierMarks(screen.surface, s.view, s.trace, s.step, false);
             drawJumpMarks(screen.surface, s.view, s.trace, s.step);
         }
+        if (s.hasTrace && !s.comparing) {
+            drawReplanChanged(screen.surface, s.view, s.replanChanged);
+        }
         drawCheapestPath(screen, s);
         drawNextPopFrame(screen, s);
         drawWentWrongFrame(screen, s);
@@ -625,6 +635,8 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.hoverX = s.hoverX;
     input.hoverY = s.hoverY;
     input.comparison = comparisonPending() ? nullptr : &s.comparison;
+    input.cheapestCosts =
+        s.cheapest != nullptr && !s.comparing ? &cheapestCostsOf(*s.cheapest) : nullptr;
     input.setup = &setup;
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;

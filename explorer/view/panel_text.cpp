@@ -8,6 +8,7 @@
 #include "float_text.h"
 #include "step_state.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace explorer {
@@ -119,6 +120,16 @@ std::string figuresText(const CellAtStep& cell, bool isStart, std::int32_t step)
     return "g -   key -";
 }
 
+// The cell's cost by the cheapest route from the start, beside the g the search gave it; an
+// any-angle search is held against the 8-connected routes.
+std::string cheapestText(const std::vector<double>& costs, std::size_t index, bool anyAngle) {
+    const char* name = anyAngle ? "8-connected cheapest g" : "cheapest g";
+    if (index >= costs.size() || std::isnan(costs[index])) {
+        return std::string(name) + " -, no route from the start";
+    }
+    return std::string(name) + " " + floatText(static_cast<float>(costs[index]));
+}
+
 // The cell under the pointer: its terrain, and with a trace its marks and figures at the step.
 void addCellLines(const PanelInput& input, const StepState* state, std::vector<PanelLine>& lines) {
     const std::int32_t x = input.hoverX;
@@ -137,10 +148,14 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     lines.push_back({marksText(*input.trace, *state, x, y, isStart)});
     lines.push_back({parentText(cell, isStart)});
     lines.push_back({figuresText(cell, isStart, state->step)});
+    if (input.cheapestCosts != nullptr) {
+        lines.push_back({cheapestText(*input.cheapestCosts, setup.indexOf(x, y),
+                                      usesAnyAngle(input.trace->settings))});
+    }
     if (setup.hasGoal()) {
         const HeuristicRow& heuristic = heuristicRow(input.settings.heuristic);
         const double h = heuristic.distance(x, y, setup.goalX, setup.goalY);
-        lines.push_back({"h " + floatText(static_cast<float>(h)) + " (" + heuristic.toGoal + ")"});
+        lines.push_back({"h " + readableNumber(h) + " (" + heuristic.toGoal + ")"});
     }
 }
 
@@ -262,7 +277,7 @@ std::string ratioText(float cost, float cheapest) {
 // A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
 // is given make paths of equal cost read equal; the floats the search stored need not.
 std::string readableCost(double cost) {
-    return costWithDecimals(cost, 6);
+    return readableNumber(cost);
 }
 
 std::string describeTraceStep(const TraceStep& step) {

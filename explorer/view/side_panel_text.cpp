@@ -91,7 +91,7 @@ std::string entryText(const OpenEntry& entry, const Trace& trace) {
     const double h =
         heuristicRow(trace.settings.heuristic).distance(entry.x, entry.y, setup.goalX, setup.goalY);
     return cellName(entry.x, entry.y) + " key " + floatText(entry.key) + " g " +
-           floatText(entry.g) + " h " + floatText(static_cast<float>(h)) +
+           floatText(entry.g) + " h " + readableNumber(h) +
            (entry.stale ? ", stale" : "");
 }
 
@@ -132,6 +132,10 @@ void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelL
                             : NoLine;
     for (int i = 0; i < NoLine; ++i) {
         lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
+        if (i == NewCost) {
+            lines.push_back({"step 1 straight, " + diagonalStepText() + " diagonal",
+                             PanelTone::Quiet, false, kAlgorithm[i].indent + 1});
+        }
     }
 }
 
