@@ -565,8 +565,9 @@ void goToStep(ExplorerState& s, std::int32_t k) {
 void drawStepPicture(const Trace& trace, std::int32_t k) {
     showStepOnDemoGrid(trace, k);
     // pathShown belongs to the picture alone: outside it, s and g stay free to move the markers.
-    // The links of a two-frontier search lead to both ends, so its path is drawn apart.
-    const bool ownPath = usesTwoFrontiers(trace.settings);
+    // The links of a two-frontier search lead to both ends, and a replanning's are only those
+    // it set again, so their paths are drawn apart.
+    const bool ownPath = usesTwoFrontiers(trace.settings) || trace.summary.replanned;
     appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) && !ownPath ? 1 : 0;
     demoScreen->drawAll();
     drawGrid();
@@ -576,6 +577,7 @@ void drawStepPicture(const Trace& trace, std::int32_t k) {
     drawLinkMarks(demoScreen->surface, demoView, demoGrid, appState.startX, appState.startY,
                   appState.goalX, appState.goalY);
     drawFrontierMarks(demoScreen->surface, demoView, trace, k, true);
+    drawReplannedPath(demoScreen->surface, demoView, trace, k);
     drawJumpMarks(demoScreen->surface, demoView, trace, k);
 }
 

@@ -30,4 +30,23 @@ void drawReplanChanged(SDL_Surface* surface, const GridView& view,
     }
 }
 
+void drawReplannedPath(SDL_Surface* surface, const GridView& view, const Trace& trace,
+                       std::int32_t k) {
+    constexpr Colour kPathColour{255, 0, 0, 0};
+    constexpr int kPathRowOffsets[] = {0, 1, -1};
+    if (surface == nullptr || !trace.summary.replanned || !trace.summary.reached ||
+        k < static_cast<std::int32_t>(trace.steps.size())) {
+        return;
+    }
+    const std::vector<CellPosition>& path = trace.summary.path;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        for (int offset : kPathRowOffsets) {
+            drawLine(surface, static_cast<int>(view.centreX(path[i - 1].x)),
+                     static_cast<int>(view.centreY(path[i - 1].y)) + offset,
+                     static_cast<int>(view.centreX(path[i].x)),
+                     static_cast<int>(view.centreY(path[i].y)) + offset, kPathColour);
+        }
+    }
+}
+
 }  // namespace explorer

@@ -21,4 +21,10 @@ constexpr Colour kReplanChangedColour{0, 220, 255, 0};
 void drawReplanChanged(SDL_Surface* surface, const GridView& view,
                        const std::vector<CellPosition>& cells);
 
+// A replanning's links are only those its own records set, so the demos' renderer cannot
+// follow its path back to the start: at the end of such a trace the path is drawn from its
+// summary here, as the renderer draws one (three red lines a step). Nothing for other traces.
+void drawReplannedPath(SDL_Surface* surface, const GridView& view, const Trace& trace,
+                       std::int32_t k);
+
 }  // namespace explorer
