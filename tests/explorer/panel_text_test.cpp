@@ -341,7 +341,8 @@ TEST(PanelText, SquareRootOfTwoReadsAsTheDiagonalStepsFactorEverywhereInThePanel
     EXPECT_NE(first.find("\ng 3.4142141   key 4.828428\ncheapest g 3.4142141\n"),
               std::string::npos)
         << first;
-    EXPECT_NE(second.find("\nstep 1 straight, 1.414214 diagonal\n"), std::string::npos)
+    EXPECT_NE(second.find("\ng' = g + weight x (1 or 1.414214); breadth: g + 1\n"),
+              std::string::npos)
         << second;
     EXPECT_EQ(explorer::diagonalStepText(), "1.414214");
     // At every step, the open list's distances too.
