@@ -443,6 +443,9 @@ TEST_F(ExplorerApp, AtItsFullestThePanelsColumnsEndAboveTheButtonsAndTheHelp) {
             panel.hoverX = 31;
             panel.hoverY = 19;
             panel.comparison = &explorerState.comparison;
+            panel.cheapestCosts = explorerState.cheapest != nullptr
+                                      ? &explorer::cheapestCostsOf(*explorerState.cheapest)
+                                      : nullptr;
             panel.setup = &setup;
             panel.fileName = "a-grid-file-of-a-long-name.txt";
             panel.unsaved = true;
