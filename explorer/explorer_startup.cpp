@@ -371,8 +371,7 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         return failWith(programName, problem);
     }
     std::vector<unsigned char> png;
-    if (!options.pngPath.empty() &&
-        !renderPicture(programName, options, pictured, changed, png)) {
+    if (!options.pngPath.empty() && !renderPicture(programName, options, pictured, changed, png)) {
         return EXIT_FAILURE;
     }
     // The JSON is written as it is made: a large search's text is never whole in memory.

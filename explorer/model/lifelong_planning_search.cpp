@@ -193,7 +193,7 @@ Trace LifelongPlanner::replan(const std::vector<CellChange>& changes) {
     for (std::size_t cell = 0; cell < g.size(); ++cell) {
         if (g[cell] != before[cell]) {
             costChanged.push_back(CellPosition{static_cast<std::int32_t>(cell % grid.width),
-                                           static_cast<std::int32_t>(cell / grid.width)});
+                                               static_cast<std::int32_t>(cell / grid.width)});
         }
     }
     return std::move(trace);

@@ -254,8 +254,8 @@ CheapestRoutes cheapestRoutesIn(const GridSetup& setup, search::DiagonalRule dia
     const Grid& grid = workspace.search.grid();
     // A cell no route reaches has no cheapest cost; every cell a route reaches is closed.
     for (std::size_t i = 0; i < setup.cellCount(); ++i) {
-        routes.totals[i] = grid.cells[i].closed == 1 ? sums[i].total()
-                                                     : std::numeric_limits<double>::quiet_NaN();
+        routes.totals[i] =
+            grid.cells[i].closed == 1 ? sums[i].total() : std::numeric_limits<double>::quiet_NaN();
     }
     const Cell& goal = grid.at(setup.goalX, setup.goalY);
     routes.goalClosed = goal.closed == 1;

@@ -78,8 +78,8 @@ void addAnyAngleAlgorithmLines(const Trace& trace, std::int32_t step,
                              std::to_string(summary.path.size() - 1) + " segments",
                          PanelTone::Quiet});
         if (summary.optimalKnown) {
-            lines.push_back(
-                {"8-connected cheapest " + readableNumber(summary.exactOptimalCost), PanelTone::Quiet});
+            lines.push_back({"8-connected cheapest " + readableNumber(summary.exactOptimalCost),
+                             PanelTone::Quiet});
         }
     }
     lines.push_back({"The search, at the last record", PanelTone::Heading});

@@ -41,9 +41,8 @@ bool isMarker(std::int32_t x, std::int32_t y, std::int32_t startX, std::int32_t 
 
 // Every cell in reach of the area with its parent, as parentOf(x, y, px, py) gives it.
 template <class ParentOf>
-void drawMarks(SDL_Surface* surface, const GridView& view, std::int32_t startX,
-               std::int32_t startY, std::int32_t goalX, std::int32_t goalY,
-               ParentOf parentOf) {
+void drawMarks(SDL_Surface* surface, const GridView& view, std::int32_t startX, std::int32_t startY,
+               std::int32_t goalX, std::int32_t goalY, ParentOf parentOf) {
     const Zoom& zoom = view.zoom();
     if (surface == nullptr || zoom.cells != 1 || zoom.pixels < kLinkPixels) {
         return;

@@ -91,8 +91,7 @@ std::string entryText(const OpenEntry& entry, const Trace& trace) {
     const double h =
         heuristicRow(trace.settings.heuristic).distance(entry.x, entry.y, setup.goalX, setup.goalY);
     return cellName(entry.x, entry.y) + " key " + floatText(entry.key) + " g " +
-           floatText(entry.g) + " h " + readableNumber(h) +
-           (entry.stale ? ", stale" : "");
+           floatText(entry.g) + " h " + readableNumber(h) + (entry.stale ? ", stale" : "");
 }
 
 void addOpenListLines(const Trace& trace, std::int32_t step, std::vector<PanelLine>& lines) {

@@ -338,8 +338,7 @@ TEST(PanelText, SquareRootOfTwoReadsAsTheDiagonalStepsFactorEverywhereInThePanel
     const std::string first = joined(explorer::panelLines(input));
     const std::string second = joined(explorer::sidePanelLines(input));
     EXPECT_NE(first.find("\nh 1.414214 (straight to the goal)\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("\ng 3.4142141   key 4.828428\ncheapest g 3.4142141\n"),
-              std::string::npos)
+    EXPECT_NE(first.find("\ng 3.4142141   key 4.828428\ncheapest g 3.4142141\n"), std::string::npos)
         << first;
     EXPECT_NE(second.find("\ng' = g + weight x (1 or 1.414214); breadth: g + 1\n"),
               std::string::npos)
