@@ -23,9 +23,11 @@
 #include "key_names.h"
 #include "key_repeat_check.h"
 #include "lifelong_planning_search.h"
+#include "link_marks.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "replan_key.h"
+#include "replan_marks.h"
 #include "screen.h"
 #include "side_by_side_view.h"
 #include "step_state.h"
@@ -374,6 +376,8 @@ void dropTrace(ExplorerState& s) {
     s.comparing = false;
     s.comparedTraces.clear();
     s.hasTrace = false;
+    s.cheapest.reset();
+    s.replanChanged.clear();
     s.playing = false;
     s.step = 0;
     resetMarks();
@@ -421,6 +425,8 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
         return;
     }
     keepPlanner(s, setup);
+    s.cheapest = built.cheapest;
+    s.replanChanged.clear();
     s.trace = std::move(built.trace);
     // The comparison reads the trace's setup, settings and summary, not its steps.
     built.trace.setup = s.trace.setup;
@@ -458,6 +464,8 @@ void startComparing(ExplorerState& s) {
         traces.push_back(buildTrace(setup, search));
     }
     Trace first = traces.front();
+    s.cheapest.reset();
+    s.replanChanged.clear();
     s.comparedTraces = std::move(traces);
     s.trace = std::move(first);
     s.hasTrace = true;
@@ -535,15 +543,19 @@ void goToStep(ExplorerState& s, std::int32_t k) {
 void drawStepPicture(const Trace& trace, std::int32_t k) {
     showStepOnDemoGrid(trace, k);
     // pathShown belongs to the picture alone: outside it, s and g stay free to move the markers.
-    // The links of a two-frontier search lead to both ends, so its path is drawn apart.
-    const bool ownPath = usesTwoFrontiers(trace.settings);
+    // The links of a two-frontier search lead to both ends, and a replanning's are only those
+    // it set again, so their paths are drawn apart.
+    const bool ownPath = usesTwoFrontiers(trace.settings) || trace.summary.replanned;
     appState.pathShown = k >= static_cast<std::int32_t>(trace.steps.size()) && !ownPath ? 1 : 0;
     demoScreen->drawAll();
     drawGrid();
     appState.pathShown = 0;
     const GridView demoView(kGridWidth, kGridHeight, kGridWidth * kCellSize,
                             kGridHeight * kCellSize);
+    drawLinkMarks(demoScreen->surface, demoView, demoGrid, appState.startX, appState.startY,
+                  appState.goalX, appState.goalY);
     drawFrontierMarks(demoScreen->surface, demoView, trace, k, true);
+    drawReplannedPath(demoScreen->surface, demoView, trace, k);
     drawJumpMarks(demoScreen->surface, demoView, trace, k);
 }
 
@@ -578,6 +590,9 @@ void drawExplorer(ExplorerState& s) {
             drawFrontierMarks(screen.surface, s.view, s.trace, s.step, false);
             drawJumpMarks(screen.surface, s.view, s.trace, s.step);
         }
+        if (s.hasTrace && !s.comparing) {
+            drawReplanChanged(screen.surface, s.view, s.replanChanged);
+        }
         drawCheapestPath(screen, s);
         drawNextPopFrame(screen, s);
         drawWentWrongFrame(screen, s);
@@ -600,6 +615,8 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.hoverX = s.hoverX;
     input.hoverY = s.hoverY;
     input.comparison = comparisonPending() ? nullptr : &s.comparison;
+    input.cheapestCosts =
+        s.cheapest != nullptr && !s.comparing ? &cheapestCostsOf(*s.cheapest) : nullptr;
     input.setup = &setup;
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;

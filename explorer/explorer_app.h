@@ -65,6 +65,11 @@ struct ExplorerState {
     WindowExercises exercises;  // prediction, heat maps and the heuristic check's cells
     // The lpa key's planner as its last search left it, for r to replan after painting.
     std::shared_ptr<LifelongPlanner> planner;
+    // Every cell's cheapest route from the start under the trace's rules, for the cell's
+    // figures; null when no run made them (searches side by side).
+    std::shared_ptr<const CheapestRoutes> cheapest;
+    // After a replanning, the cells whose cost it changed, outlined; empty otherwise.
+    std::vector<CellPosition> replanChanged;
 };
 
 // The window's buttons act on the state attached here (their actions take no argument): the

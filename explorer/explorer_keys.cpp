@@ -208,7 +208,8 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      false,
      "`r`",
      "after a search of the `lpa` key and some painting: search again from what it knew, and "
-     "count the cells taken again against a fresh A*",
+     "count the cells taken again against a fresh A*; the cells whose cost changed are framed "
+     "in cyan",
      kNoHelp,
      {PageGroup::Rules, 12, "r", "Replan",
       "the lpa key searches again after painting, from what it knew", 82, 114, nullptr}},

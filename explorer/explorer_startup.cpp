@@ -26,6 +26,7 @@
 #include "png_file.h"
 #include "quoted_text.h"
 #include "replan_changes.h"
+#include "replan_marks.h"
 #include "scaled_png.h"
 #include "screen.h"
 #include "side_by_side_view.h"
@@ -115,7 +116,8 @@ std::string missingMarker(const std::string& path, const GridSetup& setup, GridF
 // A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
 // the demos' 24 pixels when that stays within 2048 pixels a side.
 bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
-                        std::vector<unsigned char>& png, std::string& reason) {
+                        const std::vector<CellPosition>& changed, std::vector<unsigned char>& png,
+                        std::string& reason) {
     const GridSetup& setup = trace.setup;
     int pixels = 1;
     for (int i = 0; i <= kDemoZoom; ++i) {
@@ -144,6 +146,7 @@ bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
     drawGridPicture(surface, view, picture);
     drawFrontierMarks(surface, view, trace, step, false);
     drawJumpMarks(surface, view, trace, step);
+    drawReplanChanged(surface, view, changed);
     const bool encoded = encodeScaledPng(surface, 0, 0, width, height, scale, png, reason);
     SDL_FreeSurface(surface);
     return encoded;
@@ -159,9 +162,10 @@ bool checkStep(const ExplorerOptions& options, const Trace& trace, std::string& 
     return true;
 }
 
-// The picture of the step asked for, as PNG bytes; false after its one line on stderr.
+// The picture of the step asked for, as PNG bytes, with the cells a replanning changed
+// outlined; false after its one line on stderr.
 bool renderPicture(const char* programName, const ExplorerOptions& options, const Trace& trace,
-                   std::vector<unsigned char>& png) {
+                   const std::vector<CellPosition>& changed, std::vector<unsigned char>& png) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
     const std::int32_t step = options.stepGiven ? options.step : total;
     // The picture needs the renderer's surface, not a window.
@@ -174,10 +178,13 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     if (trace.setup.isDemoSize()) {
         installDemoSetup(trace.setup);
         drawFramedStepPicture(trace, step);
+        drawReplanChanged(demoScreen->surface,
+                          GridView(kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight),
+                          changed);
         encoded = encodeScaledPng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
                                   kGridHeight * kCellSize, options.scale, png, reason);
     } else {
-        encoded = encodeLargePicture(trace, step, options.scale, png, reason);
+        encoded = encodeLargePicture(trace, step, options.scale, changed, png, reason);
     }
     demo::shutdownDemo();
     if (!encoded) {
@@ -348,19 +355,23 @@ int runHeadlessActions(const char* programName, const ExplorerOptions& options) 
         planner.emplace(setup, settings);
     }
     const Trace trace = planner ? planner->search() : buildTrace(setup, settings);
+    // The lpa key's second search, after the changes, goes beside the first in the export, and
+    // is the one the picture shows, with the cells whose cost it changed.
+    std::optional<Trace> replanned;
+    if (planner) {
+        replanned = planner->replan(changes);
+    }
+    const Trace& pictured = replanned ? *replanned : trace;
+    const std::vector<CellPosition> changed =
+        planner ? planner->changedByReplan() : std::vector<CellPosition>{};
     // Nothing is written until everything is known to be right and both outputs are made, so
     // that a refusal leaves no file behind.
     std::string problem;
-    if (!checkStep(options, trace, problem) || !checkOutputs(options, problem)) {
+    if (!checkStep(options, pictured, problem) || !checkOutputs(options, problem)) {
         return failWith(programName, problem);
     }
-    // The lpa key's second search, after the changes, goes beside the first in the export.
-    std::optional<Trace> replanned;
-    if (planner && !options.exportPath.empty()) {
-        replanned = planner->replan(changes);
-    }
     std::vector<unsigned char> png;
-    if (!options.pngPath.empty() && !renderPicture(programName, options, trace, png)) {
+    if (!options.pngPath.empty() && !renderPicture(programName, options, pictured, changed, png)) {
         return EXIT_FAILURE;
     }
     // The JSON is written as it is made: a large search's text is never whole in memory.

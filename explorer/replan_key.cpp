@@ -48,11 +48,13 @@ void replanAfterPainting(ExplorerState& s) {
     Trace replanned = s.planner->replan(changes);
     // A comparison still being made belongs to the grid before the painting.
     cancelComparison();
-    TracedComparison fresh = buildTraceAndComparison(setup, s.settings);
+    const TracedRun fresh = buildTraceFirst(setup, s.settings);
     s.comparing = false;
     s.comparedTraces.clear();
     s.trace = std::move(replanned);
-    s.comparison = std::move(fresh.comparison);
+    s.comparison = buildComparison(fresh);
+    s.cheapest = fresh.cheapest;
+    s.replanChanged = s.planner->changedByReplan();
     s.hasTrace = true;
     s.shownStep = -1;
     s.playing = false;

@@ -1,6 +1,8 @@
 // Numbers of the explorer's texts and files, written so that they read back exactly.
 #include "float_text.h"
 
+#include "grid.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,24 @@ std::string floatText(float value) {
         }
     }
     return buffer;
+}
+
+std::string readableNumber(double value) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    std::string text = buffer;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    // A tiny negative rounds to "-0".
+    return text == "-0" ? "0" : text;
+}
+
+std::string diagonalStepText() {
+    return readableNumber(static_cast<double>(kStepCosts[kDirectionCount - 1]));
 }
 
 }  // namespace explorer

@@ -160,6 +160,7 @@ void LifelongPlanner::run() {
 }
 
 Trace LifelongPlanner::search() {
+    costChanged.clear();
     trace = Trace{};
     trace.settings = settings;
     trace.setup = grid;
@@ -172,6 +173,7 @@ Trace LifelongPlanner::search() {
 }
 
 Trace LifelongPlanner::replan(const std::vector<CellChange>& changes) {
+    const std::vector<double> before = g;
     for (const CellChange& change : changes) {
         grid.at(change.x, change.y) = change.terrain;
     }
@@ -187,6 +189,13 @@ Trace LifelongPlanner::replan(const std::vector<CellChange>& changes) {
     }
     run();
     summarise();
+    costChanged.clear();
+    for (std::size_t cell = 0; cell < g.size(); ++cell) {
+        if (g[cell] != before[cell]) {
+            costChanged.push_back(CellPosition{static_cast<std::int32_t>(cell % grid.width),
+                                               static_cast<std::int32_t>(cell / grid.width)});
+        }
+    }
     return std::move(trace);
 }
 

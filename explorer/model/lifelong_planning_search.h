@@ -45,6 +45,10 @@ public:
 
     const GridSetup& setup() const { return grid; }
 
+    // The cells whose cost g the last replan changed (made cheaper, dearer, reached or cut
+    // off), row by row; empty before a replan.
+    const std::vector<CellPosition>& changedByReplan() const { return costChanged; }
+
 private:
     using Key = std::tuple<double, double, std::size_t>;
 
@@ -57,6 +61,7 @@ private:
     std::vector<Key> keyOf;
     std::set<Key> queue;
     Trace trace;
+    std::vector<CellPosition> costChanged;
 
     bool allowed(std::int32_t x, std::int32_t y, int d) const;
     double moveCost(std::int32_t tx, std::int32_t ty, int d) const;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <memory>
 
 namespace explorer {
@@ -250,10 +251,12 @@ CheapestRoutes cheapestRoutesIn(const GridSetup& setup, search::DiagonalRule dia
     workspace.search.search(setup.startX, setup.startY, -1, -1, pathCostKey, rules, log);
     CheapestRoutes routes;
     routes.totals.resize(setup.cellCount());
-    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
-        routes.totals[i] = sums[i].total();
-    }
     const Grid& grid = workspace.search.grid();
+    // A cell no route reaches has no cheapest cost; every cell a route reaches is closed.
+    for (std::size_t i = 0; i < setup.cellCount(); ++i) {
+        routes.totals[i] =
+            grid.cells[i].closed == 1 ? sums[i].total() : std::numeric_limits<double>::quiet_NaN();
+    }
     const Cell& goal = grid.at(setup.goalX, setup.goalY);
     routes.goalClosed = goal.closed == 1;
     routes.goalCost = goal.pathCost;
@@ -364,6 +367,10 @@ SearchSettings oneSided(SearchSettings settings) {
 }
 
 }  // namespace
+
+const std::vector<double>& cheapestCostsOf(const CheapestRoutes& routes) {
+    return routes.totals;
+}
 
 TraceStep traceStepOf(StepKind kind, std::int32_t x, std::int32_t y, std::int32_t parentX,
                       std::int32_t parentY, float g, float key, bool stale) {

@@ -165,6 +165,9 @@ struct TracedRun {
     std::shared_ptr<const CheapestRoutes> cheapest;
     std::shared_ptr<RunWorkspaces> workspaces;
 };
+// Every cell's exact cheapest cost from the start under the run's rules, row-major; NaN where
+// no route reaches.
+const std::vector<double>& cheapestCostsOf(const CheapestRoutes& routes);
 TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings);
 Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop = nullptr);
 

@@ -74,12 +74,12 @@ void addAnyAngleAlgorithmLines(const Trace& trace, std::int32_t step,
     lines.push_back({"Cells closed " + std::to_string(closed), PanelTone::Quiet});
     const TraceSummary& summary = trace.summary;
     if (summary.reached && step >= static_cast<std::int32_t>(trace.steps.size())) {
-        lines.push_back({"Path " + floatText(summary.pathCost) + ", " +
+        lines.push_back({"Path " + readableNumber(summary.exactPathCost) + ", " +
                              std::to_string(summary.path.size() - 1) + " segments",
                          PanelTone::Quiet});
         if (summary.optimalKnown) {
-            lines.push_back(
-                {"8-connected cheapest " + floatText(summary.optimalCost), PanelTone::Quiet});
+            lines.push_back({"8-connected cheapest " + readableNumber(summary.exactOptimalCost),
+                             PanelTone::Quiet});
         }
     }
     lines.push_back({"The search, at the last record", PanelTone::Heading});

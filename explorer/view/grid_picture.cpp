@@ -7,6 +7,7 @@
 #include "draw.h"
 #include "grid_renderer.h"
 #include "ground_shades.h"
+#include "link_marks.h"
 
 #include <SDL.h>
 
@@ -316,6 +317,9 @@ void drawGridPicture(SDL_Surface* surface, const GridView& view, const GridPictu
     drawMarker(surface, view, setup.goalX, setup.goalY, cellBitmaps.goal, kGoalColour);
     if (picture.path != nullptr) {
         drawPath(surface, view, *picture.path);
+    }
+    if (picture.state != nullptr) {
+        drawLinkMarks(surface, view, *picture.state, setup);
     }
 }
 

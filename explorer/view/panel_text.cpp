@@ -8,6 +8,8 @@
 #include "float_text.h"
 #include "step_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace explorer {
@@ -119,6 +121,25 @@ std::string figuresText(const CellAtStep& cell, bool isStart, std::int32_t step)
     return "g -   key -";
 }
 
+// The cell's cost by the cheapest route from the start, beside the g the search gave it and
+// in the same 32-bit form; an any-angle search is held against the 8-connected routes. A g
+// this close to the exact cheapest is the cheapest route's, its sum rounded in another order,
+// and is said as its own digits, so that equal routes read equal.
+std::string cheapestText(const std::vector<double>& costs, std::size_t index,
+                         const CellAtStep& cell, bool anyAngle) {
+    constexpr double kRounding = 1e-5;
+    const char* name = anyAngle ? "8-connected cheapest g" : "cheapest g";
+    if (index >= costs.size() || std::isnan(costs[index])) {
+        return std::string(name) + " -, no route from the start";
+    }
+    const double cheapest = costs[index];
+    const double g = static_cast<double>(cell.g);
+    if (cell.reached && std::fabs(g - cheapest) <= kRounding * std::max(1.0, cheapest)) {
+        return std::string(name) + " " + floatText(cell.g);
+    }
+    return std::string(name) + " " + floatText(static_cast<float>(cheapest));
+}
+
 // The cell under the pointer: its terrain, and with a trace its marks and figures at the step.
 void addCellLines(const PanelInput& input, const StepState* state, std::vector<PanelLine>& lines) {
     const std::int32_t x = input.hoverX;
@@ -137,10 +158,14 @@ void addCellLines(const PanelInput& input, const StepState* state, std::vector<P
     lines.push_back({marksText(*input.trace, *state, x, y, isStart)});
     lines.push_back({parentText(cell, isStart)});
     lines.push_back({figuresText(cell, isStart, state->step)});
+    if (input.cheapestCosts != nullptr) {
+        lines.push_back({cheapestText(*input.cheapestCosts, setup.indexOf(x, y), cell,
+                                      usesAnyAngle(input.trace->settings))});
+    }
     if (setup.hasGoal()) {
         const HeuristicRow& heuristic = heuristicRow(input.settings.heuristic);
         const double h = heuristic.distance(x, y, setup.goalX, setup.goalY);
-        lines.push_back({"h " + floatText(static_cast<float>(h)) + " (" + heuristic.toGoal + ")"});
+        lines.push_back({"h " + readableNumber(h) + " (" + heuristic.toGoal + ")"});
     }
 }
 
@@ -262,7 +287,7 @@ std::string ratioText(float cost, float cheapest) {
 // A cost as a reader compares it: six decimals, trailing zeros dropped. The exact costs this
 // is given make paths of equal cost read equal; the floats the search stored need not.
 std::string readableCost(double cost) {
-    return costWithDecimals(cost, 6);
+    return readableNumber(cost);
 }
 
 std::string describeTraceStep(const TraceStep& step) {

@@ -39,6 +39,9 @@ struct PanelInput {
     std::int32_t hoverY = -1;
     // The goal's figures under each key on the same grid and rules, in kSearchKinds order.
     const std::array<TraceSummary, kSearchChoiceCount>* comparison = nullptr;
+    // Every cell's exact cheapest cost from the start under the trace's rules (NaN where no
+    // route reaches), for the cell under the pointer; null when not known.
+    const std::vector<double>* cheapestCosts = nullptr;
     const GridSetup* setup = nullptr;  // the grid as it is now
     std::string fileName;
     bool unsaved = false;

@@ -55,7 +55,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {1, "if it is the goal: stop"},
     {1, "for each neighbour the moves allow:"},
     {2, "skip walls and closed cells"},
-    {2, "g' = g + weight x step (breadth: g + 1)"},
+    {2, "g' = g + weight x step"},  // with the step's factors, where the lines are made
     {2, "if never reached: push it (open)"},
     {3, "its parent = this cell, its g = g'"},
     {2, "else if g' < its g (before rounding): push it again"},
@@ -91,8 +91,7 @@ std::string entryText(const OpenEntry& entry, const Trace& trace) {
     const double h =
         heuristicRow(trace.settings.heuristic).distance(entry.x, entry.y, setup.goalX, setup.goalY);
     return cellName(entry.x, entry.y) + " key " + floatText(entry.key) + " g " +
-           floatText(entry.g) + " h " + floatText(static_cast<float>(h)) +
-           (entry.stale ? ", stale" : "");
+           floatText(entry.g) + " h " + readableNumber(h) + (entry.stale ? ", stale" : "");
 }
 
 void addOpenListLines(const Trace& trace, std::int32_t step, std::vector<PanelLine>& lines) {
@@ -131,7 +130,11 @@ void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelL
                             ? lineOfRecord(*trace, static_cast<std::size_t>(step - 1))
                             : NoLine;
     for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
+        // The step's factors as every text writes them, in the line that adds them.
+        const std::string text =
+            i == NewCost ? "g' = g + weight x (1 or " + diagonalStepText() + "); breadth: g + 1"
+                         : kAlgorithm[i].text;
+        lines.push_back({text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
     }
 }
 

@@ -101,8 +101,7 @@ void addListLines(const char* name, const SideTrace& side, std::int32_t targetX,
         } else {
             text += " key " + floatText(e.key) + " g " + floatText(e.g);
             if (withDistance) {
-                text +=
-                    " h " + floatText(static_cast<float>(h.distance(e.x, e.y, targetX, targetY)));
+                text += " h " + readableNumber(h.distance(e.x, e.y, targetX, targetY));
             }
         }
         if (e.stale) {

@@ -96,6 +96,28 @@ def with_coordinates(image):
     return image
 
 
+# The explorer's mark at the parent's end of each link: a 3-pixel square a quarter of a cell
+# (6 pixels) from the parent's centre toward the cell, 4 pixels each way on a diagonal; none
+# where the parent is the start or the goal, whose marker covers that end.
+STRAIGHT_REACH = 6
+DIAGONAL_REACH = 4
+
+
+def with_link_marks(image, picture):
+    pixels = image.load()
+    for child, parent in picture.links.items():
+        if parent in (picture.start, picture.goal):
+            continue
+        sx, sy = child[0] - parent[0], child[1] - parent[1]
+        reach = DIAGONAL_REACH if sx and sy else STRAIGHT_REACH
+        cx, cy = gp.centre(parent)
+        cx, cy = cx + reach * sx, cy + reach * sy
+        for x in range(cx - 1, cx + 2):
+            for y in range(cy - 1, cy + 2):
+                gp.put(pixels, (x, y), gp.BLACK)
+    return image
+
+
 class Explorer:
     def __init__(self, window, art, checks):
         self.window = window
@@ -110,7 +132,8 @@ class Explorer:
 
     def shows(self, picture, what):
         """Waits until the grid shows exactly the picture; the screenshot that does."""
-        expected = self.grid_of(with_coordinates(picture.render(self.art))).tobytes()
+        expected = self.grid_of(
+            with_coordinates(with_link_marks(picture.render(self.art), picture))).tobytes()
         last = [None]
 
         def matches():

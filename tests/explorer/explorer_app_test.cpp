@@ -23,9 +23,11 @@
 #include "grid_file_io.h"
 #include "grid_renderer.h"
 #include "grid_search.h"
+#include "link_marks.h"
 #include "panel_view.h"
 #include "playback.h"
 #include "program_table.h"
+#include "replan_marks.h"
 #include "screen.h"
 #include "sdl_events.h"
 #include "side_by_side_view.h"
@@ -38,6 +40,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,11 +134,13 @@ std::vector<std::vector<Uint8>> demoPlaybackPictures(const explorer::GridSetup& 
         }
         demoScreen->drawAll();
         drawGrid();
-        // The explorer's own layer over the demos' picture: the coordinates along two edges.
-        explorer::drawGridCoordinates(
-            demoScreen->surface,
-            explorer::GridView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
-                               explorer::kGridAreaHeight));
+        // The explorer's own layer over the demos' picture: the marks at the links' parent
+        // ends, and the coordinates along two edges.
+        const explorer::GridView demoView(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
+                                          explorer::kGridAreaHeight);
+        explorer::drawLinkMarks(demoScreen->surface, demoView, demoGrid, appState.startX,
+                                appState.startY, appState.goalX, appState.goalY);
+        explorer::drawGridCoordinates(demoScreen->surface, demoView);
         pictures.push_back(gridPixels());
         advancePlayback();
     }
@@ -439,6 +444,9 @@ TEST_F(ExplorerApp, AtItsFullestThePanelsColumnsEndAboveTheButtonsAndTheHelp) {
             panel.hoverX = 31;
             panel.hoverY = 19;
             panel.comparison = &explorerState.comparison;
+            panel.cheapestCosts = explorerState.cheapest != nullptr
+                                      ? &explorer::cheapestCostsOf(*explorerState.cheapest)
+                                      : nullptr;
             panel.setup = &setup;
             panel.fileName = "a-grid-file-of-a-long-name.txt";
             panel.unsaved = true;
@@ -889,6 +897,61 @@ TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
 }
 
 }  // namespace
+
+// Whether each cell's frame shows the replanning's outline: the middle of its left and right
+// edges, clear of the coordinates' boxes in the top left corners.
+std::vector<explorer::CellPosition> outlinedCells() {
+    std::vector<explorer::CellPosition> cells;
+    for (std::int32_t y = 0; y < kGridHeight; ++y) {
+        for (std::int32_t x = 0; x < kGridWidth; ++x) {
+            const int middle = y * kCellSize + kCellSize / 2;
+            if (colourAt(demoScreen->surface, x * kCellSize, middle) ==
+                    explorer::kReplanChangedColour &&
+                colourAt(demoScreen->surface, x * kCellSize + kCellSize - 1, middle) ==
+                    explorer::kReplanChangedColour) {
+                cells.push_back(explorer::CellPosition{x, y});
+            }
+        }
+    }
+    return cells;
+}
+
+TEST_F(ExplorerApp, AfterRTheCellsWhoseCostTheReplanningChangedAreOutlinedAndNoOthers) {
+    std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
+    rows[2][1] = 'S';
+    rows[17][30] = 'G';
+    for (int y = 10; y < kGridHeight; ++y) {
+        rows[static_cast<std::size_t>(y)][27] = '#';
+    }
+    explorerState.settings.replanning = true;
+    load(rows, SearchChoice::AStar);
+    input.moveTo(1000, 300);
+    input.idlePasses(1);
+    EXPECT_TRUE(outlinedCells().empty()) << "nothing is outlined before a replanning";
+
+    // The path passed the wall's end at (27,9): walled, its cost and those beyond it change.
+    demoGrid.at(27, 9).walkable = 0;
+    key(SDLK_r, 'r');
+    input.idlePasses(1);
+    ASSERT_TRUE(explorerState.trace.summary.replanned);
+    const std::vector<explorer::CellPosition>& changed = explorerState.replanChanged;
+    ASSERT_FALSE(changed.empty());
+    const auto has = [&](std::int32_t x, std::int32_t y) {
+        return std::find(changed.begin(), changed.end(), explorer::CellPosition{x, y}) !=
+               changed.end();
+    };
+    EXPECT_TRUE(has(27, 9)) << "the painted wall lost its cost";
+    EXPECT_TRUE(has(30, 17)) << "the goal is reached another way";
+    EXPECT_FALSE(has(1, 2)) << "the start's cost stays 0";
+    EXPECT_EQ(outlinedCells(), changed);
+    key(SDLK_HOME);
+    input.idlePasses(1);
+    EXPECT_EQ(outlinedCells(), changed) << "at every step of the replanning";
+
+    explorer::runSearch(explorerState, SearchChoice::Dijkstra);
+    input.idlePasses(1);
+    EXPECT_TRUE(outlinedCells().empty()) << "another search has no outline";
+}
 
 TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) {
     load(kWorkedGrid, SearchChoice::AStar);

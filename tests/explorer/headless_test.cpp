@@ -14,7 +14,9 @@
 #include "demo_view.h"
 #include "file_bytes.h"
 #include "grid_file.h"
+#include "lifelong_planning_search.h"
 #include "png_pixels.h"
+#include "replan_marks.h"
 #include "scratch_dir.h"
 #include "screen.h"
 #include "surface_pixels.h"
@@ -602,6 +604,54 @@ TEST_F(Headless, ReplanningWritesTheSecondSearchBesideTheFirst) {
         EXPECT_EQ(errors, std::string("search_explorer: ") + c.error + "\n") << c.text;
         EXPECT_TRUE(test_support::readFileBytes("trace.json").empty()) << c.text;
     }
+}
+
+// With --replan the picture is the second search's end, the cells whose cost it changed framed
+// in cyan, and no others.
+TEST_F(Headless, WithReplanThePictureFramesTheCellsTheReplanningChanged) {
+    const explorer::GridSetup setup = makeAsciiSetup({"S....", ".....", "....G"});
+    ASSERT_TRUE(test_support::writeFileText("open.txt", explorer::formatGridText(setup)));
+    ASSERT_TRUE(test_support::writeFileText("changes.txt", "3 1 wall\n2 1 wall\n1 1 9\n"));
+    ExplorerOptions o = options(SearchChoice::AStar);
+    o.settings.replanning = true;
+    o.gridPath = "open.txt";
+    o.replanPath = "changes.txt";
+    o.exportPath = "trace.json";
+    o.pngPath = "step.png";
+    std::string errors;
+    ASSERT_EQ(run(o, errors), EXIT_SUCCESS) << errors;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    const std::vector<png_byte> png = decodePng("step.png", width, height);
+    ASSERT_EQ(width, static_cast<png_uint_32>(setup.width * 24));
+    ASSERT_EQ(height, static_cast<png_uint_32>(setup.height * 24));
+    const auto framed = [&](png_uint_32 x, png_uint_32 y) {
+        const png_byte* p = &png[(y * width + x) * 3];
+        return p[0] == explorer::kReplanChangedColour.r &&
+               p[1] == explorer::kReplanChangedColour.g && p[2] == explorer::kReplanChangedColour.b;
+    };
+    std::vector<explorer::CellPosition> outlined;
+    for (std::int32_t y = 0; y < setup.height; ++y) {
+        for (std::int32_t x = 0; x < setup.width; ++x) {
+            const auto middle = static_cast<png_uint_32>(y * 24 + 12);
+            if (framed(static_cast<png_uint_32>(x * 24), middle) &&
+                framed(static_cast<png_uint_32>(x * 24 + 23), middle)) {
+                outlined.push_back(explorer::CellPosition{x, y});
+            }
+        }
+    }
+    explorer::SearchSettings settings = o.settings;
+    explorer::LifelongPlanner planner(setup, settings);
+    planner.search();
+    planner.replan({{3, 1, {0, 10.0f}}, {2, 1, {0, 10.0f}}, {1, 1, {1, 9.0f}}});
+    EXPECT_EQ(outlined, planner.changedByReplan());
+    const auto has = [&](std::int32_t x, std::int32_t y) {
+        return std::find(outlined.begin(), outlined.end(), explorer::CellPosition{x, y}) !=
+               outlined.end();
+    };
+    EXPECT_TRUE(has(3, 1)) << "a walled cell of the first path";
+    EXPECT_TRUE(has(4, 2)) << "the goal, dearer now";
+    EXPECT_FALSE(has(0, 0)) << "the start";
 }
 
 TEST_F(Headless, JumpPointsRunOnGroundOfWeightOneAndRefuseTheRestWithStatusTwo) {

@@ -282,3 +282,95 @@ TEST(PanelText, AParentSwitchEqualInPrintSaysItIsLowerInTheLastBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cell under the pointer at the end of a greedy search across a swamp: the g the search
+// gave it beside its cheapest g from the start (in the same 32-bit form: 20.414214015 is
+// 20.414213 as a float), and "-" where no route leads.
+TEST(PanelText, HoverGivesTheCellsGBesideItsCheapestG) {
+    // The distance key walks the top row through the swamp; the cheapest route to (3,0) leaves
+    // it after the first cell and goes round below. (0,2) is walled in.
+    const explorer::GridSetup setup = makeAsciiSetup({
+        "S999..G",
+        "##.....",
+        ".#.....",
+    });
+    explorer::SearchSettings settings;
+    settings.choice = SearchChoice::Distance;
+    const explorer::TracedRun run = explorer::buildTraceFirst(setup, settings);
+    struct HoverCase {
+        std::int32_t x, y;
+        std::vector<const char*> lines;
+    };
+    // 9 + 1.414214 + 1 + 9 round the swamp; 9 + 1.414214 + 1 + 1 + 1 to the goal's diagonal.
+    const std::vector<HoverCase> cases = {
+        {3, 0, {"g 27   key 3", "cheapest g 20.414213", "h 3 (straight to the goal)"}},
+        {5, 1, {"cheapest g 13.414214"}},
+        {0, 0, {"the start: no parent", "cheapest g 0"}},
+        {0, 2, {"not reached", "cheapest g -, no route from the start"}},
+    };
+    for (const HoverCase& c : cases) {
+        PanelInput input;
+        input.settings = settings;
+        input.trace = &run.trace;
+        input.step = static_cast<std::int32_t>(run.trace.steps.size());
+        input.hoverX = c.x;
+        input.hoverY = c.y;
+        input.setup = &setup;
+        input.cheapestCosts = &explorer::cheapestCostsOf(*run.cheapest);
+        const std::string text = joined(explorer::panelLines(input));
+        for (const char* line : c.lines) {
+            EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos)
+                << "(" << c.x << "," << c.y << "): no line \"" << line << "\" in\n"
+                << text;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// sqrt 2 in the panel: the straight line to the goal from its diagonal neighbour, the open
+// list's h and the diagonal step's factor in the pseudocode all read 1.414214, never the
+// float nearest sqrt 2 (1.4142135); where the search's g is the cheapest, both read alike.
+TEST(PanelText, SquareRootOfTwoReadsAsTheDiagonalStepsFactorEverywhereInThePanel) {
+    const explorer::GridSetup setup = makeAsciiSetup({
+        "S....",
+        ".....",
+        "....G",
+    });
+    explorer::SearchSettings settings;
+    settings.choice = SearchChoice::AStar;
+    const explorer::TracedRun run = explorer::buildTraceFirst(setup, settings);
+    PanelInput input;
+    input.settings = settings;
+    input.trace = &run.trace;
+    input.step = static_cast<std::int32_t>(run.trace.steps.size());
+    input.hoverX = 3;
+    input.hoverY = 1;
+    input.setup = &setup;
+    input.cheapestCosts = &explorer::cheapestCostsOf(*run.cheapest);
+    const std::string first = joined(explorer::panelLines(input));
+    const std::string second = joined(explorer::sidePanelLines(input));
+    EXPECT_NE(first.find("\nh 1.414214 (straight to the goal)\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("\ng 3.4142141   key 4.828428\ncheapest g 3.4142141\n"), std::string::npos)
+        << first;
+    EXPECT_NE(second.find("\ng' = g + weight x (1 or 1.414214); breadth: g + 1\n"),
+              std::string::npos)
+        << second;
+    EXPECT_EQ(explorer::diagonalStepText(), "1.414214");
+    // At every step, the open list's distances too.
+    bool listed = false;
+    for (input.step = 0; input.step <= static_cast<std::int32_t>(run.trace.steps.size());
+         ++input.step) {
+        const std::string text =
+            joined(explorer::panelLines(input)) + joined(explorer::sidePanelLines(input));
+        EXPECT_EQ(text.find("1.4142135"), std::string::npos) << text;
+        listed = listed || text.find(" h 1.414214\n") != std::string::npos;
+    }
+    EXPECT_TRUE(listed) << "no open entry a diagonal step from the goal";
+}
+
+}  // namespace
