@@ -648,6 +648,7 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
+    input.searching = searchBesidePending();
     return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 

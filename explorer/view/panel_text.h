@@ -46,6 +46,8 @@ struct PanelInput {
     bool answerHidden = false;
     // The grid is the stealth demo's map: its weights are terrain levels.
     bool stealthLevels = false;
+    // The chosen key's search is being made beside the window: no key is to be chosen.
+    bool searching = false;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.

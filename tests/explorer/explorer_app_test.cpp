@@ -927,6 +927,7 @@ TEST_F(ExplorerApp, OnALargeGridTheSearchIsMadeBesideTheWindowWithANoticeAfterHa
     EXPECT_EQ(explorerState.settings.choice, SearchChoice::Dijkstra);
     SteppedClock::now = pressed + explorer::kSearchNoticeMs - 1;
     EXPECT_FALSE(panelSays("Searching this grid..."));
+    EXPECT_FALSE(panelSays("Choose a key to run the search")) << "one is being searched";
     explorerState.redraw = false;  // as the pass that draws it leaves it
     EXPECT_EQ(explorer::explorerWait(explorerState).kind, LoopWait::Kind::Ticks)
         << "the loop comes back to ask";
