@@ -450,6 +450,8 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         }
     }
     if (options.exercise) {
+        // The exercise asks about the search just started: a large grid's is waited for.
+        waitForSearchBeside(s);
         startLessonExercise(s, options.exercise->kind, options.exercise->count);
     }
     // The loop's passes take no argument: they act on the attached state.
