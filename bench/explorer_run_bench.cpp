@@ -1,8 +1,12 @@
 // The window's run on the 2048 x 2048 maze against one traced A* of the same grid: the
 // chosen trace, the cheapest routes and every key's summary, timed in interleaved
 // repetitions and reported as medians with their spread, and the run's peak memory measured
-// in a process of its own. Prints a Markdown section.
+// in a process of its own. Prints a Markdown section; with --times, the repetitions' times as
+// one JSON line instead (for the browser's benchmark of the same run); with --write-maze PATH,
+// writes the maze as grid text for the browser's page to open.
 #include "explorer_frame.h"
+
+#include "grid_file_io.h"
 
 #include "parallel_tasks.h"
 #include "search_settings.h"
@@ -75,10 +79,27 @@ double peakMegabytesOfRun() {
     return megabytes;
 }
 
+void printTimes(const char* name, const std::vector<double>& times, const char* after) {
+    std::printf("\"%s\":[", name);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        std::printf("%s%.1f", i == 0 ? "" : ",", times[i]);
+    }
+    std::printf("]%s", after);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-maze") {
+        std::string message;
+        if (!explorer::saveGridFile(argv[2], bench::explorerMaze(), message)) {
+            std::fprintf(stderr, "explorer_run_bench: %s\n", message.c_str());
+            return 1;
+        }
+        return 0;
+    }
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const bool timesOnly = argc > 2 && std::string(argv[2]) == "--times";
     const explorer::GridSetup setup = bench::explorerMaze();
     const explorer::SearchSettings settings;
     std::vector<double> traced;
@@ -107,6 +128,14 @@ int main(int argc, char** argv) {
             all();
             one();
         }
+    }
+    if (timesOnly) {
+        std::printf("{");
+        printTimes("traced", traced, ",");
+        printTimes("shown", shown, ",");
+        printTimes("run", run, "");
+        std::printf(",\"threads\":%zu}\n", explorer::machineThreads());
+        return 0;
     }
     const Spread a = spreadOf(traced);
     const Spread b = spreadOf(run);

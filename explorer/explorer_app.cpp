@@ -11,6 +11,7 @@
 #include "demo_input.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_background_search.h"
 #include "explorer_comparison.h"
 #include "explorer_keys.h"
 #include "frontier_picture.h"
@@ -115,6 +116,8 @@ bool markersPlaced(ExplorerState& s, const GridSetup& setup) {
 void dropTraceIfEdited(ExplorerState& s) {
     if (s.hasTrace && currentSetup(s) != s.trace.setup) {
         dropTrace(s);
+    } else if (searchBesidePending() && searchBesideOtherThan(currentSetup(s))) {
+        cancelSearchBeside();
     }
 }
 
@@ -362,6 +365,7 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
 void resetExplorerState(ExplorerState& s, const std::string& gridPath) {
     // Assigned from a named fresh state: GCC 12's optimiser takes the members of a temporary
     // this large for uninitialised in its destructor.
+    cancelSearchBeside();
     cancelComparison();
     const ExplorerState fresh;
     s = fresh;
@@ -371,6 +375,7 @@ void resetExplorerState(ExplorerState& s, const std::string& gridPath) {
 }
 
 void dropTrace(ExplorerState& s) {
+    cancelSearchBeside();
     cancelComparison();
     s.shownStep = -1;
     s.comparing = false;
@@ -407,6 +412,9 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
         placed && ((usesJumpPoints(settings) && !jumpPointsFit(setup, settings, refusal)) ||
                    (usesAnyAngle(settings) && !anyAngleFits(setup, refusal)) ||
                    (usesReplanning(settings) && !replanningFits(settings, refusal)));
+    if (placed && !refused && searchBeside(s, setup, settings)) {
+        return;
+    }
     // Built before anything changes, so that running out of memory leaves the last search.
     TracedRun built;
     if (placed && !refused) {
@@ -419,12 +427,18 @@ void runSearch(ExplorerState& s, const SearchSettings& settings) {
         return;
     }
     if (refused) {
+        cancelSearchBeside();
         cancelComparison();
         s.hasTrace = false;
         s.message = refusal;
         return;
     }
     keepPlanner(s, setup);
+    showTracedRun(s, std::move(built));
+}
+
+void showTracedRun(ExplorerState& s, TracedRun built) {
+    s.redraw = true;
     s.cheapest = built.cheapest;
     s.replanChanged.clear();
     s.trace = std::move(built.trace);
@@ -620,13 +634,17 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.setup = &setup;
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
-    input.message = s.message.empty() ? comparisonNotice(readTicks()) : s.message;
+    const std::string searching = searchBesideNotice(readTicks());
+    input.message = !s.message.empty()   ? s.message
+                    : !searching.empty() ? searching
+                                         : comparisonNotice(readTicks());
     // Through another view the painting gives way to zooming and panning: it is not painted.
     const std::vector<PanelLine> help =
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     input.paintable = cellsPaintable(s.view);
+    input.searching = searchBesidePending();
     return PanelColumns{panelLines(input), sidePanelLines(input), help};
 }
 
@@ -641,7 +659,7 @@ LoopWait explorerWait(const ExplorerState& s) {
         return wait;
     }
     // A comparison being made is asked after a few times a second.
-    if (comparisonPending()) {
+    if (comparisonPending() || searchBesidePending()) {
         wait.kind = LoopWait::Kind::Ticks;
         wait.ticks = readTicks() + kComparisonPollMs;
         return wait;
@@ -685,6 +703,7 @@ bool explorerPass(ExplorerState& s) {
         s.redraw = false;
     }
     // After the frame, so that the trace is shown before a comparison made on this thread.
+    pollSearchBeside(s, readTicks());
     pollComparison(s, readTicks());
     return true;
 }

@@ -98,6 +98,9 @@ void runSearch(ExplorerState& s, SearchChoice choice);
 // The same with every setting given, the key and its form among them.
 void runSearch(ExplorerState& s, const SearchSettings& settings);
 
+// The trace of run shown at its end, its comparison made at once or beside the passes.
+void showTracedRun(ExplorerState& s, TracedRun run);
+
 // No search shown: the trace is dropped and the grid's marks cleared.
 void dropTrace(ExplorerState& s);
 

@@ -15,9 +15,10 @@ namespace explorer {
 namespace {
 
 ComparisonJob& job() {
-    // Built on first use and stopped at exit before the threads' library goes.
-    static ComparisonJob comparison;
-    return comparison;
+    // Never destroyed: a thread that ends the program (out of memory for a grid's cells) must
+    // not wait at exit for itself. The window stops it when its loop ends.
+    static auto* comparison = new ComparisonJob();
+    return *comparison;
 }
 
 std::uint32_t startedAt = 0;

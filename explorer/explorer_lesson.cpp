@@ -3,6 +3,7 @@
 
 #include "app_state.h"
 #include "explorer_app.h"
+#include "explorer_background_search.h"
 #include "window_exercises.h"
 
 namespace explorer {
@@ -119,6 +120,8 @@ bool openExplorerLesson(ExplorerState& s, const Lesson& lesson, std::string& err
         startComparing(s);
     } else if (lesson.step || lesson.exercise) {
         runSearch(s, settings.choice);
+        // The lesson's step and exercise are of this search: a large grid's is waited for.
+        waitForSearchBeside(s);
     } else {
         dropTrace(s);
     }

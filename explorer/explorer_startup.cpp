@@ -7,6 +7,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_app.h"
+#include "explorer_background_search.h"
 #include "explorer_lesson.h"
 #include "file_save.h"
 #include "frontier_picture.h"
@@ -460,10 +461,12 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
         }
     }
     if (options.exercise) {
+        // The exercise asks about the search just started: a large grid's is waited for.
+        waitForSearchBeside(s);
         startLessonExercise(s, options.exercise->kind, options.exercise->count);
     }
     // The loop's passes take no argument: they act on the attached state.
-    return runMainLoop([] { return explorerPass(*attachedWindowState()); }, nullptr,
+    return runMainLoop([] { return explorerPass(*attachedWindowState()); }, stopWorkBeside,
                        [] { return explorerWait(*attachedWindowState()); });
 }
 

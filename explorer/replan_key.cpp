@@ -8,12 +8,19 @@
 
 namespace explorer {
 
+std::shared_ptr<LifelongPlanner> plannerFor(const GridSetup& setup,
+                                            const SearchSettings& settings) {
+    if (!usesReplanning(settings)) {
+        return nullptr;
+    }
+    auto planner = std::make_shared<LifelongPlanner>(setup, settings);
+    planner->search();
+    return planner;
+}
+
 void keepPlanner(ExplorerState& s, const GridSetup& setup) {
     s.planner.reset();
-    if (usesReplanning(s.settings)) {
-        s.planner = std::make_shared<LifelongPlanner>(setup, s.settings);
-        s.planner->search();
-    }
+    s.planner = plannerFor(setup, s.settings);
 }
 
 void replanAfterPainting(ExplorerState& s) {

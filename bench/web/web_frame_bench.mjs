@@ -18,6 +18,9 @@ const [nativeBench, nativeExplorerBench, browserFolder, siteFolder, output] =
 const IDLE_SETTLE_MS = 3000;
 const IDLE_WATCH_MS = 10000;
 const IDLE_LIMIT = 1.0;  // per cent of one core
+// Each page's idle watch repeated, the pages taking turns, so a busy spell of the machine falls
+// on all of them.
+const IDLE_RUNS = 3;
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo', 'stealth_demo',
                   'search_explorer'];
 const REPETITIONS = 5;
@@ -211,15 +214,22 @@ async function idlePage(server, program) {
   }
 }
 
-// A blank page, then each program's page.
+// A blank page, then each program's page, IDLE_RUNS times over: each row's median and range.
 async function idlePages() {
   const server = await serveSite(siteFolder);
   try {
-    const rows = [];
-    for (const program of [null, ...PROGRAMS]) {
-      rows.push(await idlePage(server, program));
+    const pages = [null, ...PROGRAMS];
+    const runs = pages.map(() => []);
+    for (let run = 0; run < IDLE_RUNS; ++run) {
+      for (let i = 0; i < pages.length; ++i) {
+        runs[i].push(await idlePage(server, pages[i]));
+      }
     }
-    return rows;
+    return runs.map((rows) => {
+      const shares = rows.map((row) => row.share);
+      return { name: rows[0].name, share: median(shares), low: Math.min(...shares),
+               high: Math.max(...shares), frames: Math.max(...rows.map((row) => row.frames)) };
+    });
   } finally {
     await server.close();
   }
@@ -240,9 +250,10 @@ const browserExplorer = median(browserFrame.times);
 const explorerRatio = browserExplorer / nativeExplorer;
 const metOrMissed = (met) => (met ? 'met' : 'missed');
 const idle = await idlePages();
-const idleRows = idle.map((row) => `| ${row.name} | ${row.share.toFixed(2)} % | ${row.frames} |`)
+const idleRows = idle.map((row) => `| ${row.name} | ${row.share.toFixed(2)} % | ` +
+                         `${row.low.toFixed(2)} to ${row.high.toFixed(2)} % | ${row.frames} |`)
   .join('\n');
-const worstIdle = Math.max(...idle.slice(1).map((row) => row.share));
+const worstIdle = Math.max(...idle.slice(1).map((row) => row.high));
 const browserPass = median(web.times);
 const ratio = browserPass / native;
 const frameRate = web.frames / (web.elapsed / 1000);
@@ -290,15 +301,16 @@ are in \`docs/performance/PERFORMANCE-explorer.md\`.
 Each program's page, started and left alone (no input, no playback or walk), and a blank page,
 each in a Chromium of its own: ${IDLE_SETTLE_MS / 1000} s to settle, then Chromium's CPU time (user and
 system, all its processes, from /proc) over ${(IDLE_WATCH_MS / 1000).toFixed(0)} s as a share of
-one core, and the animation frames the page asked for in that time. While nothing can change
+one core, and the animation frames the page asked for in that time (the most of the runs);
+${IDLE_RUNS} runs of each page, the pages taking turns: the median and the range. While nothing can change
 (no input waiting, no step due, every drawing shown) the page's loop stops asking for frames;
 the next input or the next step's time takes it up again.
 
-| page | Chromium's CPU, share of one core | animation frames asked for |
-|---|---|---|
+| page | Chromium's CPU, share of one core (median) | lowest to highest | animation frames asked for |
+|---|---|---|---|
 ${idleRows}
 
-The most an idle program's page took: ${worstIdle.toFixed(2)} % of a core (target: under
+The most an idle program's page took in any run: ${worstIdle.toFixed(2)} % of a core (target: under
 ${IDLE_LIMIT} %: ${metOrMissed(worstIdle < IDLE_LIMIT)}).
 `;
 // The section bench/web/web_page_weight.mjs writes stays as it was, until that one runs again.

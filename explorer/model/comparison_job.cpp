@@ -2,7 +2,6 @@
 // after the trace's otherwise.
 #include "comparison_job.h"
 
-#include <exception>
 #include <utility>
 
 namespace explorer {
@@ -13,37 +12,22 @@ ComparisonJob::~ComparisonJob() {
 
 void ComparisonJob::start(TracedRun run, bool onThread) {
     cancel();
-    run_ = std::move(run);
-    run_.trace.steps.clear();
-    run_.trace.steps.shrink_to_fit();
-    stop_ = false;
-    done_ = false;
+    run.trace.steps.clear();
+    run.trace.steps.shrink_to_fit();
     pending_ = true;
     askedOnce_ = false;
     threaded_ = onThread;
     if (threaded_) {
-        thread_ = std::thread([this] {
-            // What fails here (memory, say) is thrown again where the comparison is taken.
-            try {
-                result_ = buildComparison(run_, &stop_);
-            } catch (...) {
-                failure_ = std::current_exception();
-            }
-            done_ = true;
+        work_.start([run = std::move(run)](const std::atomic<bool>& stop) {
+            return buildComparison(run, &stop);
         });
-    }
-}
-
-void ComparisonJob::finishThread() {
-    if (thread_.joinable()) {
-        thread_.join();
+    } else {
+        run_ = std::move(run);
     }
 }
 
 void ComparisonJob::cancel() {
-    stop_ = true;
-    finishThread();
-    failure_ = nullptr;
+    work_.cancel();
     pending_ = false;
     // What the run kept for the comparison (its workspaces above all) goes with it.
     run_ = TracedRun{};
@@ -54,33 +38,24 @@ bool ComparisonJob::take(Comparison& comparison) {
         return false;
     }
     if (threaded_) {
-        if (!done_) {
+        if (!work_.done()) {
             return false;
         }
-        finishThread();
-        if (failure_) {
-            const std::exception_ptr failure = failure_;
-            failure_ = nullptr;
-            pending_ = false;
-            run_ = TracedRun{};
-            std::rethrow_exception(failure);
-        }
-    } else {
-        // Not on the pass that started it: that pass's frame, the trace, is shown first (a
-        // browser shows a frame only once the pass has returned).
-        if (!askedOnce_) {
-            askedOnce_ = true;
-            return false;
-        }
-        // Taken as done even if it throws, so a failed comparison is not made again each pass.
+        // Taken as done even if it throws.
         pending_ = false;
-        TracedRun run = std::move(run_);
-        run_ = TracedRun{};
-        result_ = buildComparison(run);
+        return work_.take(comparison);
     }
-    comparison = std::move(result_);
+    // Not on the pass that started it: that pass's frame, the trace, is shown first (a browser
+    // shows a frame only once the pass has returned).
+    if (!askedOnce_) {
+        askedOnce_ = true;
+        return false;
+    }
+    // Taken as done even if it throws, so a failed comparison is not made again each pass.
     pending_ = false;
+    const TracedRun run = std::move(run_);
     run_ = TracedRun{};
+    comparison = buildComparison(run);
     return true;
 }
 
@@ -88,7 +63,10 @@ bool ComparisonJob::wait(Comparison& comparison) {
     if (!pending_) {
         return false;
     }
-    finishThread();
+    if (threaded_) {
+        pending_ = false;
+        return work_.wait(comparison);
+    }
     askedOnce_ = true;
     return take(comparison);
 }

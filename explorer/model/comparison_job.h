@@ -3,13 +3,8 @@
 // shown. The window asks each pass whether they are done, so it answers throughout.
 #pragma once
 
+#include "background_work.h"
 #include "trace.h"
-
-#include <atomic>
-#include <cstdint>
-#include <exception>
-#include <memory>
-#include <thread>
 
 namespace explorer {
 
@@ -38,14 +33,8 @@ public:
     bool wait(Comparison& comparison);
 
 private:
-    void finishThread();
-
-    TracedRun run_;
-    Comparison result_{};
-    std::thread thread_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> stop_{false};
-    std::exception_ptr failure_;  // written by the thread before done_, read after the join
+    BackgroundWork<Comparison> work_;
+    TracedRun run_;  // without a thread: what the later pass compares
     bool pending_ = false;
     bool threaded_ = false;
     bool askedOnce_ = false;  // without a thread: the pass that started it has asked

@@ -99,6 +99,26 @@ private:
     std::int32_t records_ = 0;
 };
 
+// A stop raised from another thread, read every so many records so that the search's own
+// loop pays for it next to nothing; it ends the search by throwing SearchStopped.
+class StopCheck {
+public:
+    explicit StopCheck(const std::atomic<bool>* stop) : stop_(stop) {}
+    void operator()() {
+        if (stop_ != nullptr && --countdown_ == 0) {
+            countdown_ = kRecordsBetweenChecks;
+            if (stop_->load(std::memory_order_relaxed)) {
+                throw SearchStopped();
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kRecordsBetweenChecks = 1u << 14;
+    const std::atomic<bool>* stop_;
+    std::uint32_t countdown_ = kRecordsBetweenChecks;
+};
+
 struct CountingLog {
     CloseCounter& counter;
     void operator()(const StepRecord& record) { counter.take(record); }
@@ -113,8 +133,10 @@ struct TracingLog {
     std::int32_t goalX;
     std::int32_t goalY;
     std::vector<TraceStep>& steps;
+    StopCheck stopCheck;
 
     void operator()(const StepRecord& record) {
+        stopCheck();
         TraceStep step;
         step.record = record;
         step.record.stale = counter.take(record);
@@ -232,7 +254,9 @@ namespace {
 struct SumsLog {
     const GridSetup& setup;
     std::vector<RouteSums>& sums;
+    StopCheck stopCheck;
     void operator()(const StepRecord& record) {
+        stopCheck();
         if (record.kind == StepParent) {
             const int d = directionBetween(record.parentX, record.parentY, record.x, record.y);
             sums[setup.indexOf(record.x, record.y)] =
@@ -243,11 +267,11 @@ struct SumsLog {
 };
 
 CheapestRoutes cheapestRoutesIn(const GridSetup& setup, search::DiagonalRule diagonals,
-                                RunWorkspace& workspace) {
+                                RunWorkspace& workspace, const std::atomic<bool>* stop = nullptr) {
     search::MoveRules rules;
     rules.diagonals = diagonals;
     std::vector<RouteSums> sums(setup.cellCount());
-    SumsLog log{setup, sums};
+    SumsLog log{setup, sums, StopCheck(stop)};
     workspace.search.search(setup.startX, setup.startY, -1, -1, pathCostKey, rules, log);
     CheapestRoutes routes;
     routes.totals.resize(setup.cellCount());
@@ -298,13 +322,15 @@ TraceSummary summaryAgainst(const GridSetup& setup, SearchOutcome outcome,
 
 // The chosen search with every step kept, short of what the cheapest routes add.
 SearchOutcome tracedSearch(const GridSetup& setup, const SearchSettings& settings,
-                           RunWorkspace& workspace, std::vector<TraceStep>& steps) {
+                           RunWorkspace& workspace, std::vector<TraceStep>& steps,
+                           const std::atomic<bool>* stop = nullptr) {
     assert(setup.hasStart() && setup.hasGoal());
     const SettingsKey key(settings);
     const search::MoveRules rules = moveRulesOf(settings);
     TraceSummary summary;
     CloseCounter counter(workspace, summary);
-    TracingLog log{counter, workspace.search.grid(), key, setup.goalX, setup.goalY, steps};
+    TracingLog log{counter, workspace.search.grid(), key, setup.goalX, setup.goalY,
+                   steps,   StopCheck(stop)};
     workspace.search.search(setup.startX, setup.startY, setup.goalX, setup.goalY, key, rules, log);
     return outcomeOf(setup, rules, workspace, summary);
 }
@@ -484,15 +510,16 @@ TraceSummary summariseSearch(const GridSetup& setup, const SearchSettings& setti
     return summaryAgainst(setup, countedSearch(setup, settings, workspace), cheapest);
 }
 
-TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings) {
+TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings,
+                          const std::atomic<bool>* stop) {
     if (searchesItsOwnWay(settings)) {
         // Its own search, and beside it what the comparison of the one-sided keys reuses.
         TracedRun run;
         run.trace = buildTrace(setup, settings);
         run.workspaces = std::make_shared<RunWorkspaces>();
         run.workspaces->byThread.resize(threadsFor(setup, kSearchChoiceCount));
-        run.cheapest = std::make_shared<CheapestRoutes>(
-            cheapestRoutesIn(setup, settings.diagonals, workspaceOf(*run.workspaces, setup, 0)));
+        run.cheapest = std::make_shared<CheapestRoutes>(cheapestRoutesIn(
+            setup, settings.diagonals, workspaceOf(*run.workspaces, setup, 0), stop));
         return run;
     }
     TracedRun run;
@@ -505,9 +532,9 @@ TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings
     runTasks(2, run.workspaces->byThread.size(), [&](std::size_t task, std::size_t thread) {
         RunWorkspace& workspace = workspaceOf(*run.workspaces, setup, thread);
         if (task == 0) {
-            *cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace);
+            *cheapest = cheapestRoutesIn(setup, settings.diagonals, workspace, stop);
         } else {
-            chosen = tracedSearch(setup, settings, workspace, run.trace.steps);
+            chosen = tracedSearch(setup, settings, workspace, run.trace.steps, stop);
         }
     });
     run.trace.summary = summaryAgainst(setup, std::move(chosen), *cheapest);

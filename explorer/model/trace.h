@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -168,8 +169,15 @@ struct TracedRun {
 // Every cell's exact cheapest cost from the start under the run's rules, row-major; NaN where
 // no route reaches.
 const std::vector<double>& cheapestCostsOf(const CheapestRoutes& routes);
-TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings);
+// A stop raised while the trace is built ends its searches early by throwing SearchStopped
+// (the keys that search in their own way run to their end).
+TracedRun buildTraceFirst(const GridSetup& setup, const SearchSettings& settings,
+                          const std::atomic<bool>* stop = nullptr);
 Comparison buildComparison(const TracedRun& run, const std::atomic<bool>* stop = nullptr);
+
+struct SearchStopped : std::exception {
+    const char* what() const noexcept override { return "the search was stopped"; }
+};
 
 // For a search that found its path in its own way (its steps, summary.reached and
 // summary.path, goal back to start, given): the path's stored and exact costs, the cheapest

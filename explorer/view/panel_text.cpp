@@ -312,7 +312,9 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     lines.push_back({""});
     StepState state;
     const StepState* shown = nullptr;
-    if (input.trace == nullptr) {
+    if (input.trace == nullptr && input.searching) {
+        // The notice of the search comes with the message, once it has taken a while.
+    } else if (input.trace == nullptr) {
         const bool placed =
             input.setup != nullptr && input.setup->hasStart() && input.setup->hasGoal();
         lines.push_back(

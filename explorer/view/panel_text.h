@@ -52,6 +52,8 @@ struct PanelInput {
     bool stealthLevels = false;
     // Whether the cells are drawn large enough to paint; not given, only the demos' grid is.
     std::optional<bool> paintable;
+    // The chosen key's search is being made beside the window: no key is to be chosen.
+    bool searching = false;
 };
 
 // The first column: the key and rules, the step, the cell under the pointer, the result.

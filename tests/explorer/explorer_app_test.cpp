@@ -3,10 +3,12 @@
 // playback of the same search.
 #include "explorer_app.h"
 #include "cell_line.h"
+#include "explorer_background_search.h"
 #include "explorer_comparison.h"
 #include "explorer_panel_page.h"
 #include "explorer_startup.h"
 #include "key_names.h"
+#include "parallel_tasks.h"
 #include "two_frontier_search.h"
 
 #include "app_state.h"
@@ -978,25 +980,33 @@ TEST_F(ExplorerApp, TheLoopWaitsForTheNextStepWhilePlayingAndForInputOtherwise) 
 
 namespace {
 
+// A square grid too large to search before the next frame: walls across it with a gap at
+// alternate ends, the start at the top left and the goal at the bottom right.
+explorer::GridSetup winding(std::int32_t side) {
+    explorer::GridSetup setup(side, side);
+    setup.startX = 0;
+    setup.startY = 0;
+    setup.goalX = side - 1;
+    setup.goalY = side - 1;
+    for (std::int32_t y = 40; y < side; y += 40) {
+        for (std::int32_t x = 0; x < side - 10; ++x) {
+            setup.at(x + (y % 80 == 0 ? 10 : 0), y).walkable = 0;
+        }
+    }
+    return setup;
+}
+
 // A grid too large to compare before its trace is shown: the trace first, the window answering
 // keys while the other keys' searches run, the notice only once half a second has gone by on
 // the window's clock, and at the end the same comparison as one made all at once.
 TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) {
-    explorer::GridSetup setup(300, 300);
-    setup.startX = 0;
-    setup.startY = 0;
-    setup.goalX = 299;
-    setup.goalY = 299;
-    for (std::int32_t y = 40; y < 300; y += 40) {
-        for (std::int32_t x = 0; x < 290; ++x) {
-            setup.at(x + (y % 80 == 0 ? 10 : 0), y).walkable = 0;
-        }
-    }
+    const explorer::GridSetup setup = winding(300);
     ASSERT_GT(setup.cellCount(), explorer::kComparedAtOnceCells);
     explorer::installSetup(explorerState, setup);
 
-    const std::uint32_t pressed = SteppedClock::now;
     explorer::runSearch(explorerState, SearchChoice::AStar);
+    explorer::waitForSearchBeside(explorerState);
+    const std::uint32_t pressed = SteppedClock::now;
     ASSERT_TRUE(explorerState.hasTrace);
     ASSERT_TRUE(explorer::comparisonPending());
     EXPECT_EQ(explorer::comparisonNotice(pressed + explorer::kComparisonNoticeMs - 1), "");
@@ -1024,11 +1034,100 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
 
     // A trace dropped or run again stops the comparison of the one before.
     explorer::runSearch(explorerState, SearchChoice::Dijkstra);
+    explorer::waitForSearchBeside(explorerState);
     ASSERT_TRUE(explorer::comparisonPending());
     explorer::runSearch(explorerState, SearchChoice::AStar);
+    EXPECT_FALSE(explorer::comparisonPending());
+    explorer::waitForSearchBeside(explorerState);
     explorer::dropTrace(explorerState);
     EXPECT_FALSE(explorer::comparisonPending());
     input.idlePasses(1);
+}
+
+bool panelSays(const std::string& text) {
+    bool said = false;
+    for (const explorer::PanelLine& line : explorer::explorerPanelColumns(explorerState).first) {
+        said = said || line.text == text;
+    }
+    return said;
+}
+
+void expectSameSteps(const explorer::Trace& got, const explorer::Trace& want) {
+    ASSERT_EQ(got.steps.size(), want.steps.size());
+    for (std::size_t i = 0; i < want.steps.size(); ++i) {
+        const StepRecord a = got.steps[i].record;
+        const StepRecord b = want.steps[i].record;
+        const bool same =
+            a.kind == b.kind && a.x == b.x && a.y == b.y && a.parentX == b.parentX &&
+            a.parentY == b.parentY && got.steps[i].record.stale == want.steps[i].record.stale &&
+            got.steps[i].g == want.steps[i].g && got.steps[i].key == want.steps[i].key;
+        ASSERT_TRUE(same) << "step " << i;
+    }
+    EXPECT_EQ(got.summary.pops, want.summary.pops);
+    EXPECT_EQ(got.summary.path, want.summary.path);
+    EXPECT_EQ(got.summary.exactPathCost, want.summary.exactPathCost);
+    EXPECT_EQ(got.summary.cheapestPath, want.summary.cheapestPath);
+    EXPECT_EQ(got.summary.firstCostlyClose, want.summary.firstCostlyClose);
+}
+
+// The chosen search of a large grid is built on a thread: the trace shown before goes at once,
+// the panel says it is searching once half a second has gone by on the window's clock and not
+// before, the window answers meanwhile (a key asking for another search supersedes the one
+// being made), and what is shown at the end is the trace built at once.
+TEST_F(ExplorerApp, OnALargeGridTheSearchIsMadeBesideTheWindowWithANoticeAfterHalfASecond) {
+    if (explorer::machineThreads() < 2) {
+        GTEST_SKIP() << "a machine of one thread searches on the window's";
+    }
+    const explorer::GridSetup setup = winding(300);
+    explorer::installSetup(explorerState, setup);
+    explorer::runSearch(explorerState, SearchChoice::AStar);
+    explorer::waitForSearchBeside(explorerState);
+    ASSERT_TRUE(explorerState.hasTrace);
+
+    const std::uint32_t pressed = SteppedClock::now;
+    explorer::runSearch(explorerState, SearchChoice::Dijkstra);
+    ASSERT_TRUE(explorer::searchBesidePending());
+    EXPECT_FALSE(explorerState.hasTrace) << "the search shown before goes at once";
+    EXPECT_EQ(explorerState.settings.choice, SearchChoice::Dijkstra);
+    SteppedClock::now = pressed + explorer::kSearchNoticeMs - 1;
+    EXPECT_FALSE(panelSays("Searching this grid..."));
+    EXPECT_FALSE(panelSays("Choose a key to run the search")) << "one is being searched";
+    explorerState.redraw = false;  // as the pass that draws it leaves it
+    EXPECT_EQ(explorer::explorerWait(explorerState).kind, LoopWait::Kind::Ticks)
+        << "the loop comes back to ask";
+    SteppedClock::now = pressed + explorer::kSearchNoticeMs;
+    EXPECT_TRUE(panelSays("Searching this grid..."));
+
+    // Another key supersedes the search being made.
+    explorer::runSearch(explorerState, SearchChoice::Distance);
+    explorer::waitForSearchBeside(explorerState);
+    EXPECT_FALSE(explorer::searchBesidePending());
+    EXPECT_FALSE(panelSays("Searching this grid..."));
+    ASSERT_TRUE(explorerState.hasTrace);
+    EXPECT_EQ(explorerState.trace.settings.choice, SearchChoice::Distance);
+    EXPECT_EQ(explorerState.step, steps()) << "shown at its end";
+    expectSameSteps(explorerState.trace, explorer::buildTrace(setup, explorerState.settings));
+    explorer::waitForComparison(explorerState);
+    explorer::SearchSettings astar = explorerState.settings;
+    astar.choice = SearchChoice::AStar;
+    EXPECT_EQ(explorerState.comparison[static_cast<std::size_t>(SearchChoice::AStar)].pops,
+              explorer::summariseSearch(setup, astar).pops)
+        << "the comparison follows";
+    input.idlePasses(1);
+}
+
+// Quitting while the search is being made ends the window at once; the search stops with it,
+// and nothing it held is left behind.
+TEST_F(ExplorerApp, QuittingWhileALargeGridIsSearchedEndsCleanly) {
+    explorer::installSetup(explorerState, winding(1024));
+    explorer::runSearch(explorerState, SearchChoice::Dijkstra);
+    const bool beside = explorer::searchBesidePending();
+    EXPECT_EQ(beside, explorer::machineThreads() > 1);
+    pushKey(SDLK_ESCAPE, 27);
+    EXPECT_FALSE(explorer::explorerPass(explorerState)) << "Escape quits at once";
+    explorer::resetExplorerState(explorerState, "grid.txt");
+    EXPECT_FALSE(explorer::searchBesidePending());
+    EXPECT_FALSE(explorerState.hasTrace);
 }
 
 }  // namespace
