@@ -26,3 +26,20 @@ inline explorer::GridSetup makeAsciiSetup(const std::vector<std::string>& rows) 
     setup.goalY = small.goalY;
     return setup;
 }
+
+// The same rows as a grid of their own size, not laid into the demos' grid.
+inline explorer::GridSetup makeSizedAsciiSetup(const std::vector<std::string>& rows) {
+    const AsciiGrid small = makeAsciiGrid(rows);
+    explorer::GridSetup setup(small.grid->width, small.grid->height);
+    for (std::int32_t y = 0; y < small.grid->height; ++y) {
+        for (std::int32_t x = 0; x < small.grid->width; ++x) {
+            const Cell& cell = small.grid->at(x, y);
+            setup.at(x, y) = explorer::CellTerrain{cell.walkable, cell.terrainCost};
+        }
+    }
+    setup.startX = small.startX;
+    setup.startY = small.startY;
+    setup.goalX = small.goalX;
+    setup.goalY = small.goalY;
+    return setup;
+}
