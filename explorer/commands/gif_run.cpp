@@ -57,20 +57,6 @@ bool encodeAnimation(const Trace& trace, const ExplorerOptions& options,
 
 }  // namespace
 
-std::vector<std::int32_t> gifFrameSteps(std::int32_t records, std::int32_t every) {
-    std::vector<std::int32_t> steps;
-    const std::int32_t stride = every < 1 ? 1 : every;
-    for (std::int32_t step = 0; step < records; step += stride) {
-        steps.push_back(step);
-    }
-    steps.push_back(records);
-    return steps;
-}
-
-std::int32_t defaultGifEvery(std::int32_t records) {
-    return records <= kAboutGifFrames ? 1 : (records + kAboutGifFrames - 1) / kAboutGifFrames;
-}
-
 int runGifCommand(const char* programName, const ExplorerOptions& options, std::ostream& err) {
     GridSetup setup;
     GridFileChoices choices;
