@@ -185,7 +185,7 @@ std::string nothingToAsk(const ExplorerState& s, QuizKind kind) {
 const char* firstPrompt(QuizKind kind) {
     switch (kind) {
         case QuizKind::GAfter:
-            return "; type it (digits and a point), Enter answers, q ends";
+            return " (digits and a point); q ends";
         case QuizKind::Switch:
             return "; q ends";
         case QuizKind::WrongTurn:

@@ -166,7 +166,7 @@ TEST_F(WindowExercises, GAfterTakesATypedNumberAndEnterAtEachParentRecord) {
     ASSERT_TRUE(quiz.on);
     EXPECT_EQ(explorerState.message,
               "What g does (1,0) have after record 4, which links it to (0,0)? Type it and "
-              "press Enter; type it (digits and a point), Enter answers, q ends");
+              "press Enter (digits and a point); q ends");
     const struct {
         std::int32_t step;  // where the question is asked: before its record
         const char* keys;
