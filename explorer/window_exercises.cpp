@@ -87,9 +87,10 @@ void askCurrentQuestion(ExplorerState& s) {
     const QuizSession& quiz = s.exercises.quiz;
     s.playing = false;
     s.exercises.typed.clear();
-    // The record kinds stand before their record; wrong-turn starts at the path's end.
+    // The record kinds stand before their record (and its open); wrong-turn starts at the
+    // path's end.
     goToStep(s, quiz.kind == QuizKind::WrongTurn ? static_cast<std::int32_t>(s.trace.steps.size())
-                                                 : askedRecord(quiz));
+                                                 : askedStep(quiz, s.trace));
 }
 
 void afterVerdict(ExplorerState& s, const std::string& verdict) {

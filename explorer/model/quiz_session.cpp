@@ -58,6 +58,18 @@ std::int32_t askedRecord(const QuizSession& session) {
                                              : session.records[session.next].record;
 }
 
+std::int32_t askedStep(const QuizSession& session, const Trace& trace) {
+    const std::int32_t record = askedRecord(session);
+    if (session.kind == QuizKind::NextPop || record <= 0 ||
+        static_cast<std::size_t>(record) >= trace.steps.size()) {
+        return record;
+    }
+    const TraceRecord& asked = trace.steps[static_cast<std::size_t>(record)].record;
+    const TraceRecord& before = trace.steps[static_cast<std::size_t>(record - 1)].record;
+    const bool itsOpen = before.kind == StepOpen && before.x == asked.x && before.y == asked.y;
+    return itsOpen ? record - 1 : record;
+}
+
 QuizMark answerQuizSession(QuizSession& session, const Trace& trace, CellPosition answer) {
     if (!session.on || session.kind != QuizKind::NextPop ||
         session.next >= session.questions.size()) {

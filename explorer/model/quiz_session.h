@@ -38,6 +38,10 @@ bool quizSessionFits(const QuizSession& session, const Trace& trace);
 // the steps; past the end once all are answered).
 std::size_t quizQuestionCount(const QuizSession& session);
 std::int32_t askedRecord(const QuizSession& session);
+// The step a window stands at to ask the question: before its record, and for a parent record
+// that first reaches its cell also before the open record that goes with it, so the record
+// shown last does not tell a first reach from a switch.
+std::int32_t askedStep(const QuizSession& session, const Trace& trace);
 
 // Marks a next-pop answer to the question asked and moves on to the next; off after the last.
 QuizMark answerQuizSession(QuizSession& session, const Trace& trace, CellPosition answer);

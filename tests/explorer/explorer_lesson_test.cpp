@@ -309,7 +309,7 @@ TEST_F(ExplorerLesson, ALinksExerciseStartsInTheWindowAndEndsWithItsResult) {
     EXPECT_TRUE(quiz.on);
     EXPECT_EQ(quiz.kind, explorer::QuizKind::Switch);
     ASSERT_EQ(quiz.records.size(), 2u);
-    EXPECT_EQ(explorerState.step, quiz.records[0].record);
+    EXPECT_EQ(explorerState.step, explorer::askedStep(quiz, explorerState.trace));
     EXPECT_NE(explorerState.message.find("switch a parent? y or n"), std::string::npos)
         << explorerState.message;
 

@@ -168,18 +168,18 @@ TEST_F(WindowExercises, GAfterTakesATypedNumberAndEnterAtEachParentRecord) {
               "What g does (1,0) have after record 4, which links it to (0,0)? Type it and "
               "press Enter (digits and a point); q ends");
     const struct {
-        std::int32_t step;  // where the question is asked: before its record
+        std::int32_t step;  // where the question is asked: before its record and its open
         const char* keys;
         const char* panel;  // the line in the next record's place once the keys are typed
         const char* verdict;
     } cases[] = {
-        {3, "", "Next: the g of (1,0) after record 4? Type it", nullptr},
-        {3, "\n", "Type it", "Type the g first (digits and a point), then Enter"},
-        {3, "1.0", "You typed 1.0", nullptr},
-        {3, "\n", "Next: the g of (2,0) after record 7? Type it",
+        {2, "", "Next: the g of (1,0) after record 4? Type it", nullptr},
+        {2, "\n", "Type it", "Type the g first (digits and a point), then Enter"},
+        {2, "1.0", "You typed 1.0", nullptr},
+        {2, "\n", "Next: the g of (2,0) after record 7? Type it",
          "Right: g 1. 1 of 1 right; what g does (2,0) have after record 7"},
-        {6, "3\b2..5", "You typed 2.5", nullptr},
-        {6, "\n", "", "Wrong: record 7 gives (2,0) g 2 by way of (1,0). Done: 1 of 2 right; "
+        {5, "3\b2..5", "You typed 2.5", nullptr},
+        {5, "\n", "", "Wrong: record 7 gives (2,0) g 2 by way of (1,0). Done: 1 of 2 right; "
                       "missed 2. To copy: Lesson #"},
     };
     for (const auto& c : cases) {
@@ -229,7 +229,14 @@ TEST_F(WindowExercises, SwitchTakesYOrNAtEachParentRecord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("key ") + c.key);
         if (quiz.on) {
-            EXPECT_EQ(explorerState.step, explorer::askedRecord(quiz));
+            // Before the record asked about, and before the open of a first reach: the record
+            // shown last is never the asked cell's open.
+            const std::int32_t record = explorer::askedRecord(quiz);
+            const explorer::TraceRecord& asked = explorerState.trace.steps[record].record;
+            EXPECT_EQ(explorerState.step, explorer::askedStep(quiz, explorerState.trace));
+            EXPECT_LE(record - explorerState.step, 1);
+            const explorer::TraceRecord& last = explorerState.trace.steps[explorerState.step - 1].record;
+            EXPECT_FALSE(last.kind == StepOpen && last.x == asked.x && last.y == asked.y);
             const std::string panel = panelText();
             EXPECT_TRUE(contains(panel, "switch the parent of")) << panel;
         }
