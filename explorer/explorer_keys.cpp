@@ -183,6 +183,15 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "explained, and the score is kept as \"7 of 10 right\"",
      kNoHelp,
      kNoControl},
+    {nextExerciseKind,
+     {sym(SDLK_e)},
+     false,
+     "`e`",
+     "the next exercise kind on the search shown, in turn: `g-after` (type the g a record gives "
+     "its cell, then `Enter`), `switch` (`y` or `n`: does the record switch a parent?), "
+     "`wrong-turn` (step to the record where the path goes wrong, then `Enter`), `next-pop`",
+     kNoHelp,
+     kNoControl},
     {cycleHeatMap,
      {sym(SDLK_m)},
      false,

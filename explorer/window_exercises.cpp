@@ -346,6 +346,28 @@ void toggleQuizMode(ExplorerState& s) {
     startExercise(s, QuizKind::NextPop, 0);
 }
 
+void nextExerciseKind(ExplorerState& s) {
+    constexpr QuizKind kOrder[] = {QuizKind::NextPop, QuizKind::GAfter, QuizKind::Switch,
+                                   QuizKind::WrongTurn};
+    const QuizKind last = s.exercises.quiz.kind;
+    QuizKind kind = kOrder[0];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (kOrder[i] == last) {
+            kind = kOrder[(i + 1) % 4];
+        }
+    }
+    s.exercises.quiz.on = false;
+    if (!s.hasTrace || s.comparing) {
+        s.message = "An exercise asks about one search: run one first (Enter)";
+        return;
+    }
+    startExercise(s, kind, 0);
+    if (!s.exercises.quiz.on) {
+        // The session keeps its kind, so the next e goes on from it.
+        s.message = std::string(quizKindName(kind)) + ": " + s.message + " (e: the next kind)";
+    }
+}
+
 void cycleHeatMap(ExplorerState& s) {
     s.exercises.heatMap = nextHeatMap(s.exercises.heatMap);
     s.redraw = true;

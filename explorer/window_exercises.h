@@ -36,6 +36,9 @@ struct WindowExercises {
 
 // q: prediction on (at the first question of the search shown) or off.
 void toggleQuizMode(ExplorerState& s);
+// e: the exercise of the kind after the last one begun (g-after after next-pop, then switch,
+// wrong-turn and next-pop again), all its questions, on the search shown.
+void nextExerciseKind(ExplorerState& s);
 // An exercise of the kind started on the search shown: its first count questions (all for 0).
 // next-pop is answered with a cell (a click, or the arrows and Enter); g-after with a number
 // typed and Enter; switch with y or n; wrong-turn by stepping to the record and Enter.

@@ -300,6 +300,33 @@ TEST_F(WindowExercises, WrongTurnIsAnsweredBySteppingToTheRecordAndEnter) {
     EXPECT_EQ(colourAt(demoScreen->surface, 3 * kCellSize, centre(0)), kWentWrong);
 }
 
+// e begins the kinds in turn on the search shown, each at its first question; a kind with
+// nothing to ask says so, and the next e goes on.
+TEST_F(WindowExercises, EBeginsTheNextKindInTurn) {
+    load({"S.G"}, dijkstra());
+    const explorer::QuizSession& quiz = explorerState.exercises.quiz;
+    const struct {
+        explorer::QuizKind kind;
+        bool on;
+        const char* message;
+    } cases[] = {
+        {explorer::QuizKind::GAfter, true, "What g does (1,0) have after record 4"},
+        {explorer::QuizKind::Switch, true, "Does record 4, which links (1,0) to (0,0)"},
+        {explorer::QuizKind::WrongTurn, false,
+         "wrong-turn: This search (dijkstra) finds a cheapest path, so no record goes wrong; ask "
+         "it of a greedy key (e: the next kind)"},
+        {explorer::QuizKind::NextPop, true, "Which cell is closed next?"},
+        {explorer::QuizKind::GAfter, true, "What g does (1,0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(explorer::quizKindName(c.kind));
+        input.type('e');
+        EXPECT_EQ(quiz.kind, c.kind);
+        EXPECT_EQ(quiz.on, c.on);
+        EXPECT_EQ(explorerState.message.rfind(c.message, 0), 0u) << explorerState.message;
+    }
+}
+
 TEST_F(WindowExercises, AKindWithNothingToAskSaysWhy) {
     load({"S.G"}, dijkstra());
     explorer::startLessonExercise(explorerState, explorer::QuizKind::WrongTurn, 0);
