@@ -140,6 +140,10 @@
       say(`The GIF could not be made: ${error.message}`);
     } finally {
       Module._web_gifEnd();
+      // The frames were drawn where the window's picture is: it is drawn again now.
+      if (Module.wakeLoop) {
+        Module.wakeLoop();
+      }
       button.disabled = false;
     }
   });
