@@ -83,7 +83,7 @@ bool encodeLabChartPng(const char* programName, const std::vector<LabRow>& rows,
     // The font and the primitives need the renderer's start-up, not a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!demo::startWindow(programName, explorerLayout())) {
-        reason = "cannot start the picture's drawing";
+        reason.clear();  // the start-up has said why on standard error
         return false;
     }
     const bool encoded = drawAndEncode(layOutLabChart(rows, title), png, reason);

@@ -13,7 +13,8 @@ namespace explorer {
 bool wantsPngChart(const std::string& path);
 
 // The chart of the rows as PNG bytes; the program's font comes from the working directory, as
-// the window's does. False, with the reason, when it cannot be drawn or encoded.
+// the window's does. False, with the reason, when it cannot be drawn or encoded, or with no
+// reason when the drawing's start-up failed and said why on standard error.
 bool encodeLabChartPng(const char* programName, const std::vector<LabRow>& rows,
                        const std::string& title, std::vector<unsigned char>& png,
                        std::string& reason);

@@ -171,7 +171,7 @@ bool writeChart(const char* programName, const std::string& path, const std::vec
     std::vector<unsigned char> png;
     std::string reason;
     if (!encodeLabChartPng(programName, rows, title, png, reason)) {
-        error = "cannot write '" + shownPath(path) + "': " + reason;
+        error = reason.empty() ? "" : "cannot write '" + shownPath(path) + "': " + reason;
         return false;
     }
     return writeFile(path, std::string(png.begin(), png.end()), error);
@@ -260,7 +260,10 @@ int runLabCommand(const char* programName, const ExplorerOptions& options, std::
     if (!writeFile(options.labPath, csv, error) ||
         (!options.labChartPath.empty() && !writeChart(programName, options.labChartPath, rows,
                                                       title, error))) {
-        err << programName << ": " << error << '\n';
+        // A start-up that failed has said why in its own line.
+        if (!error.empty()) {
+            err << programName << ": " << error << '\n';
+        }
         return 1;
     }
     return 0;

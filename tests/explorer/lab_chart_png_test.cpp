@@ -12,6 +12,7 @@
 #include "demo_fixture.h"
 #include "file_bytes.h"
 #include "png_pixels.h"
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,30 @@ TEST_F(LabChartPng, TheCommandWritesAPngForAPngPathAndAnSvgOtherwise) {
         EXPECT_EQ(bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G', c.png);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5) == "<?xml", !c.png);
     }
+}
+
+// Without the font in the working folder the chart is not drawn: status 1 and one line that
+// names the file, as the window's start-up says it.
+TEST(LabChartPngRefusal, WithoutTheFontOneLineNamesIt) {
+    demo_test::resetProgramState();
+    test_support::ScratchDir scratch(test_support::ScratchDir::Enter::Yes, "no_font");
+    ASSERT_TRUE(test_support::writeFileText(
+        "g.txt", explorer::formatGridText(makeAsciiSetup({"S....", ".##9.", "...#G"}))));
+    const std::vector<const char*> arguments = {"search_explorer", "--lab", "all.csv",
+                                                "--lab-chart", "c.png", "--grid", "g.txt",
+                                                "--keys", "astar"};
+    explorer::ExplorerOptions options;
+    std::string error;
+    ASSERT_TRUE(explorer::parseCommandLine(static_cast<int>(arguments.size()), arguments.data(),
+                                           options, error));
+    std::ostringstream err;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(explorer::runLabCommand("search_explorer", options, err, noTime), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr() + err.str();
+    EXPECT_NE(said.find("'arial.ttf'"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_TRUE(test_support::readFileBytes("c.png").empty());
+    demo_test::resetProgramState();
 }
 
 }  // namespace
