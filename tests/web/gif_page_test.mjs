@@ -1,6 +1,7 @@
 // The explorer page's "Download GIF": with no search shown it says what to do; with the search
-// of a desktop lesson link shown it downloads a GIF whose frames, as a viewer shows them, are
-// the desktop's --gif of the same grid and key: as many, of the same size, pixel for pixel.
+// of a desktop lesson link shown, and with a grid of another size opened from the device, it
+// downloads a GIF whose frames, as a viewer shows them, are the desktop's --gif of the same
+// grid and key: as many, of the same size, pixel for pixel.
 //   node gif_page_test.mjs --site SITE --explorer BINARY --run-dir FOLDER
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -78,6 +79,32 @@ await runTest(async ({ options, siteUrl, context }) => {
       if (pageFrames[i] !== desktopFrames[i]) {
         throw new Error(`frame ${i - 1} of ${count} differs from the desktop's`);
       }
+    }
+
+
+    // A grid of another size, opened from the device and searched by its own key (Enter):
+    // drawn at 24 pixels a cell, as --gif draws it.
+    const small = join(folder, 'small.txt');
+    const smallRows = ['..........', '.####.#.9.', '...5#...#.', '.#..#.#.#.', '.#....#...'];
+    await writeFile(small, `${smallRows.join('\n')}\nstart 0 0\ngoal 9 4\nkey astar\n`);
+    const smallDesktop = join(folder, 'small-desktop.gif');
+    execFileSync(options.explorer, ['--grid', small, '--gif', smallDesktop], run);
+    await page.setInputFiles('#open-grid', small);
+    await page.waitForFunction(() =>
+      document.getElementById('panel').innerText.includes('Opened small.txt'), null,
+    { timeout: 10000 });
+    await page.focus('#canvas');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() =>
+      /End of the log/.test(document.getElementById('panel').innerText), null, { timeout: 10000 });
+    const smallFile = await download(page);
+    const smallSaved = join(folder, 'small-page.gif');
+    await smallFile.saveAs(smallSaved);
+    const smallPage = framesOf(smallSaved);
+    const smallWanted = framesOf(smallDesktop);
+    if (!smallPage[0].startsWith('GIF 240 120 ') || smallPage.join() !== smallWanted.join()) {
+      throw new Error(`the other size's GIF is "${smallPage[0]}" (${smallPage.length - 1} ` +
+                      `frames), the desktop's "${smallWanted[0]}"; frames differ`);
     }
   } finally {
     await rm(folder, { recursive: true, force: true });
