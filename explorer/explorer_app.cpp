@@ -273,7 +273,7 @@ void drawNextPopFrame(Screen& screen, const ExplorerState& s) {
 // At the record where a dearer path went wrong, the cell it closed too dear, framed.
 void drawWentWrongFrame(Screen& screen, const ExplorerState& s) {
     const std::int32_t index = s.hasTrace ? s.trace.summary.firstCostlyClose : -1;
-    if (index >= 0 && !s.comparing && s.step == index + 1) {
+    if (index >= 0 && !s.comparing && s.step == index + 1 && !wrongTurnAsked(s)) {
         const TraceRecord& record = s.trace.steps[static_cast<std::size_t>(index)].record;
         drawCellFrame(screen, s.view, static_cast<std::int32_t>(record.x),
                       static_cast<std::int32_t>(record.y), kWentWrongFrame);
@@ -641,7 +641,7 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     // Through another view the painting gives way to zooming and panning: it is not painted.
     const std::vector<PanelLine> help =
         panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
-    input.answerHidden = s.exercises.quiz.on;
+    hideExerciseAnswers(s, input);
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     input.paintable = cellsPaintable(s.view);
     input.searching = searchBesidePending();

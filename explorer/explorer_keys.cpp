@@ -185,6 +185,15 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      {PageGroup::Rules, 11, "q", "Predict",
       "prediction on or off: tap or click the cell you expect to be closed next", 81, 113,
       nullptr}},
+    {nextExerciseKind,
+     {sym(SDLK_e)},
+     false,
+     "`e`",
+     "the next exercise kind on the search shown, in turn: `g-after` (type the g a record gives "
+     "its cell, then `Enter`), `switch` (`y` or `n`: does the record switch a parent?), "
+     "`wrong-turn` (step to the record where the path goes wrong, then `Enter`), `next-pop`",
+     kNoHelp,
+     kNoControl},
     {cycleHeatMap,
      {sym(SDLK_m)},
      false,

@@ -31,6 +31,7 @@
 #include "scaled_png.h"
 #include "screen.h"
 #include "side_by_side_view.h"
+#include "step_pictures.h"
 #include "step_state.h"
 #include "trace_json_output.h"
 #include "window_exercises.h"
@@ -114,45 +115,6 @@ std::string missingMarker(const std::string& path, const GridSetup& setup, GridF
     return shownPath(path) + ": the grid has no " + which + "; add a line '" + which + " X Y'";
 }
 
-// A grid of another size is drawn on a surface of its own, a pixel or more a cell: as large as
-// the demos' 24 pixels when that stays within 2048 pixels a side.
-bool encodeLargePicture(const Trace& trace, std::int32_t step, int scale,
-                        const std::vector<CellPosition>& changed, std::vector<unsigned char>& png,
-                        std::string& reason) {
-    const GridSetup& setup = trace.setup;
-    int pixels = 1;
-    for (int i = 0; i <= kDemoZoom; ++i) {
-        const Zoom& zoom = kZooms[i];
-        if (zoom.cells == 1 &&
-            static_cast<std::int64_t>(setup.width) * zoom.pixels <= kLargestGridSide &&
-            static_cast<std::int64_t>(setup.height) * zoom.pixels <= kLargestGridSide) {
-            pixels = zoom.pixels;
-        }
-    }
-    const int width = setup.width * pixels;
-    const int height = setup.height * pixels;
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000,
-                                                0x0000ff00, 0x000000ff, 0);
-    if (surface == nullptr) {
-        reason = std::string("cannot make the picture: ") + SDL_GetError();
-        return false;
-    }
-    GridView view(setup.width, setup.height, width, height);
-    const StepState state = stateAtStep(trace, step);
-    const bool atEnd = step >= static_cast<std::int32_t>(trace.steps.size());
-    GridPicture picture;
-    picture.setup = &setup;
-    picture.state = &state;
-    picture.path = atEnd && trace.summary.reached ? &trace.summary.path : nullptr;
-    drawGridPicture(surface, view, picture);
-    drawFrontierMarks(surface, view, trace, step, false);
-    drawJumpMarks(surface, view, trace, step);
-    drawReplanChanged(surface, view, changed);
-    const bool encoded = encodeScaledPng(surface, 0, 0, width, height, scale, png, reason);
-    SDL_FreeSurface(surface);
-    return encoded;
-}
-
 bool checkStep(const ExplorerOptions& options, const Trace& trace, std::string& problem) {
     const auto total = static_cast<std::int32_t>(trace.steps.size());
     if (options.stepGiven && options.step > total) {
@@ -176,16 +138,11 @@ bool renderPicture(const char* programName, const ExplorerOptions& options, cons
     }
     std::string reason;
     bool encoded = false;
-    if (trace.setup.isDemoSize()) {
-        installDemoSetup(trace.setup);
-        drawFramedStepPicture(trace, step);
-        drawReplanChanged(demoScreen->surface,
-                          GridView(kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight),
-                          changed);
-        encoded = encodeScaledPng(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                                  kGridHeight * kCellSize, options.scale, png, reason);
-    } else {
-        encoded = encodeLargePicture(trace, step, options.scale, changed, png, reason);
+    {
+        StepPictures pictures(trace, changed);
+        encoded = pictures.ready(reason) &&
+                  encodeScaledPng(pictures.draw(step), 0, 0, pictures.width(), pictures.height(),
+                                  options.scale, png, reason);
     }
     demo::shutdownDemo();
     if (!encoded) {

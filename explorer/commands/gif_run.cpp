@@ -1,4 +1,4 @@
-// The animation's frames: each step's picture drawn by the demos' renderer as --png draws it,
+// The animation's frames: each step's picture drawn as --png draws it, on a grid of any size,
 // enlarged as asked; the colours of every frame are gathered first for one exact palette.
 #include "gif_run.h"
 
@@ -12,7 +12,7 @@
 #include "output_file.h"
 #include "quoted_text.h"
 #include "scaled_picture.h"
-#include "screen.h"
+#include "step_pictures.h"
 
 #include <SDL.h>
 
@@ -23,29 +23,32 @@ namespace explorer {
 
 namespace {
 
-RgbPicture framePicture(const Trace& trace, std::int32_t step, int scale) {
-    drawFramedStepPicture(trace, step);
-    RgbPicture picture;
-    picture.width = kGridWidth * kCellSize * scale;
-    picture.height = kGridHeight * kCellSize * scale;
-    picture.rgb = scaledRgb(demoScreen->surface, 0, 0, kGridWidth * kCellSize,
-                            kGridHeight * kCellSize, scale);
-    return picture;
-}
-
 bool encodeAnimation(const Trace& trace, const ExplorerOptions& options,
                      std::vector<unsigned char>& bytes, std::string& reason) {
+    StepPictures pictures(trace);
+    if (!pictures.ready(reason)) {
+        return false;
+    }
+    const int scale = options.scale;
+    if (static_cast<long long>(pictures.width()) * scale > kLargestScaledSide ||
+        static_cast<long long>(pictures.height()) * scale > kLargestScaledSide) {
+        reason = "the animation at scale " + std::to_string(scale) + " would be " +
+                 std::to_string(static_cast<long long>(pictures.width()) * scale) + " x " +
+                 std::to_string(static_cast<long long>(pictures.height()) * scale) +
+                 " pixels; the most is " + std::to_string(kLargestScaledSide) + " a side";
+        return false;
+    }
     const auto records = static_cast<std::int32_t>(trace.steps.size());
     const std::int32_t every = options.every > 0 ? options.every : defaultGifEvery(records);
     const std::vector<std::int32_t> steps = gifFrameSteps(records, every);
     GifPalette palette;
     for (const std::int32_t step : steps) {
-        palette.add(framePicture(trace, step, options.scale));
+        palette.add(pictures.rgb(step, scale));
     }
-    GifWriter writer(kGridWidth * kCellSize * options.scale,
-                     kGridHeight * kCellSize * options.scale, palette, options.paceMs / 10);
+    GifWriter writer(pictures.width() * scale, pictures.height() * scale, palette,
+                     options.paceMs / 10);
     for (const std::int32_t step : steps) {
-        if (!writer.addFrame(framePicture(trace, step, options.scale), reason)) {
+        if (!writer.addFrame(pictures.rgb(step, scale), reason)) {
             return false;
         }
     }
@@ -54,31 +57,12 @@ bool encodeAnimation(const Trace& trace, const ExplorerOptions& options,
 
 }  // namespace
 
-std::vector<std::int32_t> gifFrameSteps(std::int32_t records, std::int32_t every) {
-    std::vector<std::int32_t> steps;
-    const std::int32_t stride = every < 1 ? 1 : every;
-    for (std::int32_t step = 0; step < records; step += stride) {
-        steps.push_back(step);
-    }
-    steps.push_back(records);
-    return steps;
-}
-
-std::int32_t defaultGifEvery(std::int32_t records) {
-    return records <= kAboutGifFrames ? 1 : (records + kAboutGifFrames - 1) / kAboutGifFrames;
-}
-
 int runGifCommand(const char* programName, const ExplorerOptions& options, std::ostream& err) {
     GridSetup setup;
     GridFileChoices choices;
     std::string message;
     if (!loadGridFile(options.gridPath, setup, choices, message)) {
         err << programName << ": " << message << '\n';
-        return EXIT_FAILURE;
-    }
-    if (!setup.isDemoSize()) {
-        err << programName << ": " << shownPath(options.gridPath) << ": --gif takes grids of "
-            << kGridWidth << " x " << kGridHeight << " cells\n";
         return EXIT_FAILURE;
     }
     if (!setup.hasStart() || !setup.hasGoal()) {
@@ -102,7 +86,6 @@ int runGifCommand(const char* programName, const ExplorerOptions& options, std::
     if (!demo::startWindow(programName, explorerLayout())) {
         return EXIT_FAILURE;
     }
-    installDemoSetup(setup);
     std::vector<unsigned char> bytes;
     std::string reason;
     const bool encoded = encodeAnimation(trace, options, bytes, reason);

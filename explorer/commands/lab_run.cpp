@@ -5,6 +5,7 @@
 #include "explorer_startup.h"
 #include "grid_file.h"
 #include "grid_file_io.h"
+#include "lab_chart_png.h"
 #include "lab_chart_svg.h"
 #include "lab_csv.h"
 #include "output_file.h"
@@ -161,6 +162,21 @@ bool writeFile(const std::string& path, const std::string& bytes, std::string& e
     return true;
 }
 
+// A path ending in .png gets the chart's picture, any other its SVG.
+bool writeChart(const char* programName, const std::string& path, const std::vector<LabRow>& rows,
+                const std::string& title, std::string& error) {
+    if (!wantsPngChart(path)) {
+        return writeFile(path, labChartSvg(rows, title), error);
+    }
+    std::vector<unsigned char> png;
+    std::string reason;
+    if (!encodeLabChartPng(programName, rows, title, png, reason)) {
+        error = reason.empty() ? "" : "cannot write '" + shownPath(path) + "': " + reason;
+        return false;
+    }
+    return writeFile(path, std::string(png.begin(), png.end()), error);
+}
+
 std::string titleOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -242,9 +258,12 @@ int runLabCommand(const char* programName, const ExplorerOptions& options, std::
     const std::string title =
         titleOf(options.scenarioPath.empty() ? options.gridPath : options.scenarioPath);
     if (!writeFile(options.labPath, csv, error) ||
-        (!options.labChartPath.empty() &&
-         !writeFile(options.labChartPath, labChartSvg(rows, title), error))) {
-        err << programName << ": " << error << '\n';
+        (!options.labChartPath.empty() && !writeChart(programName, options.labChartPath, rows,
+                                                      title, error))) {
+        // A start-up that failed has said why in its own line.
+        if (!error.empty()) {
+            err << programName << ": " << error << '\n';
+        }
         return 1;
     }
     return 0;

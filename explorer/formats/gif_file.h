@@ -2,6 +2,8 @@
 // and each frame after the first only the rectangle that changed, laid over the one before.
 #pragma once
 
+#include "rgb_picture.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,13 +11,6 @@
 typedef struct GifFileType GifFileType;
 
 namespace explorer {
-
-// A picture as RGB bytes, row after row.
-struct RgbPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
-};
 
 // Colours as 0xRRGGBB.
 std::uint32_t colourOf(const RgbPicture& picture, std::size_t pixel);

@@ -117,24 +117,30 @@ std::string answerInPrint(QuizKind kind, const std::string& answer) {
     return answer;
 }
 
+TextMark markRecordAnswer(const Trace& trace, QuizKind kind, const RecordQuestion& question,
+                          const std::string& answer) {
+    TextMark mark;
+    mark.asked = true;
+    mark.expected = question.right;
+    mark.right = answerInPrint(kind, answer) == question.right;
+    if (!mark.right) {
+        mark.reason = reasonFor(trace, kind, question.record);
+    }
+    return mark;
+}
+
 std::vector<TextMark> markRecordAnswers(const Trace& trace, QuizKind kind,
                                         const std::vector<std::string>& answers) {
     const std::vector<RecordQuestion> questions = recordQuestions(trace, kind);
     std::vector<TextMark> marks;
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        TextMark mark;
         if (i < questions.size()) {
-            const RecordQuestion& question = questions[i];
-            mark.asked = true;
-            mark.expected = question.right;
-            mark.right = answerInPrint(kind, answers[i]) == question.right;
-            if (!mark.right) {
-                mark.reason = reasonFor(trace, kind, question.record);
-            }
-        } else {
-            mark.reason = kind == QuizKind::WrongTurn ? "the exercise asks one question"
-                                                      : "the search sets no more parents";
+            marks.push_back(markRecordAnswer(trace, kind, questions[i], answers[i]));
+            continue;
         }
+        TextMark mark;
+        mark.reason = kind == QuizKind::WrongTurn ? "the exercise asks one question"
+                                                  : "the search sets no more parents";
         marks.push_back(mark);
     }
     return marks;

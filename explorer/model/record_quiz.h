@@ -34,6 +34,10 @@ struct TextMark {
 // the panel writes one ("1.0" and "1" are the same g), others as typed.
 std::string answerInPrint(QuizKind kind, const std::string& answer);
 
+// The mark of one answer to the question.
+TextMark markRecordAnswer(const Trace& trace, QuizKind kind, const RecordQuestion& question,
+                          const std::string& answer);
+
 // Every answer in turn against the kind's questions; one past the last is wrong.
 std::vector<TextMark> markRecordAnswers(const Trace& trace, QuizKind kind,
                                         const std::vector<std::string>& answers);

@@ -55,7 +55,10 @@ void addStepLines(const PanelInput& input, const Trace& trace, const StepState& 
         }
     }
     if (state.step < total && input.answerHidden) {
-        lines.push_back({"Next: which cell is closed? (q ends the prediction)", PanelTone::Quiet});
+        lines.push_back({input.hiddenNext.empty()
+                             ? "Next: which cell is closed? (q ends the prediction)"
+                             : input.hiddenNext,
+                         PanelTone::Quiet});
     } else if (state.step < total) {
         lines.push_back(
             {"Next: " + describeTraceStep(trace.steps[static_cast<std::size_t>(state.step)]),
@@ -247,7 +250,9 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
          readableCost(summary.exactOptimalCost) +
          (summary.reached ? ", ratio " + ratioText(summary.exactPathCost, summary.exactOptimalCost)
                           : "")});
-    addCostlyCloseLines(trace, lines);
+    if (!input.wrongTurnHidden) {
+        addCostlyCloseLines(trace, lines);
+    }
     if (input.comparison == nullptr) {
         return;
     }
@@ -345,7 +350,7 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     // figures the Result block gives.
     if (input.trace != nullptr && shown != nullptr &&
         (shown->step == static_cast<std::int32_t>(input.trace->steps.size()) ||
-         shown->step == input.trace->summary.firstCostlyClose + 1)) {
+         (shown->step == input.trace->summary.firstCostlyClose + 1 && !input.wrongTurnHidden))) {
         lines.push_back({""});
         addResultLines(input, *input.trace, lines);
     }

@@ -48,6 +48,10 @@ struct PanelInput {
     std::string message;
     // A prediction is asked: the next record and the open list's order are not given away.
     bool answerHidden = false;
+    // The question asked, said where the next record would be (empty: the next close's).
+    std::string hiddenNext;
+    // A wrong-turn exercise is asked: where the path went wrong is not given away.
+    bool wrongTurnHidden = false;
     // The grid is the stealth demo's map: its weights are terrain levels.
     bool stealthLevels = false;
     // Whether the cells are drawn large enough to paint; not given, only the demos' grid is.

@@ -304,14 +304,15 @@ TEST_F(ExplorerLesson, ALinksExerciseStartsInTheWindowAndEndsWithItsResult) {
               std::string::npos)
         << explorerState.message;
 
-    // A kind the window does not ask says where it is marked, and shows the search.
-    lesson.exercise = explorer::LessonExercise{explorer::QuizKind::Switch, 0};
+    // Every kind starts from its link, at its first question.
+    lesson.exercise = explorer::LessonExercise{explorer::QuizKind::Switch, 2};
     ASSERT_TRUE(openInFreshWindow(encode(lesson), error)) << error;
-    EXPECT_FALSE(quiz.on);
-    EXPECT_TRUE(explorerState.hasTrace);
-    EXPECT_EQ(explorerState.message,
-              "The window asks next-pop questions; mark switch answers with search_explorer "
-              "--quiz switch");
+    EXPECT_TRUE(quiz.on);
+    EXPECT_EQ(quiz.kind, explorer::QuizKind::Switch);
+    ASSERT_EQ(quiz.records.size(), 2u);
+    EXPECT_EQ(explorerState.step, explorer::askedStep(quiz, explorerState.trace));
+    EXPECT_NE(explorerState.message.find("switch a parent? y or n"), std::string::npos)
+        << explorerState.message;
 
     // An exercise needs one search to ask about.
     Lesson noGoal = lesson;

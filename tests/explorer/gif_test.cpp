@@ -5,6 +5,7 @@
 #include "explorer_startup.h"
 #include "gif_run.h"
 #include "grid_file.h"
+#include "step_pictures.h"
 
 #include "ascii_setup.h"
 #include "demo_fixture.h"
@@ -25,12 +26,16 @@ namespace {
 
 using explorer::ExplorerOptions;
 
+const std::vector<std::string> kRows = {"S....#", ".##9.#", "...#.G", "..7..."};
+
 class Gif : public ::testing::Test {
 protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
-        explorer::GridSetup setup = makeAsciiSetup({"S....#", ".##9.#", "...#.G", "..7..."});
+        writeGrid(makeAsciiSetup(kRows));
+    }
+    static void writeGrid(const explorer::GridSetup& setup) {
         ASSERT_TRUE(test_support::writeFileText("g.txt", explorer::formatGridText(setup)));
     }
     void TearDown() override {
@@ -90,7 +95,7 @@ std::vector<std::vector<unsigned char>> decodedFrames(const char* path, int& wid
     return pictures;
 }
 
-std::vector<unsigned char> pngOfStep(std::int32_t step, int scale) {
+std::vector<unsigned char> pngOfStep(std::int32_t step, int scale, png_uint_32* size = nullptr) {
     ExplorerOptions options = gridOptions();
     options.pngPath = "step.png";
     options.stepGiven = true;
@@ -99,37 +104,90 @@ std::vector<unsigned char> pngOfStep(std::int32_t step, int scale) {
     EXPECT_EQ(explorer::runHeadless("search_explorer", options), 0);
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    return test_support::decodePng("step.png", width, height);
+    std::vector<unsigned char> pixels = test_support::decodePng("step.png", width, height);
+    if (size != nullptr) {
+        size[0] = width;
+        size[1] = height;
+    }
+    return pixels;
+}
+
+// Writes the animation of g.txt and checks each decoded frame against --png of its step.
+void expectFramesArePngs(const explorer::GridSetup& setup, int every, int scale, int width,
+                         int height) {
+    ExplorerOptions options = gridOptions();
+    options.gifPath = "a.gif";
+    options.every = every;
+    options.scale = scale;
+    std::ostringstream err;
+    ASSERT_EQ(explorer::runGifCommand("search_explorer", options, err), 0) << err.str();
+    int gifWidth = 0;
+    int gifHeight = 0;
+    int smaller = 0;
+    const auto frames = decodedFrames("a.gif", gifWidth, gifHeight, smaller);
+    EXPECT_EQ(gifWidth, width);
+    EXPECT_EQ(gifHeight, height);
+
+    const explorer::Trace trace = explorer::buildTrace(setup, explorer::SearchChoice::AStar);
+    const std::vector<std::int32_t> steps = explorer::gifFrameSteps(
+        static_cast<std::int32_t>(trace.steps.size()),
+        every > 0 ? every : explorer::defaultGifEvery(static_cast<std::int32_t>(trace.steps.size())));
+    ASSERT_EQ(frames.size(), steps.size());
+    // Only the first frame is whole; the others are the rectangles that changed.
+    EXPECT_EQ(smaller, static_cast<int>(frames.size()) - 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        png_uint_32 size[2] = {0, 0};
+        const std::vector<unsigned char> png = pngOfStep(steps[i], scale, size);
+        EXPECT_EQ(size[0], static_cast<png_uint_32>(width));
+        EXPECT_EQ(size[1], static_cast<png_uint_32>(height));
+        EXPECT_TRUE(frames[i] == png) << "frame " << i << ", step " << steps[i];
+    }
 }
 
 TEST_F(Gif, EachFrameDecodedIsThePngOfItsStep) {
     for (const int scale : {1, 2}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        ExplorerOptions options = gridOptions();
-        options.gifPath = "a.gif";
-        options.every = 3;
-        options.scale = scale;
-        std::ostringstream err;
-        ASSERT_EQ(explorer::runGifCommand("search_explorer", options, err), 0) << err.str();
-        int width = 0;
-        int height = 0;
-        int smaller = 0;
-        const auto frames = decodedFrames("a.gif", width, height, smaller);
-        EXPECT_EQ(width, kGridWidth * kCellSize * scale);
-        EXPECT_EQ(height, kGridHeight * kCellSize * scale);
+        expectFramesArePngs(makeAsciiSetup(kRows), 3, scale, kGridWidth * kCellSize * scale,
+                            kGridHeight * kCellSize * scale);
+    }
+}
 
-        const explorer::Trace trace =
-            explorer::buildTrace(makeAsciiSetup({"S....#", ".##9.#", "...#.G", "..7..."}),
-                                 explorer::SearchChoice::AStar);
-        const std::vector<std::int32_t> steps =
-            explorer::gifFrameSteps(static_cast<std::int32_t>(trace.steps.size()), 3);
-        ASSERT_EQ(frames.size(), steps.size());
-        // Only the first frame is whole; the others are the rectangles that changed.
-        EXPECT_EQ(smaller, static_cast<int>(frames.size()) - 1);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            EXPECT_TRUE(frames[i] == pngOfStep(steps[i], scale))
-                << "frame " << i << ", step " << steps[i];
-        }
+// A grid of another size is drawn as --png draws it, 24 pixels a cell while a side stays
+// within 2048, nearer to a pixel a cell beyond; the default stride keeps about 200 frames.
+TEST_F(Gif, AGridOfAnySizeIsAnimatedAtThePicturesZoom) {
+    const struct {
+        const char* what;
+        explorer::GridSetup setup;
+        int every;
+        int scale;
+        int cellPixels;
+    } cases[] = {
+        {"the rows' own size", makeSizedAsciiSetup(kRows), 2, 1, 24},
+        {"the rows' own size, twice", makeSizedAsciiSetup(kRows), 0, 2, 24},
+        {"taller than the demos'",
+         makeSizedAsciiSetup({"S.#", "..#", ".9.", "#..", "#.7", "...", "...", "G.#", "..#",
+                              "...", "...", "...", "...", "...", "...", "...", "...", "...",
+                              "...", "...", "...", "...", "...", "..."}),
+         0, 1, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeGrid(c.setup);
+        expectFramesArePngs(c.setup, c.every, c.scale, c.setup.width * c.cellPixels * c.scale,
+                            c.setup.height * c.cellPixels * c.scale);
+    }
+}
+
+TEST(GifPictures, ACellTakesTheDemosPixelsUntilASideWouldPass2048) {
+    const struct {
+        std::int32_t columns;
+        std::int32_t rows;
+        int pixels;
+    } cases[] = {{6, 4, 24}, {85, 10, 24}, {86, 10, 16}, {10, 129, 12}, {300, 300, 6},
+                 {1024, 1024, 2}, {1025, 3, 1}, {2048, 2048, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(explorer::pictureCellPixels(c.columns, c.rows), c.pixels)
+            << c.columns << " x " << c.rows;
     }
 }
 

@@ -128,6 +128,214 @@ TEST_F(WindowExercises, PredictionEndsWhenTheSearchChanges) {
     EXPECT_EQ(explorerState.message, "Prediction ended: the search changed");
 }
 
+// Keys as a learner presses them: characters typed, '\b' Backspace, '\n' Enter.
+void press(const std::string& keys) {
+    for (const char c : keys) {
+        if (c == '\b') {
+            input.key(SDLK_BACKSPACE, 8);
+        } else if (c == '\n') {
+            input.key(SDLK_RETURN, 13);
+        } else {
+            input.type(c);
+        }
+    }
+}
+
+std::string panelText() {
+    const explorer::PanelColumns columns = explorer::explorerPanelColumns(explorerState);
+    std::string text;
+    for (const auto* column : {&columns.first, &columns.second}) {
+        for (const explorer::PanelLine& line : *column) {
+            text += line.text + "\n";
+        }
+    }
+    return text;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A g is typed, digits and a point, and Enter answers; the window stands before the record
+// asked about, whose line and the open list the panel keeps back, and the digits choose no brush.
+TEST_F(WindowExercises, GAfterTakesATypedNumberAndEnterAtEachParentRecord) {
+    load({"S.G"}, dijkstra());
+    const float brush = appState.brush;
+    explorer::startLessonExercise(explorerState, explorer::QuizKind::GAfter, 0);
+    const explorer::QuizSession& quiz = explorerState.exercises.quiz;
+    ASSERT_TRUE(quiz.on);
+    EXPECT_EQ(explorerState.message,
+              "What g does (1,0) have after record 4, which links it to (0,0)? Type it and "
+              "press Enter (digits and a point); q ends");
+    const struct {
+        std::int32_t step;  // where the question is asked: before its record and its open
+        const char* keys;
+        const char* panel;  // the line in the next record's place once the keys are typed
+        const char* verdict;
+    } cases[] = {
+        {2, "", "Next: the g of (1,0) after record 4? Type it", nullptr},
+        {2, "\n", "Type it", "Type the g first (digits and a point), then Enter"},
+        {2, "1.0", "You typed 1.0", nullptr},
+        {2, "\n", "Next: the g of (2,0) after record 7? Type it",
+         "Right: g 1. 1 of 1 right; what g does (2,0) have after record 7"},
+        {5, "3\b2..5", "You typed 2.5", nullptr},
+        {5, "\n", "", "Wrong: record 7 gives (2,0) g 2 by way of (1,0). Done: 1 of 2 right; "
+                      "missed 2. To copy: Lesson #"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("keys ") + c.keys);
+        EXPECT_EQ(explorerState.step, c.step);
+        // The stepping keys wait while a question is asked.
+        input.key(SDLK_PAGEDOWN, 0);
+        input.key(SDLK_RIGHT, 0);
+        EXPECT_EQ(explorerState.step, c.step);
+        press(c.keys);
+        const std::string panel = panelText();
+        if (quiz.on) {
+            EXPECT_TRUE(contains(panel, c.panel)) << panel;
+            EXPECT_FALSE(contains(panel, "Next: Parent")) << panel;
+            EXPECT_TRUE(contains(panel, "Open list: hidden")) << panel;
+        }
+        if (c.verdict != nullptr) {
+            EXPECT_TRUE(contains(explorerState.message, c.verdict)) << explorerState.message;
+        }
+    }
+    EXPECT_FALSE(quiz.on);
+    EXPECT_TRUE(contains(explorerState.exercises.quizResult,
+                         "&quiz=g-after; answers 1.0 2.5; 1 of 2 right; missed 2"))
+        << explorerState.exercises.quizResult;
+    EXPECT_EQ(appState.brush, brush);
+}
+
+// y and n answer whether the record switches a parent; the score and the result keep them as
+// --answers takes them.
+TEST_F(WindowExercises, SwitchTakesYOrNAtEachParentRecord) {
+    load({"S..", ".9.", "..G"}, dijkstra());
+    explorer::startLessonExercise(explorerState, explorer::QuizKind::Switch, 5);
+    const explorer::QuizSession& quiz = explorerState.exercises.quiz;
+    ASSERT_TRUE(quiz.on);
+    ASSERT_EQ(quiz.records.size(), 5u);
+    const struct {
+        char key;
+        const char* verdict;
+    } cases[] = {
+        {'n', "Right: it gives the cell its first parent. 1 of 1 right; does record"},
+        {'y', "Wrong: record 6 gives (0,1) its first parent, (0,0). 1 of 2 right; missed 2"},
+        {'\n', "Answer with y (it switches a parent) or n (it does not)"},
+        {'n', "Right: it gives the cell its first parent. 2 of 3 right; missed 2"},
+        {'n', "Right: it gives the cell its first parent. 3 of 4 right; missed 2"},
+        {'y', "Right: it switches a parent. Done: 4 of 5 right; missed 2. To copy: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("key ") + c.key);
+        if (quiz.on) {
+            // Before the record asked about, and before the open of a first reach: the record
+            // shown last is never the asked cell's open.
+            const std::int32_t record = explorer::askedRecord(quiz);
+            const explorer::TraceRecord& asked = explorerState.trace.steps[record].record;
+            EXPECT_EQ(explorerState.step, explorer::askedStep(quiz, explorerState.trace));
+            EXPECT_LE(record - explorerState.step, 1);
+            const explorer::TraceRecord& last = explorerState.trace.steps[explorerState.step - 1].record;
+            EXPECT_FALSE(last.kind == StepOpen && last.x == asked.x && last.y == asked.y);
+            const std::string panel = panelText();
+            EXPECT_TRUE(contains(panel, "switch the parent of")) << panel;
+        }
+        press(std::string(1, c.key));
+        EXPECT_TRUE(contains(explorerState.message, c.verdict)) << explorerState.message;
+    }
+    EXPECT_TRUE(contains(explorerState.exercises.quizResult,
+                         "answers no yes no no yes; 4 of 5 right; missed 2"))
+        << explorerState.exercises.quizResult;
+}
+
+// wrong-turn starts at the path's end and keeps back where it went wrong (the panel's lines,
+// the frame, c); the stepping keys go on, and Enter answers with the record shown.
+TEST_F(WindowExercises, WrongTurnIsAnsweredBySteppingToTheRecordAndEnter) {
+    explorer::SearchSettings distance;
+    distance.choice = SearchChoice::Distance;
+    const std::vector<std::string> rows = {"S.9...G", "......."};
+    load(rows, distance);
+    ASSERT_EQ(explorerState.trace.summary.firstCostlyClose, 18) << "record 19 goes wrong";
+    const std::int32_t end = static_cast<std::int32_t>(explorerState.trace.steps.size());
+    const Colour kWentWrong{128, 0, 128, 0};
+    const struct {
+        const char* keys;  // after Home; 'd' is Page Down, 'r' Right
+        const char* verdict;
+    } cases[] = {
+        {"drrrrrrrr", "Wrong: record 19 closes (3,0), a cell of the path, with g 11; its cheapest "
+                      "is 3.828428. Done: 0 of 1 right; missed 1"},
+        {"drrrrrrrrr", "Right: record 19 is where the path goes wrong. Done: 1 of 1 right"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        explorer::startLessonExercise(explorerState, explorer::QuizKind::WrongTurn, 0);
+        ASSERT_TRUE(explorerState.exercises.quiz.on);
+        EXPECT_EQ(explorerState.step, end);
+        EXPECT_FALSE(contains(panelText(), "Went wrong")) << panelText();
+        input.key(SDLK_c, 'c');
+        EXPECT_EQ(explorerState.step, end) << "c would tell";
+        input.key(SDLK_HOME, 0);
+        input.key(SDLK_RETURN, 13);
+        EXPECT_EQ(explorerState.message,
+                  "No record is applied at the start: step to the record, then Enter");
+        for (const char* key = c.keys; *key != '\0'; ++key) {
+            input.key(*key == 'd' ? SDLK_PAGEDOWN : SDLK_RIGHT, 0);
+        }
+        if (explorerState.step == 19) {
+            const std::string panel = panelText();
+            EXPECT_FALSE(contains(panel, "Went wrong")) << panel;
+            EXPECT_FALSE(contains(panel, "Result")) << panel;
+            // Cell (3,0) is not framed as where it went wrong.
+            EXPECT_NE(colourAt(demoScreen->surface, 3 * kCellSize, centre(0)), kWentWrong);
+        }
+        input.key(SDLK_RETURN, 13);
+        EXPECT_TRUE(contains(explorerState.message, c.verdict)) << explorerState.message;
+        EXPECT_FALSE(explorerState.exercises.quiz.on);
+    }
+    // Once answered, the panel and the frame tell again.
+    explorer::goToStep(explorerState, 19);
+    explorerState.redraw = true;
+    input.idlePasses(1);
+    EXPECT_TRUE(contains(panelText(), "Went wrong at record 19")) << panelText();
+    EXPECT_EQ(colourAt(demoScreen->surface, 3 * kCellSize, centre(0)), kWentWrong);
+}
+
+// e begins the kinds in turn on the search shown, each at its first question; a kind with
+// nothing to ask says so, and the next e goes on.
+TEST_F(WindowExercises, EBeginsTheNextKindInTurn) {
+    load({"S.G"}, dijkstra());
+    const explorer::QuizSession& quiz = explorerState.exercises.quiz;
+    const struct {
+        explorer::QuizKind kind;
+        bool on;
+        const char* message;
+    } cases[] = {
+        {explorer::QuizKind::GAfter, true, "What g does (1,0) have after record 4"},
+        {explorer::QuizKind::Switch, true, "Does record 4, which links (1,0) to (0,0)"},
+        {explorer::QuizKind::WrongTurn, false,
+         "wrong-turn: This search (dijkstra) finds a cheapest path, so no record goes wrong; ask "
+         "it of a greedy key (e: the next kind)"},
+        {explorer::QuizKind::NextPop, true, "Which cell is closed next?"},
+        {explorer::QuizKind::GAfter, true, "What g does (1,0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(explorer::quizKindName(c.kind));
+        input.type('e');
+        EXPECT_EQ(quiz.kind, c.kind);
+        EXPECT_EQ(quiz.on, c.on);
+        EXPECT_EQ(explorerState.message.rfind(c.message, 0), 0u) << explorerState.message;
+    }
+}
+
+TEST_F(WindowExercises, AKindWithNothingToAskSaysWhy) {
+    load({"S.G"}, dijkstra());
+    explorer::startLessonExercise(explorerState, explorer::QuizKind::WrongTurn, 0);
+    EXPECT_FALSE(explorerState.exercises.quiz.on);
+    EXPECT_EQ(explorerState.message,
+              "This search (dijkstra) finds a cheapest path, so no record goes wrong; ask it of "
+              "a greedy key");
+}
+
 TEST_F(WindowExercises, HeatMapsCycleOverTheGridAndBackToThePlainPicture) {
     load({"S....", ".....", "....G"}, dijkstra());
     SDL_Surface* surface = demoScreen->surface;

@@ -158,6 +158,10 @@ const scenarios = {
     if (!(await lessonOf(page)).includes('start=1,1&goal=9,9')) {
       throw new Error(`a new fragment did not open: ${await lessonOf(page)}`);
     }
+    // Shown at once, without waiting for an input to wake the program.
+    await page.waitForFunction(() => /Choose a key/.test(
+      document.getElementById('panel-first').textContent), null, { timeout: 5000 })
+      .catch(() => { throw new Error('the new fragment\'s lesson is not shown until an input'); });
     // The grid now differs from its file: the next link asks first.
     const asked = [];
     page.once('dialog', (dialog) => { asked.push(dialog.message()); dialog.dismiss(); });

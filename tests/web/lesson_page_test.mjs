@@ -5,7 +5,8 @@
 //   desktop  the desktop explorer's --link opened on the page shows its --png picture, of one
 //            search and of searches side by side, and the page's own link is the desktop's;
 //   exercise the desktop's --link with --exercise opens the page at the exercise's first
-//            question; answered by Enter, it ends with the result to copy;
+//            question; answered by Enter, it ends with the result to copy; a g-after
+//            exercise takes a g typed and Enter;
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
 //            full page paints at the same place.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
@@ -322,6 +323,32 @@ const scenarios = {
         throw new Error(`the clipboard holds "${copied}"`);
       }
       await page.close();
+
+      // The other kinds take their own keys on the page as in the window: a g typed, Enter.
+      const typed = execFileSync(options.explorer,
+        ['--grid', grid, '--link', '--exercise', 'g-after:1'],
+        { cwd: options['run-dir'], encoding: 'utf8' }).trim();
+      const gPage = await context.newPage();
+      await gPage.goto(`${siteUrl}search_explorer.html${typed}`);
+      await waitForState(gPage, 'running', PAGE_LOADS);
+      const question = await gPage.textContent('#quiz-said');
+      if (!question.startsWith('What g does')) {
+        throw new Error(`the live region says "${question}" at the g-after question`);
+      }
+      await gPage.focus('#canvas');
+      for (const key of ['2', 'Backspace', '1', 'Enter']) {
+        await gPage.keyboard.press(key);
+      }
+      await gPage.locator('#quiz-result').waitFor({ state: 'visible', timeout: 10000 });
+      const verdict = await gPage.textContent('#quiz-said');
+      if (!verdict.startsWith('Right: g 1. Done: 1 of 1 right')) {
+        throw new Error(`the live region says "${verdict}" after the answer`);
+      }
+      const gResult = await gPage.inputValue('#quiz-result-text');
+      if (gResult !== `Lesson ${typed}; answers 1; 1 of 1 right`) {
+        throw new Error(`the g-after result is "${gResult}"`);
+      }
+      await gPage.close();
     } finally {
       await rm(folder, { recursive: true, force: true });
     }

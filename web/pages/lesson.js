@@ -36,6 +36,10 @@
     Module.stringToUTF8(fragment, text, size);
     const opened = Module._web_openLesson(text);
     Module._free(text);
+    // A program waiting for an input draws the lesson only once it is woken.
+    if (Module.wakeLoop) {
+      Module.wakeLoop();
+    }
     return opened ? '' : lessonText();
   }
 
