@@ -53,7 +53,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_resultText() {
                               : -1;
         if (steps > 0) {
             std::snprintf(resultLine, sizeof resultLine,
-                          "Search finished: a path of %d steps, cost %.2f; %d cells closed, "
+                          "Search finished: a path of %d moves, cost %.2f; %d cells closed, "
                           "%d open.",
                           steps,
                           static_cast<double>(demoGrid.at(appState.goalX, appState.goalY).pathCost),
