@@ -14,8 +14,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { canvasPixels, launchBrowser, openProgram, playScript, runTest, waitForState }
-  from './page_driver.mjs';
+import { canvasPixels, differenceFromPng, launchBrowser, openProgram, playScript,
+  OFF_THE_GRID, pointOffTheGrid, runTest, waitForState } from './page_driver.mjs';
 
 const PAGE_LOADS = 30000;
 
@@ -56,17 +56,6 @@ async function expectCanvas(page, expected, what) {
   }
 }
 
-// A point of the picture right of the grid, where the explorer frames no cell.
-const OFF_THE_GRID = [778, 300];
-
-// The pointer is not part of a lesson: until it first moves over the picture, the program
-// takes it to be at (0, 0), where the explorer frames the cell under it. The lesson's page
-// leaves it right of the grid, and so does this.
-async function pointOffTheGrid(page) {
-  const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.move(box.x + OFF_THE_GRID[0], box.y + OFF_THE_GRID[1]);
-}
-
 async function copyLink(page) {
   await page.click('#copy-link');
   const link = await page.inputValue('#share-link');
@@ -89,44 +78,6 @@ async function inFreshBrowser(address, body) {
   } finally {
     await fresh.close();
   }
-}
-
-// How many pixels of the parts of the picture the canvas shows (window.pathdemoPicture) differ
-// from the same parts of a PNG of the whole window, once the picture has had time to settle.
-async function differenceFromPng(page, pngBytes) {
-  return page.evaluate(async (picture) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${picture}`;
-    await image.decode();
-    const scratch = document.createElement('canvas');
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const context = scratch.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const expected = context.getImageData(0, 0, image.width, image.height).data;
-    const deadline = performance.now() + 10000;
-    for (;;) {
-      const canvas = document.getElementById('canvas');
-      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let count = 0;
-      for (const part of window.pathdemoPicture.placed) {
-        for (let y = 0; y < part.height; ++y) {
-          for (let x = 0; x < part.width; ++x) {
-            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
-            const j = ((part.y + y) * image.width + part.x + x) * 4;
-            if (shown[i] !== expected[j] || shown[i + 1] !== expected[j + 1] ||
-                shown[i + 2] !== expected[j + 2]) {
-              ++count;
-            }
-          }
-        }
-      }
-      if (count === 0 || performance.now() > deadline) {
-        return count;
-      }
-      await new Promise((done) => setTimeout(done, 100));
-    }
-  }, pngBytes.toString('base64'));
 }
 
 async function grantClipboard(context, siteUrl) {
