@@ -7,7 +7,9 @@
 //   exercise the desktop's --link with --exercise opens the page at the exercise's first
 //            question; answered by Enter, it ends with the result to copy;
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
-//            full page paints at the same place.
+//            full page paints at the same place;
+//   refused  in a sandboxed frame, which keeps nothing, the page says so in its own words
+//            under the picture.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
 //        [--script SESSION [--expect PART_OF_THE_LINK]] [--explorer BINARY --run-dir FOLDER]
 import { execFileSync } from 'node:child_process';
@@ -232,6 +234,30 @@ const scenarios = {
     }
   },
 
+  // In a sandboxed frame the browser refuses the page its storage: the page says so in its own
+  // words, under the picture, covering none of the grid.
+  async refused({ options, siteUrl, context }) {
+    const course = await context.newPage();
+    await course.setContent(`<!DOCTYPE html><p>A course page.</p>
+      <iframe id="lesson" sandbox="allow-scripts" src="${siteUrl}${options.program}.html?embed"
+              width="600" height="900" style="border: 0"></iframe>`);
+    const frame = await (await course.$('#lesson')).contentFrame();
+    await frame.waitForFunction(() => document.body.dataset.state === 'running', null,
+                                { timeout: PAGE_LOADS });
+    const notice = await frame.evaluate(() => {
+      const status = document.getElementById('status');
+      const shown = status.getClientRects().length > 0;
+      return { shown, text: status.textContent,
+               statusTop: status.getBoundingClientRect().top,
+               canvasBottom: document.getElementById('canvas').getBoundingClientRect().bottom };
+    });
+    if (!notice.shown || !/keeps nothing for this page here/.test(notice.text) ||
+        /Error|DOMException|denied|Failed|sandbox|'localStorage'/.test(notice.text) ||
+        notice.statusTop < notice.canvasBottom) {
+      throw new Error(`in a sandboxed frame: ${JSON.stringify(notice)}`);
+    }
+  },
+
   async embed({ options, siteUrl, context }) {
     // The frame is as high as the picture's proportions make it at 600 wide.
     const course = await context.newPage();
@@ -249,9 +275,12 @@ const scenarios = {
     // The explorer's frame holds its key, step and result and a row of controls under the
     // picture (panel_page_test.mjs reads them); here only the picture's fit counts.
     const explorer = options.program === 'search_explorer';
+    // A notice (this frame's browser keeps nothing) is said under the picture: room for it.
+    const noticeHeight = await frame.evaluate(() => (document.body.dataset.notice === undefined
+      ? 0 : document.getElementById('status').offsetHeight));
     await course.evaluate((frameHeight) => {
       document.getElementById('lesson').height = String(frameHeight);
-    }, 600 * height / width + (explorer ? 400 : 0));
+    }, 600 * height / width + (explorer ? 400 : 0) + noticeHeight);
     await course.waitForTimeout(100);
     const fit = await frame.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
@@ -261,13 +290,13 @@ const scenarios = {
       return { left: box.left, top: box.top, width: box.width, height: box.height,
                scrollWidth: page.scrollWidth, scrollHeight: page.scrollHeight,
                clientWidth: page.clientWidth, clientHeight: page.clientHeight,
-               // A notice (this frame's browser keeps nothing) is said over the picture.
                others: shown('header, aside, .lesson-share') +
                  shown('body:not([data-notice]) #status') };
     });
     const frameHeight = 600 * height / width;
     if (fit.left !== 0 || fit.top !== 0 || fit.width !== 600 || fit.height !== frameHeight ||
-        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight + (explorer ? 400 : 0) ||
+        fit.scrollWidth > 600 ||
+        fit.scrollHeight > frameHeight + (explorer ? 400 : 0) + noticeHeight ||
         fit.others !== 0) {
       throw new Error(`in a 600 px frame: ${JSON.stringify(fit)}`);
     }

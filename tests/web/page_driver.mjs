@@ -37,7 +37,9 @@ export async function serveSite(folder) {
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-store' });
+                                'Cache-Control': 'no-store',
+                                // As scripts/serve-web: a sandboxed frame's fetches come through.
+                                'Access-Control-Allow-Origin': '*' });
       response.end(body);
     } catch {
       response.writeHead(404).end();

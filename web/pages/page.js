@@ -46,9 +46,11 @@
   // The revision of the kept map this tab's map comes from.
   let mapRevision = 0;
   // Said with the running status: what the page could not put back from storage.
+  // Said in the page's words: the browser's own text of the refusal names its internals.
   let notice = storageRefused && (stealthPage || explorerPage)
-    ? 'This browser lets the page keep nothing here (' + storageRefused + '): its ' +
-      (stealthPage ? 'map' : 'grid file') + ' lasts only while the page is open.'
+    ? 'This browser keeps nothing for this page here (it does so in some frames of other ' +
+      'sites): the ' + (stealthPage ? 'map' : 'grid file') + ' lasts only while the page is ' +
+      'open, and a reload starts afresh.'
     : '';
 
   function setState(state, text) {
@@ -512,10 +514,10 @@
         ? 'Running. Tap or drag on the picture, and use the buttons under it.'
         : 'Running. Click the picture, then use the mouse and the keys, or the buttons.') +
         (notice ? ' ' + notice : ''));
-      // A course page's frame hides the status line while the program runs, but not a notice.
+      // A course page's frame hides the status line while the program runs, but not a notice,
+      // which stays under the picture there.
       if (notice) {
         document.body.dataset.notice = '';
-        setTimeout(function () { delete document.body.dataset.notice; }, 15000);
       }
       canvas.focus();
     },
