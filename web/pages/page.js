@@ -538,8 +538,21 @@
         keepGrid();
       }
       setState('ended', 'The program has ended' +
-        (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : '') +
-        '. Reload the page to start it again.');
+        (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : ' (Escape ends it, as on the desktop)') +
+        (stealthPage ? ', and its map is saved in this browser' : '') +
+        '. Start it again with the button, or reload the page.');
+    },
+    // Starts the ended program afresh in this page, as the desktop program is started again:
+    // from its start-up, with the map it saved (restart.js offers it).
+    restartProgram: function () {
+      if (running || document.body.dataset.state !== 'ended') {
+        return;
+      }
+      running = true;
+      setState('running', 'Running again.' + (notice ? ' ' + notice : ''));
+      Module.dropInput();
+      Module.callMain([]);
+      canvas.focus();
     },
     // A program whose .wasm did not arrive or could not be prepared.
     onAbort: function (what) {
