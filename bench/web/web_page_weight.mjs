@@ -5,47 +5,16 @@
 // older build of the site, for comparison. The figures, with what they say of the targets,
 // replace the section "Page weight" of the report.
 //   PLAYWRIGHT_HOME=... node bench/web/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
-import { spawn } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
-import { createServer } from 'node:net';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { launchBrowser, waitForState } from '../../tests/web/page_driver.mjs';
+import { serve } from './serve_site.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
                   'stealth_demo', 'search_explorer'];
 const RUNS = 7;
 // A modest connection: 10 Mbit/s down, 40 ms each way.
 const NETWORK = { latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 };
 const SECTION = '## Page weight';
-
-async function freePort() {
-  return new Promise((done) => {
-    const probe = createServer();
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => done(port));
-    });
-  });
-}
-
-async function serve(folder) {
-  const port = await freePort();
-  const server = spawn(join(here, '..', 'scripts', 'serve-web'), [folder, String(port)],
-                       { stdio: ['ignore', 'ignore', 'ignore'] });
-  const url = `http://127.0.0.1:${port}/`;
-  for (let tries = 0; tries < 100; ++tries) {
-    try {
-      await fetch(url);
-      return { url, close: () => server.kill() };
-    } catch {
-      await new Promise((done) => setTimeout(done, 100));
-    }
-  }
-  server.kill();
-  throw new Error(`scripts/serve-web did not answer on ${url}`);
-}
 
 // Opens a page, waits for its first picture, and gives the bytes it transferred (bodies as
 // sent, compressed, with their headers; nothing for what came from the cache) and the time
