@@ -1,6 +1,7 @@
 // The explorer page's examples: every link of the gallery, clicked one after another in one
 // page, opens its lesson and shows the picture the desktop's --png gives for the same grid and
-// options (written by scripts/make-examples --pictures), and the address then holds the link.
+// options (written by scripts/make-examples --pictures), and the address then holds the link;
+// and the page's link to the handbook's explanation of ties and equal costs reaches it.
 //   node gallery_page_test.mjs --site SITE --gallery web/examples/gallery.json --pictures DIR
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -31,5 +32,13 @@ runTest(async ({ options, siteUrl, context }) => {
     if (!(await page.locator('#lesson-message').isHidden())) {
       throw new Error(`${picture}: the page says "${await page.textContent('#lesson-message')}"`);
     }
+  }
+  await Promise.all([page.waitForNavigation(), page.click('.panel-explained a')]);
+  const explained = await page.evaluate(() => {
+    const heading = document.getElementById(location.hash.slice(1));
+    return heading === null ? '' : heading.parentElement.textContent;
+  });
+  if (!/equal in print/.test(explained) || !/a tie: the heap's order decides/.test(explained)) {
+    throw new Error(`the explanation's link leads to ${page.url()}, which does not explain them`);
   }
 });
