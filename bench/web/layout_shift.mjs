@@ -5,8 +5,8 @@
 // browser and watched until 3 s after its program runs. The figures replace the section
 // "Layout shift" of the report.
 //   PLAYWRIGHT_HOME=... node bench/web/layout_shift.mjs SITE REPORT.md
-import { readFile, writeFile } from 'node:fs/promises';
 import { launchBrowser } from '../../tests/web/page_driver.mjs';
+import { replaceSection } from './report_section.mjs';
 import { serve } from './serve_site.mjs';
 
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
@@ -114,17 +114,5 @@ lines.push('', missed.length === 0 ? `Every page stays under ${TARGET}.`
   : `Missed: ${missed.map(([name, r]) => `${name} ${r.value.toFixed(3)} (moved: ` +
     `${r.sources.join(', ')})`).join('; ')}.`, '');
 
-let text = '';
-try {
-  text = await readFile(report, 'utf8');
-} catch {
-  text = '# Web edition: performance\n\n';
-}
-const start = text.indexOf(SECTION);
-if (start >= 0) {
-  const next = text.indexOf('\n## ', start + SECTION.length);
-  text = text.slice(0, start) + (next >= 0 ? text.slice(next + 1) : '');
-}
-text = `${text.trimEnd()}\n\n${lines.join('\n')}`;
-await writeFile(report, text);
+await replaceSection(report, SECTION, lines);
 console.log(lines.join('\n'));

@@ -6,10 +6,11 @@
 //   node bench/web/lighthouse_scores.mjs LIGHTHOUSE_FOLDER SITE REPORT.md
 //   (LIGHTHOUSE_FOLDER: where npm ci installed bench/web/lighthouse)
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
+import { replaceSection } from './report_section.mjs';
 import { serve } from './serve_site.mjs';
 
 const PAGES = ['index', 'simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
@@ -86,17 +87,5 @@ lines.push('', missed.length === 0 ? 'Every page meets the targets.'
   : `Missed on ${missed.map((p) => `${p}.html (audits under 0.9: ` +
     `${results[p].failing.join(', ') || 'none'})`).join('; ')}.`, '');
 
-let text = '';
-try {
-  text = await readFile(report, 'utf8');
-} catch {
-  text = '# Web edition: performance\n\n';
-}
-const start = text.indexOf(SECTION);
-if (start >= 0) {
-  const next = text.indexOf('\n## ', start + SECTION.length);
-  text = text.slice(0, start) + (next >= 0 ? text.slice(next + 1) : '');
-}
-text = `${text.trimEnd()}\n\n${lines.join('\n')}`;
-await writeFile(report, text);
+await replaceSection(report, SECTION, lines);
 console.log(lines.join('\n'));
