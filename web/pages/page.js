@@ -510,7 +510,9 @@
       running = true;
       // A phone has no keys: its user taps the picture and the buttons under it.
       const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-      setState('running', (touch
+      // In a course page's frame the line shows only for a notice, which it then says alone.
+      const framed = document.documentElement.dataset.embed !== undefined;
+      setState('running', framed && notice ? notice : (touch
         ? 'Running. Tap or drag on the picture, and use the buttons under it.'
         : 'Running. Click the picture, then use the mouse and the keys, or the buttons.') +
         (notice ? ' ' + notice : ''));
