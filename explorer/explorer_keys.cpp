@@ -1,6 +1,7 @@
 // The explorer's key table and what reads it in the window: the dispatch and the panel's help.
 #include "explorer_keys.h"
 
+#include "expansion_step.h"
 #include "explorer_key_actions.h"
 #include "replan_key.h"
 #include "window_exercises.h"
@@ -129,6 +130,22 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      nullptr,
      kNoHelp,
      {PageGroup::Steps, 8, "end", "End ▶|", "to the end of the log", 35, 0, "End"}},
+    {stepOneExpansion,
+     {typed('.')},
+     false,
+     "`.` / `,`",
+     "one expansion forward / back: the next cell closed with the records it writes (its "
+     "neighbours opened, their parents set), or back to just before the last one",
+     kNoHelp,
+     {PageGroup::Steps, 6, "expansionForward", "Expansion ▶", "one expansion forward: a cell closed "
+      "with its records", 190, 46, "."}},
+    {stepOneExpansionBack,
+     {typed(',')},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Steps, 4, "expansionBack", "◀ Expansion", "one expansion back", 188, 44, ","}},
     {togglePlay,
      {sym(SDLK_SPACE)},
      false,

@@ -9,7 +9,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { cpus, loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { WAIT, launchBrowser, openProgram } from '../../tests/web/page_driver.mjs';
-import { serveWithServeWeb } from './serve_web.mjs';
+import { serve } from './serve_site.mjs';
 
 const [runBench, site, report] = process.argv.slice(2);
 const ROUNDS = 4;
@@ -77,7 +77,7 @@ async function pageRound(page, done) {
 const folder = await mkdtemp(join(tmpdir(), 'pathdemo-run-bench-'));
 const mazePath = join(folder, 'maze2048.txt');
 execFileSync(runBench, ['--write-maze', mazePath]);
-const server = await serveWithServeWeb(site);
+const server = await serve(site);
 const browser = await launchBrowser();
 const startLoad = loadavg()[0];
 const desktop = { shown: [], run: [], traced: [] };

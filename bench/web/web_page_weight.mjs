@@ -5,9 +5,9 @@
 // older build of the site, for comparison. The figures, with what they say of the targets,
 // replace the section "Page weight" of the report.
 //   PLAYWRIGHT_HOME=... node bench/web/web_page_weight.mjs SITE REPORT.md [--baseline SITE]
-import { readFile, writeFile } from 'node:fs/promises';
 import { launchBrowser, waitForState } from '../../tests/web/page_driver.mjs';
-import { serveWithServeWeb } from './serve_web.mjs';
+import { replaceSection } from './report_section.mjs';
+import { serve } from './serve_site.mjs';
 
 const PROGRAMS = ['simple_heuristic_demo', 'complex_heuristic_demo', 'astar_demo',
                   'stealth_demo', 'search_explorer'];
@@ -51,7 +51,7 @@ async function measure(folders) {
   const servers = [];
   try {
     for (const folder of folders) {
-      servers.push(await serveWithServeWeb(folder));
+      servers.push(await serve(folder));
     }
     const results = servers.map(() => ({ alone: {}, together: 0 }));
     for (const program of PROGRAMS) {
@@ -229,17 +229,5 @@ lines.push('', 'Targets: a demo page at most 300 KB, all five pages together at 
   (before ? ` ${byteChanges(now, before)}` : ''),
   '');
 
-let text = '';
-try {
-  text = await readFile(report, 'utf8');
-} catch {
-  text = '# Web edition: performance\n\n';
-}
-const start = text.indexOf(SECTION);
-if (start >= 0) {
-  const next = text.indexOf('\n## ', start + SECTION.length);
-  text = text.slice(0, start) + (next >= 0 ? text.slice(next + 1) : '');
-}
-text = `${text.trimEnd()}\n\n${lines.join('\n')}`;
-await writeFile(report, text);
+await replaceSection(report, SECTION, lines);
 console.log(lines.join('\n'));

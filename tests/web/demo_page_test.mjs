@@ -7,6 +7,17 @@
 //                           [--palette contrast]    (the page's contrast palette ticked)
 import { openProgram, playScript, runTest, waitForState } from './page_driver.mjs';
 
+// A digest of the canvas's pixels, worked out in the page.
+function pictureDigest() {
+  const canvas = document.getElementById('canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let digest = 0;
+  for (let i = 0; i < data.length; ++i) {
+    digest = (Math.imul(digest, 31) + data[i]) | 0;
+  }
+  return digest;
+}
+
 await runTest(async ({ options, siteUrl, context }) => {
   // The index lists the program with a link to its page.
   const index = await context.newPage();
@@ -44,7 +55,24 @@ await runTest(async ({ options, siteUrl, context }) => {
   }
   await waitForState(page, 'ended', 5000);
   const status = await page.textContent('#status');
-  if (!/ended.*Reload the page to start it again/.test(status)) {
+  if (!/ended \(Escape ends it, as on the desktop\)\. Start it again/.test(status)) {
     throw new Error(`after Escape the page says "${status}"`);
   }
+  // Started again without a reload, it shows the picture a fresh start shows, and paints.
+  const fresh = await context.newPage();
+  await fresh.goto(`${siteUrl}${options.program}.html`);
+  await waitForState(fresh, 'running');
+  await fresh.waitForTimeout(500);
+  const first = await fresh.evaluate(pictureDigest);
+  await fresh.close();
+  await page.bringToFront();
+  await page.click('#restart-program');
+  await waitForState(page, 'running', 5000);
+  await page.waitForFunction(`(${pictureDigest})() === ${first}`, null, { timeout: 10000 })
+    .catch(() => { throw new Error('started again, the program does not show its first picture'); });
+  const box = await page.locator('#canvas').boundingBox();
+  await page.keyboard.press('9');
+  await page.mouse.click(box.x + 5 * 24 + 12, box.y + 5 * 24 + 12);
+  await page.waitForFunction(`(${pictureDigest})() !== ${first}`, null, { timeout: 10000 })
+    .catch(() => { throw new Error('started again, a click paints nothing'); });
 });

@@ -8,15 +8,17 @@
 //            question; answered by Enter, it ends with the result to copy; a g-after
 //            exercise takes a g typed and Enter;
 //   embed    ?embed in a 600 px frame fills it, and the cells clicked in it are the cells the
-//            full page paints at the same place.
+//            full page paints at the same place;
+//   refused  in a sandboxed frame, which keeps nothing, the page says so in its own words
+//            under the picture.
 //   node lesson_page_test.mjs --site SITE --scenario NAME --program NAME
 //        [--script SESSION [--expect PART_OF_THE_LINK]] [--explorer BINARY --run-dir FOLDER]
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { canvasPixels, launchBrowser, openProgram, playScript, runTest, waitForState }
-  from './page_driver.mjs';
+import { canvasPixels, differenceFromPng, launchBrowser, openProgram, playScript,
+  OFF_THE_GRID, pointOffTheGrid, runTest, waitForState } from './page_driver.mjs';
 
 const PAGE_LOADS = 30000;
 
@@ -57,17 +59,6 @@ async function expectCanvas(page, expected, what) {
   }
 }
 
-// A point of the picture right of the grid, where the explorer frames no cell.
-const OFF_THE_GRID = [778, 300];
-
-// The pointer is not part of a lesson: until it first moves over the picture, the program
-// takes it to be at (0, 0), where the explorer frames the cell under it. The lesson's page
-// leaves it right of the grid, and so does this.
-async function pointOffTheGrid(page) {
-  const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.move(box.x + OFF_THE_GRID[0], box.y + OFF_THE_GRID[1]);
-}
-
 async function copyLink(page) {
   await page.click('#copy-link');
   const link = await page.inputValue('#share-link');
@@ -90,44 +81,6 @@ async function inFreshBrowser(address, body) {
   } finally {
     await fresh.close();
   }
-}
-
-// How many pixels of the parts of the picture the canvas shows (window.pathdemoPicture) differ
-// from the same parts of a PNG of the whole window, once the picture has had time to settle.
-async function differenceFromPng(page, pngBytes) {
-  return page.evaluate(async (picture) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${picture}`;
-    await image.decode();
-    const scratch = document.createElement('canvas');
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const context = scratch.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const expected = context.getImageData(0, 0, image.width, image.height).data;
-    const deadline = performance.now() + 10000;
-    for (;;) {
-      const canvas = document.getElementById('canvas');
-      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let count = 0;
-      for (const part of window.pathdemoPicture.placed) {
-        for (let y = 0; y < part.height; ++y) {
-          for (let x = 0; x < part.width; ++x) {
-            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
-            const j = ((part.y + y) * image.width + part.x + x) * 4;
-            if (shown[i] !== expected[j] || shown[i + 1] !== expected[j + 1] ||
-                shown[i + 2] !== expected[j + 2]) {
-              ++count;
-            }
-          }
-        }
-      }
-      if (count === 0 || performance.now() > deadline) {
-        return count;
-      }
-      await new Promise((done) => setTimeout(done, 100));
-    }
-  }, pngBytes.toString('base64'));
 }
 
 async function grantClipboard(context, siteUrl) {
@@ -354,6 +307,30 @@ const scenarios = {
     }
   },
 
+  // In a sandboxed frame the browser refuses the page its storage: the page says so in its own
+  // words, under the picture, covering none of the grid.
+  async refused({ options, siteUrl, context }) {
+    const course = await context.newPage();
+    await course.setContent(`<!DOCTYPE html><p>A course page.</p>
+      <iframe id="lesson" sandbox="allow-scripts" src="${siteUrl}${options.program}.html?embed"
+              width="600" height="900" style="border: 0"></iframe>`);
+    const frame = await (await course.$('#lesson')).contentFrame();
+    await frame.waitForFunction(() => document.body.dataset.state === 'running', null,
+                                { timeout: PAGE_LOADS });
+    const notice = await frame.evaluate(() => {
+      const status = document.getElementById('status');
+      const shown = status.getClientRects().length > 0;
+      return { shown, text: status.textContent,
+               statusTop: status.getBoundingClientRect().top,
+               canvasBottom: document.getElementById('canvas').getBoundingClientRect().bottom };
+    });
+    if (!notice.shown || !/keeps nothing for this page here/.test(notice.text) ||
+        /Error|DOMException|denied|Failed|sandbox|'localStorage'/.test(notice.text) ||
+        notice.statusTop < notice.canvasBottom) {
+      throw new Error(`in a sandboxed frame: ${JSON.stringify(notice)}`);
+    }
+  },
+
   async embed({ options, siteUrl, context }) {
     // The frame is as high as the picture's proportions make it at 600 wide.
     const course = await context.newPage();
@@ -371,9 +348,12 @@ const scenarios = {
     // The explorer's frame holds its key, step and result and a row of controls under the
     // picture (panel_page_test.mjs reads them); here only the picture's fit counts.
     const explorer = options.program === 'search_explorer';
+    // A notice (this frame's browser keeps nothing) is said under the picture: room for it.
+    const noticeHeight = await frame.evaluate(() => (document.body.dataset.notice === undefined
+      ? 0 : document.getElementById('status').offsetHeight));
     await course.evaluate((frameHeight) => {
       document.getElementById('lesson').height = String(frameHeight);
-    }, 600 * height / width + (explorer ? 400 : 0));
+    }, 600 * height / width + (explorer ? 400 : 0) + noticeHeight);
     await course.waitForTimeout(100);
     const fit = await frame.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
@@ -383,13 +363,13 @@ const scenarios = {
       return { left: box.left, top: box.top, width: box.width, height: box.height,
                scrollWidth: page.scrollWidth, scrollHeight: page.scrollHeight,
                clientWidth: page.clientWidth, clientHeight: page.clientHeight,
-               // A notice (this frame's browser keeps nothing) is said over the picture.
                others: shown('header, aside, .lesson-share') +
                  shown('body:not([data-notice]) #status') };
     });
     const frameHeight = 600 * height / width;
     if (fit.left !== 0 || fit.top !== 0 || fit.width !== 600 || fit.height !== frameHeight ||
-        fit.scrollWidth > 600 || fit.scrollHeight > frameHeight + (explorer ? 400 : 0) ||
+        fit.scrollWidth > 600 ||
+        fit.scrollHeight > frameHeight + (explorer ? 400 : 0) + noticeHeight ||
         fit.others !== 0) {
       throw new Error(`in a 600 px frame: ${JSON.stringify(fit)}`);
     }

@@ -37,7 +37,9 @@ export async function serveSite(folder) {
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-store' });
+                                'Cache-Control': 'no-store',
+                                // As scripts/serve-web: a sandboxed frame's fetches come through.
+                                'Access-Control-Allow-Origin': '*' });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -366,6 +368,55 @@ export async function openMapFile(page, bytes, name = 'map') {
   await Promise.all([page.waitForEvent('load'), page.setInputFiles('#open-map', path)]);
   await waitForState(page, 'running');
   await rm(folder, { recursive: true, force: true });
+}
+
+// A point of the picture right of the grid, where the explorer frames no cell.
+export const OFF_THE_GRID = [778, 300];
+
+// The pointer is not part of a lesson: until it first moves over the picture, the program
+// takes it to be at (0, 0), where the explorer frames the cell under it. The lesson's page
+// leaves it right of the grid, and so does this.
+export async function pointOffTheGrid(page) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.move(box.x + OFF_THE_GRID[0], box.y + OFF_THE_GRID[1]);
+}
+
+// How many pixels of the parts of the picture the canvas shows (window.pathdemoPicture) differ
+// from the same parts of a PNG of the whole window, once the picture has had time to settle.
+export async function differenceFromPng(page, pngBytes) {
+  return page.evaluate(async (picture) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${picture}`;
+    await image.decode();
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const expected = context.getImageData(0, 0, image.width, image.height).data;
+    const deadline = performance.now() + 10000;
+    for (;;) {
+      const canvas = document.getElementById('canvas');
+      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let count = 0;
+      for (const part of window.pathdemoPicture.placed) {
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const i = ((part.dy + y) * canvas.width + part.dx + x) * 4;
+            const j = ((part.y + y) * image.width + part.x + x) * 4;
+            if (shown[i] !== expected[j] || shown[i + 1] !== expected[j + 1] ||
+                shown[i + 2] !== expected[j + 2]) {
+              ++count;
+            }
+          }
+        }
+      }
+      if (count === 0 || performance.now() > deadline) {
+        return count;
+      }
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }, pngBytes.toString('base64'));
 }
 
 // Runs a test body with a served site and a browser, reporting a failure as exit status 1.

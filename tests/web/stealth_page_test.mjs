@@ -147,6 +147,32 @@ const scenarios = {
     }
   },
 
+  // Escape ends the program and saves its map, as on the desktop; started again from the
+  // page's button, without a reload, it shows that map and paints again.
+  async restart({ page, native }) {
+    await openMapFile(page, await readFile(join(native, 'stealth_paint', 'saved.map')));
+    const cells = [[50, 50], [51, 50], [52, 51]];
+    await paintCells(page, cells);
+    const before = await canvasPixels(page);
+    const input = await canvasInput(page);
+    await input.press('Escape');
+    await waitForState(page, 'ended', WAIT);
+    const said = await page.textContent('#status');
+    if (!/ended.*map is saved.*Start it again/.test(said)) {
+      throw new Error(`after Escape the page says "${said}"`);
+    }
+    const loads = [];
+    page.on('load', () => loads.push('load'));
+    await page.click('#restart-program');
+    await waitForState(page, 'running', WAIT);
+    await waitForCells(page, cells, LEVEL_12);
+    const after = await canvasPixels(page);
+    if (Buffer.compare(Buffer.from(before), Buffer.from(after)) !== 0 || loads.length !== 0) {
+      throw new Error(`started again (${loads.length} loads) the map is not the map saved`);
+    }
+    await paintCells(page, [[10, 10]]);
+  },
+
   // A held key acts once, as on the desktop where this program leaves key repeat off: d held
   // through the browser's repeats turns edit mode on, and a click then paints.
   async repeat({ page }) {

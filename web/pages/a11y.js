@@ -60,8 +60,8 @@
         // Nothing can be kept, so the reload would draw the palette as before: the box says so
         // instead of ticking for nothing.
         box.checked = !box.checked;
-        note.textContent = ` This browser lets the page keep nothing here (${error.message}), ` +
-          'so the palette cannot change.';
+        note.textContent = ' This browser keeps nothing for this page here, so the palette ' +
+          'cannot change.';
         return;
       }
       location.reload();

@@ -46,9 +46,11 @@
   // The revision of the kept map this tab's map comes from.
   let mapRevision = 0;
   // Said with the running status: what the page could not put back from storage.
+  // Said in the page's words: the browser's own text of the refusal names its internals.
   let notice = storageRefused && (stealthPage || explorerPage)
-    ? 'This browser lets the page keep nothing here (' + storageRefused + '): its ' +
-      (stealthPage ? 'map' : 'grid file') + ' lasts only while the page is open.'
+    ? 'This browser keeps nothing for this page here (it does so in some frames of other ' +
+      'sites): the ' + (stealthPage ? 'map' : 'grid file') + ' lasts only while the page is ' +
+      'open, and a reload starts afresh.'
     : '';
 
   function setState(state, text) {
@@ -508,14 +510,16 @@
       running = true;
       // A phone has no keys: its user taps the picture and the buttons under it.
       const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-      setState('running', (touch
+      // In a course page's frame the line shows only for a notice, which it then says alone.
+      const framed = document.documentElement.dataset.embed !== undefined;
+      setState('running', framed && notice ? notice : (touch
         ? 'Running. Tap or drag on the picture, and use the buttons under it.'
         : 'Running. Click the picture, then use the mouse and the keys, or the buttons.') +
         (notice ? ' ' + notice : ''));
-      // A course page's frame hides the status line while the program runs, but not a notice.
+      // A course page's frame hides the status line while the program runs, but not a notice,
+      // which stays under the picture there.
       if (notice) {
         document.body.dataset.notice = '';
-        setTimeout(function () { delete document.body.dataset.notice; }, 15000);
       }
       canvas.focus();
     },
@@ -536,8 +540,21 @@
         keepGrid();
       }
       setState('ended', 'The program has ended' +
-        (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : '') +
-        '. Reload the page to start it again.');
+        (exitStatus !== 0 ? ' (status ' + exitStatus + ')' : ' (Escape ends it, as on the desktop)') +
+        (stealthPage ? ', and its map is saved in this browser' : '') +
+        '. Start it again with the button, or reload the page.');
+    },
+    // Starts the ended program afresh in this page, as the desktop program is started again:
+    // from its start-up, with the map it saved (restart.js offers it).
+    restartProgram: function () {
+      if (running || document.body.dataset.state !== 'ended') {
+        return;
+      }
+      running = true;
+      setState('running', 'Running again.' + (notice ? ' ' + notice : ''));
+      Module.dropInput();
+      Module.callMain([]);
+      canvas.focus();
     },
     // A program whose .wasm did not arrive or could not be prepared.
     onAbort: function (what) {

@@ -393,7 +393,14 @@
     }
     panel.appendChild(hint);
 
-    canvas.insertAdjacentElement('afterend', panel);
+    // The page ships the same controls, built from this code when the site is built, so that
+    // it is laid out with them from its first paint: these take their place.
+    const shipped = document.getElementById('touch-controls');
+    if (shipped !== null) {
+      shipped.replaceWith(panel);
+    } else {
+      canvas.insertAdjacentElement('afterend', panel);
+    }
     canvas.insertAdjacentElement('afterend', cursor);
     const host = canvas.parentElement;
     host.addEventListener('mousedown', onArmedPress, true);

@@ -261,6 +261,8 @@ mergeInto(LibraryManager.library, {
         webInput.onUnload();
       }
     });
+    // What reached the page after the program ended is not for the program started again.
+    Module['dropInput'] = function() { webInput.queue.length = 0; };
     Module['pressKey'] = webInput.pressKey;
     Module['pointAt'] = webInput.pointAt;
     Module['clickAt'] = webInput.clickAt;

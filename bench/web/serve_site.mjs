@@ -1,5 +1,5 @@
-// The site served for a benchmark as ./run.sh web serves it: scripts/serve-web on a free port
-// of 127.0.0.1, stopped by close().
+// The site served for the browser benchmarks as ./run.sh web serves it: scripts/serve-web on a
+// free port of 127.0.0.1 (compressed, the shared assets cached).
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { dirname, join } from 'node:path';
@@ -17,7 +17,7 @@ async function freePort() {
   });
 }
 
-export async function serveWithServeWeb(folder) {
+export async function serve(folder) {
   const port = await freePort();
   const server = spawn(join(here, '..', '..', 'scripts', 'serve-web'), [folder, String(port)],
                        { stdio: ['ignore', 'ignore', 'ignore'] });
