@@ -76,10 +76,6 @@
     const why = openLesson(fragment);
     say(why === '' ? '' : 'The lesson in this link could not be opened: ' + why + '. The ' +
       'program goes on as it was.');
-    // The resting loop draws the lesson only when woken.
-    if (Module.wakeLoop) {
-      Module.wakeLoop();
-    }
   }
   window.addEventListener('hashchange', openChangedFragment);
 
