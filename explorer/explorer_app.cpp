@@ -353,6 +353,7 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
         s.largeSetup = GridSetup{};
     }
     s.view = GridView(setup.width, setup.height, kGridAreaWidth, kGridAreaHeight);
+    s.view.zoomToFit();
     s.panning = false;
     s.stroke = PaintStroke{};  // a stroke held over the grid before ends with it
     s.savedSetup = setup;
