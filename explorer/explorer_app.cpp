@@ -23,7 +23,9 @@
 #include "key_names.h"
 #include "key_repeat_check.h"
 #include "lifelong_planning_search.h"
+#include "lesson_source.h"
 #include "link_marks.h"
+#include "pan_keys.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "replan_key.h"
@@ -116,34 +118,6 @@ void dropTraceIfEdited(ExplorerState& s) {
     if (s.hasTrace && currentSetup(s) != s.trace.setup) {
         dropTrace(s);
     }
-}
-
-// Shift with an arrow pans a quarter of the area; the arrows alone step and pace, and so do
-// they with Shift where the whole grid is in view and nothing pans.
-bool panFromKey(ExplorerState& s, const SDL_keysym& key) {
-    if ((key.mod & KMOD_SHIFT) == 0 || s.view.showsWholeGrid()) {
-        return false;
-    }
-    int dx = 0;
-    int dy = 0;
-    switch (key.sym) {
-        case SDLK_LEFT:
-            dx = kGridAreaWidth / 4;
-            break;
-        case SDLK_RIGHT:
-            dx = -kGridAreaWidth / 4;
-            break;
-        case SDLK_UP:
-            dy = kGridAreaHeight / 4;
-            break;
-        case SDLK_DOWN:
-            dy = -kGridAreaHeight / 4;
-            break;
-        default:
-            return false;
-    }
-    s.redraw |= s.view.panBy(dx, dy);
-    return true;
 }
 
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
@@ -348,6 +322,7 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
     s.largeGrid = !setup.isDemoSize();
     if (s.largeGrid) {
         s.largeSetup = setup;
+        noteLargeGridChanged(s);
     } else {
         installDemoSetup(setup);
         s.largeSetup = GridSetup{};

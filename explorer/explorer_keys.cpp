@@ -2,6 +2,7 @@
 #include "explorer_keys.h"
 
 #include "explorer_key_actions.h"
+#include "pan_keys.h"
 #include "replan_key.h"
 #include "window_exercises.h"
 
@@ -261,14 +262,40 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      nullptr,
      kNoHelp,
      {PageGroup::Rules, 10, "x", "Zoom out", "a larger grid zoomed out", 88, 120, nullptr}},
-    {nullptr,
+    // Shift with an arrow reaches these before the table is asked; the page's buttons press it.
+    {panLeft,
      {},
      false,
      "Shift + arrows, right-button drag",
-     "pan a grid that does not fit the area; where the whole grid is in view, Shift with an "
-     "arrow is the arrow alone",
+     "pan a grid that does not fit the area a quarter of it at a time (the page's Pan buttons); "
+     "where the whole grid is in view, Shift with an arrow is the arrow alone",
      {6, 5, HelpView::OtherView, "Shift+arrows pan"},
-     kNoControl},
+     {PageGroup::Pan, 0, "panLeft", "Pan ◀", "more of the grid to the left", 37, 0,
+      "Shift+ArrowLeft", true}},
+    {panUp,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 1, "panUp", "Pan ▲", "more of the grid above", 38, 0, "Shift+ArrowUp",
+      true}},
+    {panDown,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 2, "panDown", "Pan ▼", "more of the grid below", 40, 0, "Shift+ArrowDown",
+      true}},
+    {panRight,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 3, "panRight", "Pan ▶", "more of the grid to the right", 39, 0,
+      "Shift+ArrowRight", true}},
     {nullptr,
      {},
      false,

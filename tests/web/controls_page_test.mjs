@@ -8,6 +8,8 @@
 //             page's grid and its link; refused fields leave the grid as it was;
 //   buttons   Predict, Replan, Heat map and Overestimates, from the key table, do what their
 //             keys do;
+//   pan       on a zoomed grid larger than the area the Pan buttons move the picture as Shift
+//             with the arrows does, and are off where the whole grid is in view;
 //   replan    Replan after painting replans the lpa key as the desktop's --replan does;
 //   lab       the Lab panel's chart and downloads are the desktop's --lab-chart and --lab files;
 //   layout    every control at 1366 x 768, 390 x 844 and 360 x 640: labelled, reachable by
@@ -261,6 +263,58 @@ const scenarios = {
       await byButton.close();
       await byKey.close();
     }
+  },
+
+  // A touch user pans a zoomed grid with the buttons, as the keyboard pans it.
+  async pan({ options, siteUrl, context }) {
+    const link = desktop(options, ['--generate', 'maze', '--seed', '7', '--size', '64x40',
+                                   '--link']).trim();
+    const picture = (page) => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, 768, 480);
+      let sum = 0;
+      for (let i = 0; i < pixels.data.length; ++i) {
+        sum = (sum * 31 + pixels.data[i]) % 1000000007;
+      }
+      return sum;
+    });
+    const settled = async (page) => {
+      await page.waitForTimeout(300);
+      return picture(page);
+    };
+    const byButton = await openPage(context, siteUrl, link);
+    const byKey = await openPage(context, siteUrl, link);
+    const directions = [['▶', 'ArrowRight'], ['▼', 'ArrowDown'], ['◀', 'ArrowLeft'],
+                        ['▲', 'ArrowUp']];
+    // 64 x 40 fills the area at 12 pixels a cell: nothing to pan to.
+    for (const [arrow] of directions) {
+      if (await pageButton(byButton, `Pan ${arrow}`).isEnabled()) {
+        throw new Error(`Pan ${arrow} is on where the whole grid is in view`);
+      }
+    }
+    await pageButton(byButton, 'Zoom in').click();
+    await byKey.focus('#canvas');
+    await byKey.keyboard.press('z');
+    await byButton.waitForFunction(() => !document.querySelector('button[data-pan]').disabled,
+      null, { timeout: SAYS });
+    let before = await settled(byButton);
+    for (const [arrow, key] of directions) {
+      await pageButton(byButton, `Pan ${arrow}`).click();
+      await byKey.keyboard.press(`Shift+${key}`);
+      const [a, b] = [await settled(byButton), await settled(byKey)];
+      if (a !== b) {
+        throw new Error(`Pan ${arrow} shows another picture than Shift+${key}`);
+      }
+      if (a === before) {
+        throw new Error(`Pan ${arrow} moved nothing`);
+      }
+      before = a;
+    }
+    if (await panelText(byButton) !== await panelText(byKey)) {
+      throw new Error('the panned pages\' panels differ');
+    }
+    await byButton.close();
+    await byKey.close();
   },
 
   async generate({ options, siteUrl, context }) {
