@@ -580,7 +580,9 @@ void drawExplorer(ExplorerState& s) {
 
 PanelColumns explorerPanelColumns(const ExplorerState& s) {
     const bool demoPicture = !s.largeGrid && s.view.isDemoView();
-    const GridSetup setup = currentSetup(s);
+    // A large grid is read where it is held, not copied on every pass.
+    const GridSetup demoSetup = s.largeGrid ? GridSetup{} : captureDemoSetup();
+    const GridSetup& setup = s.largeGrid ? s.largeSetup : demoSetup;
     PanelInput input;
     input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
@@ -597,9 +599,12 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
     input.message = s.message.empty() ? comparisonNotice(readTicks()) : s.message;
-    // Through another view the painting gives way to zooming and panning: it is not painted.
-    const std::vector<PanelLine> help =
-        panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
+    // Through another view zooming and panning come in, and painting where cells are drawn
+    // large enough for it.
+    const std::vector<PanelLine> help = panelHelpLines(
+        demoPicture              ? HelpView::DemoPicture
+        : cellsPaintable(s.view) ? HelpView::PaintedView
+                                 : HelpView::OtherView);
     input.answerHidden = s.exercises.quiz.on;
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     input.paintable = cellsPaintable(s.view);

@@ -329,21 +329,29 @@ KeyAction keyAction(const SDL_keysym& key) {
 }
 
 std::vector<PanelLine> panelHelpLines(HelpView view) {
+    const bool painted = view == HelpView::PaintedView;
     std::vector<const PanelHelp*> phrases;
     for (const ExplorerKey& row : kExplorerKeys) {
-        if (row.panel.line >= 0 && (row.panel.view == HelpView::Both || row.panel.view == view)) {
+        if (row.panel.line >= 0 &&
+            (painted || row.panel.view == HelpView::Both || row.panel.view == view)) {
             phrases.push_back(&row.panel);
         }
     }
-    std::stable_sort(phrases.begin(), phrases.end(), [](const PanelHelp* a, const PanelHelp* b) {
-        return a->line != b->line ? a->line < b->line : a->order < b->order;
-    });
+    // Painted through another view, the view's own phrases go on a line after their line.
+    const auto lineOf = [painted](const PanelHelp* phrase) {
+        return 2 * phrase->line + (painted && phrase->view == HelpView::OtherView ? 1 : 0);
+    };
+    std::stable_sort(phrases.begin(), phrases.end(),
+                     [&lineOf](const PanelHelp* a, const PanelHelp* b) {
+                         return lineOf(a) != lineOf(b) ? lineOf(a) < lineOf(b)
+                                                       : a->order < b->order;
+                     });
     std::vector<PanelLine> lines;
     int line = -1;
     for (const PanelHelp* phrase : phrases) {
-        if (phrase->line != line) {
+        if (lineOf(phrase) != line) {
             lines.push_back({phrase->text, PanelTone::Quiet});
-            line = phrase->line;
+            line = lineOf(phrase);
         } else {
             lines.back().text += std::string(", ") + phrase->text;
         }

@@ -25,8 +25,10 @@ struct KeyPress {
 constexpr int kMostPressesOfAKey = 4;
 
 // Where a key's phrase stands in the panel's help lines. The last line differs between the
-// demos' own picture, where the grid is painted, and any other view, which zooms and pans.
-enum class HelpView { Both, DemoPicture, OtherView };
+// demos' own picture, where the grid is painted, and any other view, which zooms and pans;
+// another view whose cells are large enough to paint (PaintedView) has the phrases of both,
+// the other view's own on a line after the demos'.
+enum class HelpView { Both, DemoPicture, OtherView, PaintedView };
 struct PanelHelp {
     int line;  // -1: not in the panel
     int order;

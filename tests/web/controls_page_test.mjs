@@ -278,9 +278,17 @@ const scenarios = {
       }
       return sum;
     });
-    const settled = async (page) => {
-      await page.waitForTimeout(300);
-      return picture(page);
+    // The two pages' pictures once they agree on one other than the picture before (each
+    // draws on its own next pass), or the last two seen.
+    const agreed = async (before) => {
+      let [a, b] = [0, 1];
+      for (const end = Date.now() + SAYS; Date.now() < end; await byKey.waitForTimeout(100)) {
+        [a, b] = [await picture(byButton), await picture(byKey)];
+        if (a === b && a !== before) {
+          break;
+        }
+      }
+      return [a, b];
     };
     const byButton = await openPage(context, siteUrl, link);
     const byKey = await openPage(context, siteUrl, link);
@@ -292,17 +300,23 @@ const scenarios = {
         throw new Error(`Pan ${arrow} is on where the whole grid is in view`);
       }
     }
-    await pageButton(byButton, 'Zoom in').click();
+    // Clicked where they are, without a pointer moved (or a page scrolled) over the picture,
+    // whose frame of the cell pointed at would tell the pages apart.
+    await pageButton(byButton, 'Zoom in').dispatchEvent('click');
     await byKey.focus('#canvas');
     await byKey.keyboard.press('z');
     await byButton.waitForFunction(() => !document.querySelector('button[data-pan]').disabled,
       null, { timeout: SAYS });
-    let before = await settled(byButton);
+    let [before] = await agreed(null);
     for (const [arrow, key] of directions) {
-      await pageButton(byButton, `Pan ${arrow}`).click();
+      await pageButton(byButton, `Pan ${arrow}`).dispatchEvent('click');
       await byKey.keyboard.press(`Shift+${key}`);
-      const [a, b] = [await settled(byButton), await settled(byKey)];
+      const [a, b] = await agreed(before);
       if (a !== b) {
+        if (options.shots) {
+          await byButton.screenshot({ path: join(options.shots, 'pan-button.png') });
+          await byKey.screenshot({ path: join(options.shots, 'pan-key.png') });
+        }
         throw new Error(`Pan ${arrow} shows another picture than Shift+${key}`);
       }
       if (a === before) {
@@ -313,6 +327,10 @@ const scenarios = {
     if (await panelText(byButton) !== await panelText(byKey)) {
       throw new Error('the panned pages\' panels differ');
     }
+    // Out again, the whole grid is in view and the buttons go off.
+    await pageButton(byButton, 'Zoom out').dispatchEvent('click');
+    await byButton.waitForFunction(() => document.querySelector('button[data-pan]').disabled,
+      null, { timeout: SAYS });
     await byButton.close();
     await byKey.close();
   },

@@ -1,6 +1,8 @@
-// A grid opens at the nearest zoom at which all of it fits the grid's area, so a small grid
-// fills the area instead of a corner of it; the demos' 32 x 20 grid keeps its own picture.
+// Views other than the demos' picture: a grid opens at the nearest zoom at which all of it
+// fits the area, so a small grid fills the area instead of a corner of it (the demos' 32 x 20
+// grid keeps its own picture), and the panel's help says how each view is painted.
 #include "explorer_app.h"
+#include "explorer_keys.h"
 #include "explorer_layout.h"
 #include "grid_view.h"
 #include "screen.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,41 @@ TEST_F(OpeningZoom, AnEightBySixGridFillsTheAreaAtFortyEightPixelsACell) {
     EXPECT_EQ(cx, 7);
     EXPECT_EQ(cy, 5);
     EXPECT_FALSE(explorerState.view.cellAt(8 * 48, 0, cx, cy));
+}
+
+// The panel's last help lines: painting is said only where a press paints, zooming and
+// panning only off the demos' own picture.
+TEST_F(OpeningZoom, TheHelpSaysHowTheViewShownIsPaintedZoomedAndPanned) {
+    const std::string demoLine = "Mouse paints, 0-9 brush, s start, g goal";
+    const std::string viewLine = "z/x or wheel zoom, Shift+arrows pan";
+    const std::string unpaintedLine = "s start, g goal, z/x or wheel zoom, Shift+arrows pan";
+    struct Case {
+        int columns;
+        int rows;
+        int zoomIns;
+        int pixels;
+        std::vector<std::string> last;
+    };
+    const std::vector<Case> cases = {
+        {32, 20, 0, 24, {"Esc quit", demoLine}},
+        {32, 20, 1, 32, {demoLine, viewLine}},
+        {8, 6, 0, 48, {demoLine, viewLine}},
+        {100, 75, 0, 6, {"Esc quit", unpaintedLine}},
+        {100, 75, 1, 8, {demoLine, viewLine}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(openGridOf(c.columns, c.rows));
+        for (int i = 0; i < c.zoomIns; ++i) {
+            explorer_test::windowInput().type('z');
+        }
+        explorer_test::windowInput().idlePasses(1);
+        ASSERT_EQ(explorerState.view.zoom().pixels, c.pixels) << c.columns << " x " << c.rows;
+        const std::vector<explorer::PanelLine> help =
+            explorer::explorerPanelColumns(explorerState).help;
+        ASSERT_GE(help.size(), 2u);
+        EXPECT_EQ(help[help.size() - 2].text, c.last[0]) << c.columns << " x " << c.rows;
+        EXPECT_EQ(help.back().text, c.last[1]) << c.columns << " x " << c.rows;
+    }
 }
 
 }  // namespace
