@@ -115,7 +115,9 @@ bool markersPlaced(ExplorerState& s, const GridSetup& setup) {
 }
 
 void dropTraceIfEdited(ExplorerState& s) {
-    if (s.hasTrace && currentSetup(s) != s.trace.setup) {
+    // After every event: a large grid is compared where it is held, not copied.
+    if (s.hasTrace && (s.largeGrid ? s.largeSetup != s.trace.setup
+                                   : captureDemoSetup() != s.trace.setup)) {
         dropTrace(s);
     }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-using OpeningZoom = explorer_test::ExplorerWindowTest;
+using ZoomedViews = explorer_test::ExplorerWindowTest;
 explorer::ExplorerState& explorerState = explorer_test::windowState();
 
 // A grid file of columns x rows cells of ground, the start and goal in its top corners and a
@@ -42,7 +42,7 @@ void openGridOf(int columns, int rows) {
     std::remove("sized.txt");
 }
 
-TEST(OpeningZoomView, AGridOpensAtTheNearestZoomAtWhichItAllFits) {
+TEST(ZoomedViewArithmetic, AGridOpensAtTheNearestZoomAtWhichItAllFits) {
     struct Case {
         int columns;
         int rows;
@@ -80,7 +80,7 @@ TEST(OpeningZoomView, AGridOpensAtTheNearestZoomAtWhichItAllFits) {
     }
 }
 
-TEST(OpeningZoomView, TheDemosGridOpensAsTheDemosOwnPicture) {
+TEST(ZoomedViewArithmetic, TheDemosGridOpensAsTheDemosOwnPicture) {
     explorer::GridView view(kGridWidth, kGridHeight, explorer::kGridAreaWidth,
                             explorer::kGridAreaHeight);
     view.zoomToFit();
@@ -89,7 +89,7 @@ TEST(OpeningZoomView, TheDemosGridOpensAsTheDemosOwnPicture) {
 
 // The window's picture of an 8 x 6 grid: its cells 48 pixels wide from the top left, the wall
 // in its last cell reaching the grid's bottom right corner at (384, 288), nothing beyond.
-TEST_F(OpeningZoom, AnEightBySixGridFillsTheAreaAtFortyEightPixelsACell) {
+TEST_F(ZoomedViews, AnEightBySixGridFillsTheAreaAtFortyEightPixelsACell) {
     ASSERT_NO_FATAL_FAILURE(openGridOf(8, 6));
     explorer_test::windowInput().idlePasses(1);
     ASSERT_EQ(explorerState.view.zoom().pixels, 48);
@@ -114,7 +114,7 @@ TEST_F(OpeningZoom, AnEightBySixGridFillsTheAreaAtFortyEightPixelsACell) {
 
 // The panel's last help lines: painting is said only where a press paints, zooming and
 // panning only off the demos' own picture.
-TEST_F(OpeningZoom, TheHelpSaysHowTheViewShownIsPaintedZoomedAndPanned) {
+TEST_F(ZoomedViews, TheHelpSaysHowTheViewShownIsPaintedZoomedAndPanned) {
     const std::string demoLine = "Mouse paints, 0-9 brush, s start, g goal";
     const std::string viewLine = "z/x or wheel zoom, Shift+arrows pan";
     const std::string unpaintedLine = "s start, g goal, z/x or wheel zoom, Shift+arrows pan";
