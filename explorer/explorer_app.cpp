@@ -24,7 +24,9 @@
 #include "key_names.h"
 #include "key_repeat_check.h"
 #include "lifelong_planning_search.h"
+#include "lesson_source.h"
 #include "link_marks.h"
+#include "pan_keys.h"
 #include "panel_view.h"
 #include "pointer.h"
 #include "replan_key.h"
@@ -114,39 +116,13 @@ bool markersPlaced(ExplorerState& s, const GridSetup& setup) {
 }
 
 void dropTraceIfEdited(ExplorerState& s) {
-    if (s.hasTrace && currentSetup(s) != s.trace.setup) {
+    // After every event: a large grid is compared where it is held, not copied.
+    if (s.hasTrace && (s.largeGrid ? s.largeSetup != s.trace.setup
+                                   : captureDemoSetup() != s.trace.setup)) {
         dropTrace(s);
     } else if (searchBesidePending() && searchBesideOtherThan(currentSetup(s))) {
         cancelSearchBeside();
     }
-}
-
-// Shift with an arrow pans a quarter of the area; the arrows alone step and pace, and so do
-// they with Shift where the whole grid is in view and nothing pans.
-bool panFromKey(ExplorerState& s, const SDL_keysym& key) {
-    if ((key.mod & KMOD_SHIFT) == 0 || s.view.showsWholeGrid()) {
-        return false;
-    }
-    int dx = 0;
-    int dy = 0;
-    switch (key.sym) {
-        case SDLK_LEFT:
-            dx = kGridAreaWidth / 4;
-            break;
-        case SDLK_RIGHT:
-            dx = -kGridAreaWidth / 4;
-            break;
-        case SDLK_UP:
-            dy = kGridAreaHeight / 4;
-            break;
-        case SDLK_DOWN:
-            dy = -kGridAreaHeight / 4;
-            break;
-        default:
-            return false;
-    }
-    s.redraw |= s.view.panBy(dx, dy);
-    return true;
 }
 
 // The keys of stepping, playing and choosing; the demos' editing keys were handled before.
@@ -351,11 +327,13 @@ void installSetup(ExplorerState& s, const GridSetup& setup) {
     s.largeGrid = !setup.isDemoSize();
     if (s.largeGrid) {
         s.largeSetup = setup;
+        noteLargeGridChanged(s);
     } else {
         installDemoSetup(setup);
         s.largeSetup = GridSetup{};
     }
     s.view = GridView(setup.width, setup.height, kGridAreaWidth, kGridAreaHeight);
+    s.view.zoomToFit();
     s.panning = false;
     s.stroke = PaintStroke{};  // a stroke held over the grid before ends with it
     s.savedSetup = setup;
@@ -618,7 +596,9 @@ void drawExplorer(ExplorerState& s) {
 
 PanelColumns explorerPanelColumns(const ExplorerState& s) {
     const bool demoPicture = !s.largeGrid && s.view.isDemoView();
-    const GridSetup setup = currentSetup(s);
+    // A large grid is read where it is held, not copied on every pass.
+    const GridSetup demoSetup = s.largeGrid ? GridSetup{} : captureDemoSetup();
+    const GridSetup& setup = s.largeGrid ? s.largeSetup : demoSetup;
     PanelInput input;
     input.settings = s.settings;
     input.trace = s.hasTrace ? &s.trace : nullptr;
@@ -638,9 +618,12 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.message = !s.message.empty()   ? s.message
                     : !searching.empty() ? searching
                                          : comparisonNotice(readTicks());
-    // Through another view the painting gives way to zooming and panning: it is not painted.
-    const std::vector<PanelLine> help =
-        panelHelpLines(demoPicture ? HelpView::DemoPicture : HelpView::OtherView);
+    // Through another view zooming and panning come in, and painting where cells are drawn
+    // large enough for it.
+    const std::vector<PanelLine> help = panelHelpLines(
+        demoPicture              ? HelpView::DemoPicture
+        : cellsPaintable(s.view) ? HelpView::PaintedView
+                                 : HelpView::OtherView);
     hideExerciseAnswers(s, input);
     input.stealthLevels = s.sourceFormat == GridFileFormat::StealthMap;
     input.paintable = cellsPaintable(s.view);

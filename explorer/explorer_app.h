@@ -53,6 +53,9 @@ struct ExplorerState {
     // A grid of another size than the demos' is held here, and the demos' grid goes unused.
     bool largeGrid = false;
     GridSetup largeSetup;
+    // Raised by every change of largeSetup (noteLargeGridChanged), so that the lesson's link
+    // is written again only when the grid changed.
+    std::uint64_t largeGridRevision = 0;
     // Only a grid read from our own text is saved back over its file.
     GridFileFormat sourceFormat = GridFileFormat::Text;
     GridView view{kGridWidth, kGridHeight, kGridAreaWidth, kGridAreaHeight};

@@ -172,7 +172,7 @@ std::string keysScript() {
             continue;
         }
         codes += "    " + scriptString(page.id) + ": [" + std::to_string(page.keyCode) + ", " +
-                 std::to_string(page.character) + "],\n";
+                 std::to_string(page.character) + (page.shift ? ", 1" : "") + "],\n";
         if (page.keyName != nullptr) {
             names += "    " + scriptString(page.id) + ": " + scriptString(page.keyName) + ",\n";
         }
@@ -182,7 +182,8 @@ std::string keysScript() {
            "  codes: {\n" +
            codes + "  },\n  names: {\n" + names +
            "  },\n  steps: " + pageControls(PageGroup::Steps) +
-           ",\n  rules: " + pageControls(PageGroup::Rules) + ",\n};\n";
+           ",\n  rules: " + pageControls(PageGroup::Rules) +
+           ",\n  pan: " + pageControls(PageGroup::Pan) + ",\n};\n";
 }
 
 std::string keysHelpText() {

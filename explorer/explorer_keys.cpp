@@ -3,6 +3,7 @@
 
 #include "expansion_step.h"
 #include "explorer_key_actions.h"
+#include "pan_keys.h"
 #include "replan_key.h"
 #include "window_exercises.h"
 
@@ -287,14 +288,40 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      nullptr,
      kNoHelp,
      {PageGroup::Rules, 10, "x", "Zoom out", "a larger grid zoomed out", 88, 120, nullptr}},
-    {nullptr,
+    // Shift with an arrow reaches these before the table is asked; the page's buttons press it.
+    {panLeft,
      {},
      false,
      "Shift + arrows, right-button drag",
-     "pan a grid that does not fit the area; where the whole grid is in view, Shift with an "
-     "arrow is the arrow alone",
+     "pan a grid that does not fit the area a quarter of it at a time (the page's Pan buttons); "
+     "where the whole grid is in view, Shift with an arrow is the arrow alone",
      {6, 5, HelpView::OtherView, "Shift+arrows pan"},
-     kNoControl},
+     {PageGroup::Pan, 0, "panLeft", "Pan ◀", "more of the grid to the left", 37, 0,
+      "Shift+ArrowLeft", true}},
+    {panUp,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 1, "panUp", "Pan ▲", "more of the grid above", 38, 0, "Shift+ArrowUp",
+      true}},
+    {panDown,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 2, "panDown", "Pan ▼", "more of the grid below", 40, 0, "Shift+ArrowDown",
+      true}},
+    {panRight,
+     {},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Pan, 3, "panRight", "Pan ▶", "more of the grid to the right", 39, 0,
+      "Shift+ArrowRight", true}},
     {nullptr,
      {},
      false,
@@ -328,21 +355,29 @@ KeyAction keyAction(const SDL_keysym& key) {
 }
 
 std::vector<PanelLine> panelHelpLines(HelpView view) {
+    const bool painted = view == HelpView::PaintedView;
     std::vector<const PanelHelp*> phrases;
     for (const ExplorerKey& row : kExplorerKeys) {
-        if (row.panel.line >= 0 && (row.panel.view == HelpView::Both || row.panel.view == view)) {
+        if (row.panel.line >= 0 &&
+            (painted || row.panel.view == HelpView::Both || row.panel.view == view)) {
             phrases.push_back(&row.panel);
         }
     }
-    std::stable_sort(phrases.begin(), phrases.end(), [](const PanelHelp* a, const PanelHelp* b) {
-        return a->line != b->line ? a->line < b->line : a->order < b->order;
-    });
+    // Painted through another view, the view's own phrases go on a line after their line.
+    const auto lineOf = [painted](const PanelHelp* phrase) {
+        return 2 * phrase->line + (painted && phrase->view == HelpView::OtherView ? 1 : 0);
+    };
+    std::stable_sort(phrases.begin(), phrases.end(),
+                     [&lineOf](const PanelHelp* a, const PanelHelp* b) {
+                         return lineOf(a) != lineOf(b) ? lineOf(a) < lineOf(b)
+                                                       : a->order < b->order;
+                     });
     std::vector<PanelLine> lines;
     int line = -1;
     for (const PanelHelp* phrase : phrases) {
-        if (phrase->line != line) {
+        if (lineOf(phrase) != line) {
             lines.push_back({phrase->text, PanelTone::Quiet});
-            line = phrase->line;
+            line = lineOf(phrase);
         } else {
             lines.back().text += std::string(", ") + phrase->text;
         }

@@ -25,8 +25,10 @@ struct KeyPress {
 constexpr int kMostPressesOfAKey = 4;
 
 // Where a key's phrase stands in the panel's help lines. The last line differs between the
-// demos' own picture, where the grid is painted, and any other view, which zooms and pans.
-enum class HelpView { Both, DemoPicture, OtherView };
+// demos' own picture, where the grid is painted, and any other view, which zooms and pans;
+// another view whose cells are large enough to paint (PaintedView) has the phrases of both,
+// the other view's own on a line after the demos'.
+enum class HelpView { Both, DemoPicture, OtherView, PaintedView };
 struct PanelHelp {
     int line;  // -1: not in the panel
     int order;
@@ -35,7 +37,7 @@ struct PanelHelp {
 };
 
 // A button of the web page's own controls that presses the key.
-enum class PageGroup { None, Steps, Rules };
+enum class PageGroup { None, Steps, Rules, Pan };
 struct PageControl {
     PageGroup group;
     int order;
@@ -45,12 +47,14 @@ struct PageControl {
     int keyCode;        // as the browser gives them
     int character;
     const char* keyName;  // the browser's name of the key ("ArrowRight"); nullptr: the id
+    bool shift = false;   // pressed with Shift held
 };
 
 struct ExplorerKey {
     // nullptr: the key is the demos' own (painting, markers, Escape) or a button's, handled
     // before the table is asked.
     KeyAction action;
+    // None for an action reached before the table is asked (Shift with an arrow pans).
     std::array<KeyPress, kMostPressesOfAKey> presses;
     // The docs' row: its keys in Markdown and what they do; nullptr when the row above
     // already names this key. searchButtons: the first cell names the search keys' buttons.

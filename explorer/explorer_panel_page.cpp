@@ -3,6 +3,7 @@
 #include "explorer_panel_page.h"
 
 #include "explorer_app.h"
+#include "pan_keys.h"
 #include "side_by_side_text.h"
 #include "side_by_side_view.h"
 
@@ -14,6 +15,7 @@ PanelPage currentPanelPage(const ExplorerState& s) {
         page.regions.push_back({0, 0, kGridAreaWidth, kGridAreaHeight});
         page.columns = explorerPanelColumns(s);
         page.quizResult = s.exercises.quizResult;
+        page.pans = viewPans(s);
         if (s.exercises.quiz.on || !s.exercises.quizResult.empty()) {
             page.said = s.message;
         }

@@ -9,6 +9,7 @@
 #include "demo_grid.h"
 #include "demo_view.h"
 #include "explorer_layout.h"
+#include "lesson_source.h"
 #include "pointer.h"
 #include "screen.h"
 
@@ -35,6 +36,7 @@ void paintCell(ExplorerState& s, std::int32_t x, std::int32_t y) {
     }
     if (s.largeGrid) {
         s.largeSetup.at(x, y) = CellTerrain{walkable, appState.brush};
+        noteLargeGridChanged(s);
         return;
     }
     Cell& cell = demoGrid.at(x, y);
@@ -153,6 +155,7 @@ bool placeMarkerThroughView(ExplorerState& s, const SDL_keysym& key) {
         if (s.largeSetup.at(x, y).walkable == 1) {
             (start ? s.largeSetup.startX : s.largeSetup.goalX) = x;
             (start ? s.largeSetup.startY : s.largeSetup.goalY) = y;
+            noteLargeGridChanged(s);
         }
         return true;
     }

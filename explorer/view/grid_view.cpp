@@ -84,6 +84,16 @@ bool GridView::zoomAround(int px, int py, int steps) {
     return true;
 }
 
+void GridView::zoomToFit() {
+    for (int i = fitIndex_; i <= kNearestZoom; ++i) {
+        if (pixelsAt(kZooms[i], columns_) <= areaWidth_ && pixelsAt(kZooms[i], rows_) <= areaHeight_) {
+            zoomIndex_ = i;
+        }
+    }
+    left_ = 0;
+    top_ = 0;
+}
+
 bool GridView::panBy(int dx, int dy) {
     const std::int64_t oldLeft = left_;
     const std::int64_t oldTop = top_;

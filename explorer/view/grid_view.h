@@ -60,6 +60,9 @@ public:
     // in place; held to the levels from the one where the whole grid fits (or the furthest
     // out) to 48 pixels. False when nothing changed.
     bool zoomAround(int px, int py, int steps);
+    // Zooms in, from the top left, to the nearest level at which the whole grid still fits the
+    // area, so a small grid opens filling it; the furthest out stays where it was.
+    void zoomToFit();
     // Moves the picture by (dx, dy) pixels, held so the grid never leaves more of the area
     // empty than it must. False when nothing changed.
     bool panBy(int dx, int dy);

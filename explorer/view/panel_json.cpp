@@ -73,6 +73,9 @@ std::string panelPageJson(const PanelPage& page) {
     if (!page.said.empty()) {
         json += ",\"said\":" + jsonString(page.said);
     }
+    if (page.pans) {
+        json += ",\"pans\":true";
+    }
     return json + "}";
 }
 

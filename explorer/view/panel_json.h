@@ -29,11 +29,14 @@ struct PanelPage {
     // While an exercise is asked or has just ended: its question or its verdict, to be read
     // out; empty else.
     std::string said;
+    // Part of the grid is out of view, so the page's Pan buttons have somewhere to go.
+    bool pans = false;
 };
 
 // {"sideBySide":false,"regions":[[0,0,768,480]],"first":[{"text":"Step 3 of 9",
 // "tone":"heading","marked":false,"indent":0},...],"second":[...],"help":[...],"panes":[]},
-// with "quizResult":"..." and "said":"..." last when there are any.
+// with "quizResult":"..." and "said":"..." last when there are any, and "pans":true when the
+// view pans.
 std::string panelPageJson(const PanelPage& page);
 
 // A JSON string with its quotes; control bytes as \u00XX, other bytes as they are.

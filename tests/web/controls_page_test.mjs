@@ -8,6 +8,8 @@
 //             page's grid and its link; refused fields leave the grid as it was;
 //   buttons   Predict, Replan, Heat map and Overestimates, from the key table, do what their
 //             keys do;
+//   pan       on a zoomed grid larger than the area the Pan buttons move the picture as Shift
+//             with the arrows does, and are off where the whole grid is in view;
 //   replan    Replan after painting replans the lpa key as the desktop's --replan does;
 //   lab       the Lab panel's chart and downloads are the desktop's --lab-chart and --lab files;
 //   layout    every control at 1366 x 768, 390 x 844 and 360 x 640: labelled, reachable by
@@ -261,6 +263,76 @@ const scenarios = {
       await byButton.close();
       await byKey.close();
     }
+  },
+
+  // A touch user pans a zoomed grid with the buttons, as the keyboard pans it.
+  async pan({ options, siteUrl, context }) {
+    const link = desktop(options, ['--generate', 'maze', '--seed', '7', '--size', '64x40',
+                                   '--link']).trim();
+    const picture = (page) => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, 768, 480);
+      let sum = 0;
+      for (let i = 0; i < pixels.data.length; ++i) {
+        sum = (sum * 31 + pixels.data[i]) % 1000000007;
+      }
+      return sum;
+    });
+    // The two pages' pictures once they agree on one other than the picture before (each
+    // draws on its own next pass), or the last two seen.
+    const agreed = async (before) => {
+      let [a, b] = [0, 1];
+      for (const end = Date.now() + SAYS; Date.now() < end; await byKey.waitForTimeout(100)) {
+        [a, b] = [await picture(byButton), await picture(byKey)];
+        if (a === b && a !== before) {
+          break;
+        }
+      }
+      return [a, b];
+    };
+    const byButton = await openPage(context, siteUrl, link);
+    const byKey = await openPage(context, siteUrl, link);
+    const directions = [['▶', 'ArrowRight'], ['▼', 'ArrowDown'], ['◀', 'ArrowLeft'],
+                        ['▲', 'ArrowUp']];
+    // 64 x 40 fills the area at 12 pixels a cell: nothing to pan to.
+    for (const [arrow] of directions) {
+      if (await pageButton(byButton, `Pan ${arrow}`).isEnabled()) {
+        throw new Error(`Pan ${arrow} is on where the whole grid is in view`);
+      }
+    }
+    // Clicked where they are, without a pointer moved (or a page scrolled) over the picture,
+    // whose frame of the cell pointed at would tell the pages apart.
+    await pageButton(byButton, 'Zoom in').dispatchEvent('click');
+    await byKey.focus('#canvas');
+    await byKey.keyboard.press('z');
+    await byButton.waitForFunction(() => !document.querySelector('button[data-pan]').disabled,
+      null, { timeout: SAYS });
+    let [before] = await agreed(null);
+    for (const [arrow, key] of directions) {
+      await pageButton(byButton, `Pan ${arrow}`).dispatchEvent('click');
+      await byKey.keyboard.press(`Shift+${key}`);
+      const [a, b] = await agreed(before);
+      if (a !== b) {
+        if (options.shots) {
+          await byButton.screenshot({ path: join(options.shots, 'pan-button.png') });
+          await byKey.screenshot({ path: join(options.shots, 'pan-key.png') });
+        }
+        throw new Error(`Pan ${arrow} shows another picture than Shift+${key}`);
+      }
+      if (a === before) {
+        throw new Error(`Pan ${arrow} moved nothing`);
+      }
+      before = a;
+    }
+    if (await panelText(byButton) !== await panelText(byKey)) {
+      throw new Error('the panned pages\' panels differ');
+    }
+    // Out again, the whole grid is in view and the buttons go off.
+    await pageButton(byButton, 'Zoom out').dispatchEvent('click');
+    await byButton.waitForFunction(() => document.querySelector('button[data-pan]').disabled,
+      null, { timeout: SAYS });
+    await byButton.close();
+    await byKey.close();
   },
 
   async generate({ options, siteUrl, context }) {

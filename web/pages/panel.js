@@ -168,6 +168,9 @@
       return pane;
     }));
     panes.dataset.across = twoFitAcross() ? '2' : '1';
+    for (const button of document.querySelectorAll('button[data-pan]')) {
+      button.disabled = !page.pans;
+    }
     showQuizResult(page.quizResult || '');
     if (quizSaid.textContent !== (page.said || '')) {
       quizSaid.textContent = page.said || '';

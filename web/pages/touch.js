@@ -12,7 +12,8 @@
 
   // Key codes and the characters they type, as the browser gives them; the explorer's come
   // from its key table (explorer_keys.js, made by the build).
-  const EXPLORER = window.pathdemoExplorerKeys ?? { codes: {}, names: {}, steps: [], rules: [] };
+  const EXPLORER = window.pathdemoExplorerKeys ??
+    { codes: {}, names: {}, steps: [], rules: [], pan: [] };
   const KEYS = { s: [83, 115], g: [71, 103], d: [68, 100], space: [32, 32], ...EXPLORER.codes };
   function digit(n) {
     return [48 + n, 48 + n];
@@ -73,6 +74,7 @@
       buttons: pictureButtons(['Direction', 'Distance', 'A*', 'Dijkstra', 'Breadth', 'Weighted',
                                'Open', 'Save']),
       rules: EXPLORER.rules,
+      pan: EXPLORER.pan,
       keys: EXPLORER.steps,
     },
   };
@@ -82,7 +84,7 @@
 
   function press(key) {
     if (window.Module && Module.pressKey) {
-      Module.pressKey(key[0], key[1]);
+      Module.pressKey(key[0], key[1], key[2]);
     }
   }
 
@@ -377,7 +379,7 @@
       panel.appendChild(row);
     }
     const keyRows = [[program === 'search_explorer' ? 'Steps' : 'Route', layout.keys],
-                     ['Rules', layout.rules]];
+                     ['Rules', layout.rules], ['Pan', layout.pan]];
     for (const [name, entries] of keyRows) {
       if (!entries) {
         continue;
@@ -387,6 +389,11 @@
         const element = button(entry.label, `${entry.name ? entry.name + ', ' : ''}key ` +
                                (KEY_NAMES[entry.key] ?? entry.key), () => press(KEYS[entry.key]));
         element.setAttribute('aria-keyshortcuts', KEY_NAMES[entry.key] ?? entry.key);
+        if (name === 'Pan') {
+          // Off until the panel says part of the grid is out of view.
+          element.dataset.pan = '';
+          element.disabled = true;
+        }
         row.appendChild(element);
       }
       panel.appendChild(row);

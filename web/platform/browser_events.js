@@ -216,10 +216,17 @@ mergeInto(LibraryManager.library, {
     // What the page's own controls give the program: a key pressed and released as the
     // keyboard gives it (with the character it types, 0 for none), and the pointer moved to a
     // point of the page, so that the keys that act on the cell under the pointer find it.
-    pressKey: function(keyCode, character) {
+    // With shift, the left Shift key is held around the press, as a hand holds it.
+    pressKey: function(keyCode, character, shift) {
+      if (shift) {
+        webInput.push({ kind: webInput.KEY_DOWN, keyCode: 16, location: 1, character: 0 });
+      }
       webInput.push({ kind: webInput.KEY_DOWN, keyCode: keyCode | 0, location: 0,
                       character: character | 0 });
       webInput.push({ kind: webInput.KEY_UP, keyCode: keyCode | 0, location: 0, character: 0 });
+      if (shift) {
+        webInput.push({ kind: webInput.KEY_UP, keyCode: 16, location: 1, character: 0 });
+      }
     },
 
     pointAt: function(pageX, pageY) {

@@ -13,6 +13,15 @@ explorer::Lesson programLesson() {
     return lesson;
 }
 
+bool programLessonLink(std::string& text) {
+    std::string error;
+    if (!explorer::encodeLesson(programLesson(), text, error)) {
+        text = error;
+        return false;
+    }
+    return true;
+}
+
 // The explorer's parts of a lesson (key, pace, step) have nothing to go to in a demo.
 // The demos' grid has one size: a lesson of another, made in the explorer, is refused.
 bool openProgramLesson(const explorer::Lesson& lesson, std::string& error) {

@@ -15,12 +15,7 @@ extern "C" {
 
 // The fragment of what the program shows now; 0 with the reason when it cannot be linked.
 EMSCRIPTEN_KEEPALIVE int web_copyLesson() {
-    std::string error;
-    if (!explorer::encodeLesson(web::programLesson(), lessonText, error)) {
-        lessonText = error;
-        return 0;
-    }
-    return 1;
+    return web::programLessonLink(lessonText) ? 1 : 0;
 }
 
 // Opens the lesson of a fragment; 0 with the reason when it is damaged or cannot be shown, and

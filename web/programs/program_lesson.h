@@ -11,6 +11,9 @@ namespace web {
 // The lesson the program shows now.
 explorer::Lesson programLesson();
 
+// Its link's fragment, or false with why it has none, as encodeLesson gives them.
+bool programLessonLink(std::string& text);
+
 // Puts a link's lesson into the program, or changes nothing and says why it cannot.
 bool openProgramLesson(const explorer::Lesson& lesson, std::string& error);
 
