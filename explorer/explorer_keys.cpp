@@ -211,7 +211,9 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      "its cell, then `Enter`), `switch` (`y` or `n`: does the record switch a parent?), "
      "`wrong-turn` (step to the record where the path goes wrong, then `Enter`), `next-pop`",
      kNoHelp,
-     kNoControl},
+     {PageGroup::Rules, 15, "e", "Exercise kind",
+      "the next exercise kind on the search shown: g-after, switch, wrong-turn, next-pop", 69,
+      101, nullptr}},
     {cycleHeatMap,
      {sym(SDLK_m)},
      false,

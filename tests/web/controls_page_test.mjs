@@ -6,8 +6,8 @@
 //             desktop's --quiz marks the same answers;
 //   generate  the grid maker's fields make the desktop's --generate grid, which becomes the
 //             page's grid and its link; refused fields leave the grid as it was;
-//   buttons   Predict, Replan, Heat map and Overestimates, from the key table, do what their
-//             keys do;
+//   buttons   Predict, Replan, Heat map, Overestimates and Exercise kind, from the key table,
+//             do what their keys do;
 //   pan       on a zoomed grid larger than the area the Pan buttons move the picture as Shift
 //             with the arrows does, and are off where the whole grid is in view;
 //   replan    Replan after painting replans the lpa key as the desktop's --replan does;
@@ -230,6 +230,7 @@ const scenarios = {
       { label: 'Replan', key: 'r' },
       { label: 'Heat map', key: 'm' },
       { label: 'Overestimates', key: 'a' },
+      { label: 'Exercise kind', key: 'e' },
     ];
     const shown = async (page) => {
       await page.waitForTimeout(300);
