@@ -57,6 +57,11 @@ const LESSONS = {
     ['button', 'Faster', null, 'ArrowUp'], ['button', 'Faster', null, 'ArrowUp'],
     ['button', 'Faster', null, 'ArrowUp'], ['button', 'Faster', null, 'ArrowUp'],
     ['button', 'Play / pause', null, ' '], ['changed'], ['picture', 'played to the end'],
+    // A grid of 64 x 40 opens at 12 pixels a cell: the start and the goal go to the cells
+    // tapped, not to those of the demos' 24-pixel cells there.
+    ['link', 'lesson=1&size=64x40&grid=a2560'], ['cell', 12],
+    ['place', 'Start', 's', [30, 20]], ['place', 'Goal', 'g', [44, 32]],
+    ['picture', 'placed on 12-pixel cells'],
   ],
 };
 
@@ -95,6 +100,8 @@ async function byTouch(page, grid, [what, a, b, c]) {
     }
     case 'place':
       await controlButton(page, a).tap();
+      // The button may have scrolled the picture away: a finger scrolls back to it.
+      await page.locator('#canvas').scrollIntoViewIfNeeded();
       await page.touchscreen.tap(...await pointOf(page, centre(grid, c)));
       break;
     case 'button':
@@ -169,11 +176,24 @@ async function waitForChange(page, last) {
   throw new Error('the picture did not change');
 }
 
+// Opens a lesson link in the page, over the painting before it.
+async function openLink(page, fragment) {
+  page.once('dialog', (dialog) => dialog.accept());
+  const before = await canvasPixels(page);
+  await page.evaluate((text) => { location.hash = text; }, fragment);
+  await waitForChange(page, before);
+}
+
 // Plays the lesson and gives the picture at each 'picture' step.
-async function play(page, grid, lesson, doStep) {
+async function play(page, cells, lesson, doStep) {
+  const grid = { ...cells };
   const pictures = [];
   for (const step of lesson) {
-    if (step[0] === 'picture') {
+    if (step[0] === 'cell') {
+      grid.cell = step[1];
+    } else if (step[0] === 'link') {
+      await openLink(page, step[1]);
+    } else if (step[0] === 'picture') {
       pictures.push({ name: step[1], pixels: await settledPixels(page) });
     } else if (step[0] === 'changed') {
       await waitForChange(page, pictures[pictures.length - 1].pixels);

@@ -95,25 +95,53 @@
             window.scrollY + rect.top + (y + 0.5) * rect.height / canvas.height];
   }
 
+  // Where the grid's cells are on the picture. The explorer draws its grid at any zoom and
+  // pan, so there the program says; the demos' cells are always the layout's.
+  const view = {
+    asked: () => program === 'search_explorer' && window.Module && Module._web_viewCellAt &&
+      Module._web_viewColumns() > 0,
+    columns: () => (view.asked() ? Module._web_viewColumns() : layout.columns),
+    rows: () => (view.asked() ? Module._web_viewRows() : layout.rows),
+    side: () => (view.asked() ? Module._web_viewCellPixels() : layout.cell),
+    left: (x) => (view.asked() ? Module._web_viewCellLeft(x) : x * layout.cell),
+    top: (y) => (view.asked() ? Module._web_viewCellTop(y) : y * layout.cell),
+    // The cell under a picture pixel, or null.
+    at(x, y) {
+      if (view.asked()) {
+        const cell = Module._web_viewCellAt(Math.floor(x), Math.floor(y));
+        return cell < 0 ? null : [cell % 65536, Math.floor(cell / 65536)];
+      }
+      return x >= 0 && y >= 0 && x < layout.columns * layout.cell && y < layout.rows * layout.cell
+        ? [Math.floor(x / layout.cell), Math.floor(y / layout.cell)] : null;
+    },
+  };
+
   function cellCentre(cell) {
-    return pagePoint(cell[0] * layout.cell + layout.cell / 2 - 0.5,
-                     cell[1] * layout.cell + layout.cell / 2 - 0.5);
+    const side = view.side();
+    return pagePoint(view.left(cell[0]) + side / 2 - 0.5, view.top(cell[1]) + side / 2 - 0.5);
+  }
+
+  // The picture pixel under a point of the page.
+  function picturePixel(pageX, pageY) {
+    const rect = canvas.getBoundingClientRect();
+    return [(pageX - window.scrollX - rect.left) * canvas.width / rect.width,
+            (pageY - window.scrollY - rect.top) * canvas.height / rect.height];
   }
 
   // The cell of a point of the page, held inside the grid.
   function cellAt(pageX, pageY) {
-    const rect = canvas.getBoundingClientRect();
-    const x = (pageX - window.scrollX - rect.left) * canvas.width / rect.width;
-    const y = (pageY - window.scrollY - rect.top) * canvas.height / rect.height;
-    return [Math.min(layout.columns - 1, Math.max(0, Math.floor(x / layout.cell))),
-            Math.min(layout.rows - 1, Math.max(0, Math.floor(y / layout.cell)))];
+    const [x, y] = picturePixel(pageX, pageY);
+    const cell = view.at(x, y);
+    if (cell !== null) {
+      return cell;
+    }
+    const side = layout.cell;
+    return [Math.min(view.columns() - 1, Math.max(0, Math.floor(x / side))),
+            Math.min(view.rows() - 1, Math.max(0, Math.floor(y / side)))];
   }
 
   function insideGrid(pageX, pageY) {
-    const rect = canvas.getBoundingClientRect();
-    const x = (pageX - window.scrollX - rect.left) * canvas.width / rect.width;
-    const y = (pageY - window.scrollY - rect.top) * canvas.height / rect.height;
-    return x >= 0 && y >= 0 && x < layout.columns * layout.cell && y < layout.rows * layout.cell;
+    return view.at(...picturePixel(pageX, pageY)) !== null;
   }
 
   function button(label, title, action) {
@@ -154,13 +182,19 @@
   cursor.hidden = true;
   let cursorCell = [Math.floor(layout.columns / 2), Math.floor(layout.rows / 2)];
 
+  // The chooser's cell held inside the grid shown (another grid may have opened meanwhile).
+  function heldCell([x, y]) {
+    return [Math.min(view.columns() - 1, Math.max(0, x)), Math.min(view.rows() - 1, Math.max(0, y))];
+  }
+
   function showCursor() {
     const rect = canvas.getBoundingClientRect();
     const host = canvas.offsetParent.getBoundingClientRect();
     const scale = rect.width / canvas.width;
-    cursor.style.left = `${rect.left - host.left + cursorCell[0] * layout.cell * scale}px`;
-    cursor.style.top = `${rect.top - host.top + cursorCell[1] * layout.cell * scale}px`;
-    cursor.style.width = cursor.style.height = `${layout.cell * scale}px`;
+    cursorCell = heldCell(cursorCell);
+    cursor.style.left = `${rect.left - host.left + view.left(cursorCell[0]) * scale}px`;
+    cursor.style.top = `${rect.top - host.top + view.top(cursorCell[1]) * scale}px`;
+    cursor.style.width = cursor.style.height = `${view.side() * scale}px`;
     cursor.hidden = false;
   }
 
@@ -211,8 +245,7 @@
     const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     if (moves[event.key]) {
       const [dx, dy] = moves[event.key];
-      cursorCell = [Math.min(layout.columns - 1, Math.max(0, cursorCell[0] + dx)),
-                    Math.min(layout.rows - 1, Math.max(0, cursorCell[1] + dy))];
+      cursorCell = heldCell([cursorCell[0] + dx, cursorCell[1] + dy]);
       showCursor();
     } else if (event.key === 'Enter') {
       apply(cursorCell);
