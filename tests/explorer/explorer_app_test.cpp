@@ -20,6 +20,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_keys.h"
+#include "explorer_window_fixture.h"
 #include "file_bytes.h"
 #include "grid_coordinates.h"
 #include "grid_file_io.h"
@@ -50,13 +51,10 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
 using test_support::SteppedClock;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
@@ -82,27 +80,8 @@ std::vector<Uint8> gridPixels() {
     return pixels;
 }
 
-class ExplorerApp : public ::testing::Test {
+class ExplorerApp : public explorer_test::ExplorerWindowTest {
 protected:
-    void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "grid.txt");
-        explorer::attachWindowState(&explorerState);
-        SteppedClock::install(5000);
-        // Off the grid, so no cell is framed as the one pointed at.
-        input.moveTo(1000, 300);
-    }
-
-    void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
-        assets_.reset();
-    }
-
     static void load(const std::vector<std::string>& rows, SearchChoice choice) {
         explorer::installDemoSetup(makeAsciiSetup(rows));
         explorer::runSearch(explorerState, choice);
@@ -114,8 +93,6 @@ protected:
     }
 
     static void key(SDLKey sym, Uint16 unicode = 0) { input.key(sym, unicode); }
-
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
 // What astar_demo's own playback shows after k records of the same search, drawn by the same

@@ -30,22 +30,32 @@ inline const test_support::FrameDriver& windowInput() {
     return input;
 }
 
+// Starts the window on the dummy driver with the state attached and opening gridPath, the clock
+// stepped and the pointer off the grid, so no cell is framed as the one pointed at.
+inline void openWindow(const char* gridPath) {
+    ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+    explorer::resetExplorerState(windowState(), gridPath);
+    explorer::attachWindowState(&windowState());
+    test_support::SteppedClock::install(5000);
+    windowInput().moveTo(1000, 300);
+}
+
+// Undoes openWindow: the window shut and the state emptied and let go.
+inline void closeWindow() {
+    demo::shutdownDemo();
+    explorer::resetExplorerState(windowState(), "");
+    explorer::attachWindowState(nullptr);
+}
+
 class ExplorerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         demo_test::resetProgramState();
         assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(windowState(), "grid.txt");
-        explorer::attachWindowState(&windowState());
-        test_support::SteppedClock::install(5000);
-        // Off the grid, so no cell is framed as the one pointed at.
-        windowInput().moveTo(1000, 300);
+        openWindow("grid.txt");
     }
     void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(windowState(), "");
-        explorer::attachWindowState(nullptr);
+        closeWindow();
         demo_test::resetProgramState();
         assets_.reset();
     }

@@ -12,6 +12,7 @@
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_window_fixture.h"
 #include "screen.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -30,35 +31,16 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 int centre(int cell) {
     return cell * kCellSize + kCellSize / 2;
 }
 
-class WindowExercises : public ::testing::Test {
+class WindowExercises : public explorer_test::ExplorerWindowTest {
 protected:
-    void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "grid.txt");
-        explorer::attachWindowState(&explorerState);
-        test_support::SteppedClock::install(5000);
-        input.moveTo(1000, 300);
-    }
-    void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
-        assets_.reset();
-    }
     static void load(const std::vector<std::string>& rows,
                      const explorer::SearchSettings& settings) {
         explorer::installDemoSetup(makeAsciiSetup(rows));
@@ -66,7 +48,6 @@ protected:
         explorer::runSearch(explorerState, settings.choice);
         input.idlePasses(1);
     }
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
 explorer::SearchSettings dijkstra() {
