@@ -13,6 +13,7 @@
 
 #include "app_state.h"
 #include "ascii_setup.h"
+#include "cell_centre.h"
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
@@ -60,9 +61,7 @@ constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
 const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using test_support::centre;
 
 // The grid's pixels, row by row as the surface stores them.
 std::vector<Uint8> gridPixels() {

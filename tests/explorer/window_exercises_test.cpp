@@ -7,6 +7,7 @@
 #include "panel_text.h"
 
 #include "ascii_setup.h"
+#include "cell_centre.h"
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
@@ -35,9 +36,7 @@ explorer::ExplorerState& explorerState = explorer_test::windowState();
 const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using test_support::centre;
 
 class WindowExercises : public explorer_test::ExplorerWindowTest {
 protected:
