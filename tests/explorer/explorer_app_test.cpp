@@ -81,12 +81,6 @@ std::vector<Uint8> gridPixels() {
 
 class ExplorerApp : public explorer_test::ExplorerWindowTest {
 protected:
-    static void load(const std::vector<std::string>& rows, SearchChoice choice) {
-        explorer::installDemoSetup(makeAsciiSetup(rows));
-        explorer::runSearch(explorerState, choice);
-        input.idlePasses(1);
-    }
-
     static std::int32_t steps() {
         return static_cast<std::int32_t>(explorerState.trace.steps.size());
     }
@@ -795,9 +789,7 @@ bool sameLines(const std::vector<explorer::PanelLine>& a,
 }
 
 TEST_F(ExplorerApp, OneSearchShowsTheGridsAreaAndTheWindowsOwnPanelLines) {
-    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
-    explorer::runSearch(explorerState, SearchChoice::AStar);
-    input.idlePasses(1);
+    load({"S..#", "...G"}, SearchChoice::AStar);
     const explorer::PanelPage page = explorer::currentPanelPage(explorerState);
     EXPECT_FALSE(page.sideBySide);
     ASSERT_EQ(page.regions.size(), 1u);

@@ -6,6 +6,7 @@
 #include "explorer_app.h"
 #include "explorer_startup.h"
 
+#include "ascii_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "stepped_clock.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace explorer_test {
 
@@ -58,6 +61,22 @@ protected:
         closeWindow();
         demo_test::resetProgramState();
         assets_.reset();
+    }
+
+    // Opens the grid of rows, runs the key's search and shows it.
+    static void load(const std::vector<std::string>& rows, explorer::SearchChoice choice) {
+        explorer::installDemoSetup(makeAsciiSetup(rows));
+        explorer::runSearch(windowState(), choice);
+        windowInput().idlePasses(1);
+    }
+
+    // The same under settings of its own, which stay the window's.
+    static void load(const std::vector<std::string>& rows,
+                     const explorer::SearchSettings& settings) {
+        explorer::installDemoSetup(makeAsciiSetup(rows));
+        windowState().settings = settings;
+        explorer::runSearch(windowState(), settings.choice);
+        windowInput().idlePasses(1);
     }
 
 private:

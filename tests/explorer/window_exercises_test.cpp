@@ -38,16 +38,7 @@ using explorer::SearchChoice;
 
 using test_support::centre;
 
-class WindowExercises : public explorer_test::ExplorerWindowTest {
-protected:
-    static void load(const std::vector<std::string>& rows,
-                     const explorer::SearchSettings& settings) {
-        explorer::installDemoSetup(makeAsciiSetup(rows));
-        explorerState.settings = settings;
-        explorer::runSearch(explorerState, settings.choice);
-        input.idlePasses(1);
-    }
-};
+using WindowExercises = explorer_test::ExplorerWindowTest;
 
 explorer::SearchSettings dijkstra() {
     explorer::SearchSettings settings;
