@@ -822,16 +822,22 @@ TEST_F(ExplorerApp, SideBySideShowsEachSearchsPictureWithTheLinesUnderIt) {
     EXPECT_TRUE(page.columns.first.empty());
 }
 
-TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
-    key(SDLK_r, 'r');
-    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
-
+// The whole grid open, with a wall up column 27 from row 10 between the start and the goal.
+std::vector<std::string> walledWholeGrid() {
     std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
     rows[2][1] = 'S';
     rows[17][30] = 'G';
     for (int y = 10; y < kGridHeight; ++y) {
         rows[static_cast<std::size_t>(y)][27] = '#';
     }
+    return rows;
+}
+
+TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
+
+    const std::vector<std::string> rows = walledWholeGrid();
     explorerState.settings.replanning = true;
     load(rows, SearchChoice::AStar);
     ASSERT_TRUE(explorerState.hasTrace);
@@ -887,12 +893,7 @@ std::vector<explorer::CellPosition> outlinedCells() {
 }
 
 TEST_F(ExplorerApp, AfterRTheCellsWhoseCostTheReplanningChangedAreOutlinedAndNoOthers) {
-    std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
-    rows[2][1] = 'S';
-    rows[17][30] = 'G';
-    for (int y = 10; y < kGridHeight; ++y) {
-        rows[static_cast<std::size_t>(y)][27] = '#';
-    }
+    const std::vector<std::string> rows = walledWholeGrid();
     explorerState.settings.replanning = true;
     load(rows, SearchChoice::AStar);
     input.moveTo(1000, 300);
