@@ -61,6 +61,7 @@ constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
 const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
 
+using explorer_test::panelSays;
 using test_support::centre;
 
 // The grid's pixels, row by row as the surface stores them.
@@ -362,12 +363,7 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
         EXPECT_EQ(
             colourAt(demoScreen->surface, wrong.x * kCellSize + kCellSize / 2, wrong.y * kCellSize),
             (Colour{128, 0, 128, 0}));
-        bool result = false;
-        for (const explorer::PanelLine& line :
-             explorer::explorerPanelColumns(explorerState).first) {
-            result |= line.text == "Result";
-        }
-        EXPECT_TRUE(result);
+        EXPECT_TRUE(panelSays("Result"));
     }
     input.type('p');
     input.idlePasses(1);
@@ -1011,14 +1007,6 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
     explorer::dropTrace(explorerState);
     EXPECT_FALSE(explorer::comparisonPending());
     input.idlePasses(1);
-}
-
-bool panelSays(const std::string& text) {
-    bool said = false;
-    for (const explorer::PanelLine& line : explorer::explorerPanelColumns(explorerState).first) {
-        said = said || line.text == text;
-    }
-    return said;
 }
 
 void expectSameSteps(const explorer::Trace& got, const explorer::Trace& want) {

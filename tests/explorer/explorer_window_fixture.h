@@ -50,6 +50,27 @@ inline void closeWindow() {
     explorer::attachWindowState(nullptr);
 }
 
+// The window's panel as it would draw it now: both columns, a line each.
+inline std::string panelText() {
+    const explorer::PanelColumns columns = explorer::explorerPanelColumns(windowState());
+    std::string text;
+    for (const auto* column : {&columns.first, &columns.second}) {
+        for (const explorer::PanelLine& line : *column) {
+            text += line.text + "\n";
+        }
+    }
+    return text;
+}
+
+// Whether a line of the panel's first column is text, whole.
+inline bool panelSays(const std::string& text) {
+    bool said = false;
+    for (const explorer::PanelLine& line : explorer::explorerPanelColumns(windowState()).first) {
+        said = said || line.text == text;
+    }
+    return said;
+}
+
 class ExplorerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -36,6 +36,7 @@ explorer::ExplorerState& explorerState = explorer_test::windowState();
 const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
 
+using explorer_test::panelText;
 using test_support::centre;
 
 using WindowExercises = explorer_test::ExplorerWindowTest;
@@ -110,17 +111,6 @@ void press(const std::string& keys) {
             input.type(c);
         }
     }
-}
-
-std::string panelText() {
-    const explorer::PanelColumns columns = explorer::explorerPanelColumns(explorerState);
-    std::string text;
-    for (const auto* column : {&columns.first, &columns.second}) {
-        for (const explorer::PanelLine& line : *column) {
-            text += line.text + "\n";
-        }
-    }
-    return text;
 }
 
 bool contains(const std::string& text, const std::string& part) {
