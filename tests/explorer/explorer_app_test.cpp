@@ -85,8 +85,6 @@ protected:
     static std::int32_t steps() {
         return static_cast<std::int32_t>(explorerState.trace.steps.size());
     }
-
-    static void key(SDLKey sym, Uint16 unicode = 0) { input.key(sym, unicode); }
 };
 
 // What astar_demo's own playback shows after k records of the same search, drawn by the same

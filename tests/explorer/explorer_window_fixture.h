@@ -1,6 +1,7 @@
 // The explorer's window started headless for a test: its assets in a scratch folder, its state
 // attached as the application attaches it, the clock stepped and the pointer off the grid; all
-// of it undone after the test.
+// of it undone after the test. With it the steps its tests share: keys, a grid from rows, the
+// panel's lines.
 #pragma once
 
 #include "explorer_app.h"
@@ -82,6 +83,22 @@ protected:
         closeWindow();
         demo_test::resetProgramState();
         assets_.reset();
+    }
+
+    // A key pressed and let go; unicode is the character it types, if any.
+    static void key(SDLKey sym, Uint16 unicode = 0) { windowInput().key(sym, unicode); }
+
+    // Keys as a learner presses them: characters typed, '\b' Backspace, '\n' Enter.
+    static void press(const std::string& keys) {
+        for (const char c : keys) {
+            if (c == '\b') {
+                windowInput().key(SDLK_BACKSPACE, 8);
+            } else if (c == '\n') {
+                windowInput().key(SDLK_RETURN, 13);
+            } else {
+                windowInput().type(c);
+            }
+        }
     }
 
     // Opens the grid of rows, runs the key's search and shows it.

@@ -100,19 +100,6 @@ TEST_F(WindowExercises, PredictionEndsWhenTheSearchChanges) {
     EXPECT_EQ(explorerState.message, "Prediction ended: the search changed");
 }
 
-// Keys as a learner presses them: characters typed, '\b' Backspace, '\n' Enter.
-void press(const std::string& keys) {
-    for (const char c : keys) {
-        if (c == '\b') {
-            input.key(SDLK_BACKSPACE, 8);
-        } else if (c == '\n') {
-            input.key(SDLK_RETURN, 13);
-        } else {
-            input.type(c);
-        }
-    }
-}
-
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
