@@ -2,6 +2,8 @@
 // close with the opens and parent links it made.
 #include "expansion_step.h"
 
+#include "explorer_app.h"
+
 #include <algorithm>
 
 namespace explorer {

@@ -2,12 +2,14 @@
 // records it wrote (its neighbours opened, their parents set).
 #pragma once
 
-#include "explorer_app.h"
+#include "trace.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace explorer {
+
+struct ExplorerState;
 
 // The step (records applied) where the expansion under way at step k ends (from before the
 // start's close, the first one): just before the next cell closed, or the end of the log. A stale entry taken closes no cell, so it

@@ -1,6 +1,7 @@
 // r: lifelong planning's second search in the window, and the planner it reuses.
 #include "replan_key.h"
 
+#include "explorer_app.h"
 #include "explorer_comparison.h"
 
 #include <limits>

@@ -2,11 +2,15 @@
 // search knew.
 #pragma once
 
-#include "explorer_app.h"
+#include "grid_setup.h"
+#include "lifelong_planning_search.h"
+#include "search_settings.h"
 
 #include <memory>
 
 namespace explorer {
+
+struct ExplorerState;
 
 // After a search of the lpa key: a planner of the same grid and settings kept for r; any
 // other key's search drops it.

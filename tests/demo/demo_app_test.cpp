@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "button.h"
 #include "button_actions.h"
+#include "cell_centre.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
 #include "demo_startup.h"
@@ -72,9 +73,7 @@ private:
 // The pointer moves first (SDL queues a motion event for it), then the event follows.
 const test_support::FrameDriver input = test_support::testFrameDriver(demo::runFrame);
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using test_support::centre;
 
 class DemoApp : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 
 #include "app_state.h"
 #include "ascii_setup.h"
+#include "cell_centre.h"
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
@@ -20,6 +21,7 @@
 #include "demo_startup.h"
 #include "demo_view.h"
 #include "explorer_keys.h"
+#include "explorer_window_fixture.h"
 #include "file_bytes.h"
 #include "grid_coordinates.h"
 #include "grid_file_io.h"
@@ -50,21 +52,17 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
 using test_support::SteppedClock;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 constexpr int kButtonRowY = 560;
 // The 4 x 2 example of the demos' tests, walled in: 20 to 24 records.
 const std::vector<std::string> kWorkedGrid = {"...S", "G..."};
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using explorer_test::panelSays;
+using test_support::centre;
 
 // The grid's pixels, row by row as the surface stores them.
 std::vector<Uint8> gridPixels() {
@@ -82,40 +80,11 @@ std::vector<Uint8> gridPixels() {
     return pixels;
 }
 
-class ExplorerApp : public ::testing::Test {
+class ExplorerApp : public explorer_test::ExplorerWindowTest {
 protected:
-    void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "grid.txt");
-        explorer::attachWindowState(&explorerState);
-        SteppedClock::install(5000);
-        // Off the grid, so no cell is framed as the one pointed at.
-        input.moveTo(1000, 300);
-    }
-
-    void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
-        assets_.reset();
-    }
-
-    static void load(const std::vector<std::string>& rows, SearchChoice choice) {
-        explorer::installDemoSetup(makeAsciiSetup(rows));
-        explorer::runSearch(explorerState, choice);
-        input.idlePasses(1);
-    }
-
     static std::int32_t steps() {
         return static_cast<std::int32_t>(explorerState.trace.steps.size());
     }
-
-    static void key(SDLKey sym, Uint16 unicode = 0) { input.key(sym, unicode); }
-
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
 // What astar_demo's own playback shows after k records of the same search, drawn by the same
@@ -392,12 +361,7 @@ TEST_F(ExplorerApp, TheKeysOfAPathNotTheCheapestGoWhereItWentWrongAndDrawTheChea
         EXPECT_EQ(
             colourAt(demoScreen->surface, wrong.x * kCellSize + kCellSize / 2, wrong.y * kCellSize),
             (Colour{128, 0, 128, 0}));
-        bool result = false;
-        for (const explorer::PanelLine& line :
-             explorer::explorerPanelColumns(explorerState).first) {
-            result |= line.text == "Result";
-        }
-        EXPECT_TRUE(result);
+        EXPECT_TRUE(panelSays("Result"));
     }
     input.type('p');
     input.idlePasses(1);
@@ -819,9 +783,7 @@ bool sameLines(const std::vector<explorer::PanelLine>& a,
 }
 
 TEST_F(ExplorerApp, OneSearchShowsTheGridsAreaAndTheWindowsOwnPanelLines) {
-    explorer::installDemoSetup(makeAsciiSetup({"S..#", "...G"}));
-    explorer::runSearch(explorerState, SearchChoice::AStar);
-    input.idlePasses(1);
+    load({"S..#", "...G"}, SearchChoice::AStar);
     const explorer::PanelPage page = explorer::currentPanelPage(explorerState);
     EXPECT_FALSE(page.sideBySide);
     ASSERT_EQ(page.regions.size(), 1u);
@@ -854,16 +816,22 @@ TEST_F(ExplorerApp, SideBySideShowsEachSearchsPictureWithTheLinesUnderIt) {
     EXPECT_TRUE(page.columns.first.empty());
 }
 
-TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
-    key(SDLK_r, 'r');
-    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
-
+// The whole grid open, with a wall up column 27 from row 10 between the start and the goal.
+std::vector<std::string> walledWholeGrid() {
     std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
     rows[2][1] = 'S';
     rows[17][30] = 'G';
     for (int y = 10; y < kGridHeight; ++y) {
         rows[static_cast<std::size_t>(y)][27] = '#';
     }
+    return rows;
+}
+
+TEST_F(ExplorerApp, RReplansTheLpaKeysSearchAfterPaintingFromWhatItKnew) {
+    key(SDLK_r, 'r');
+    EXPECT_EQ(explorerState.message, "r replans a search of the lpa key: choose lpa with k first");
+
+    const std::vector<std::string> rows = walledWholeGrid();
     explorerState.settings.replanning = true;
     load(rows, SearchChoice::AStar);
     ASSERT_TRUE(explorerState.hasTrace);
@@ -919,12 +887,7 @@ std::vector<explorer::CellPosition> outlinedCells() {
 }
 
 TEST_F(ExplorerApp, AfterRTheCellsWhoseCostTheReplanningChangedAreOutlinedAndNoOthers) {
-    std::vector<std::string> rows(kGridHeight, std::string(kGridWidth, '.'));
-    rows[2][1] = 'S';
-    rows[17][30] = 'G';
-    for (int y = 10; y < kGridHeight; ++y) {
-        rows[static_cast<std::size_t>(y)][27] = '#';
-    }
+    const std::vector<std::string> rows = walledWholeGrid();
     explorerState.settings.replanning = true;
     load(rows, SearchChoice::AStar);
     input.moveTo(1000, 300);
@@ -1042,14 +1005,6 @@ TEST_F(ExplorerApp, OnALargeGridTheTraceComesFirstAndTheComparisonWhenItIsMade) 
     explorer::dropTrace(explorerState);
     EXPECT_FALSE(explorer::comparisonPending());
     input.idlePasses(1);
-}
-
-bool panelSays(const std::string& text) {
-    bool said = false;
-    for (const explorer::PanelLine& line : explorer::explorerPanelColumns(explorerState).first) {
-        said = said || line.text == text;
-    }
-    return said;
 }
 
 void expectSameSteps(const explorer::Trace& got, const explorer::Trace& want) {

@@ -12,6 +12,7 @@
 #include "demo_fixture.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_window_fixture.h"
 #include "file_bytes.h"
 #include "grid_file.h"
 #include "screen.h"
@@ -29,13 +30,10 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::Lesson;
 using explorer::SearchChoice;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 // A room with a wall to go round and dear ground, 30 to 60 records for each key.
 const std::vector<std::string> kRoom = {
@@ -63,25 +61,16 @@ std::string encode(const Lesson& lesson) {
     return fragment;
 }
 
-class ExplorerLesson : public ::testing::Test {
+class ExplorerLesson : public explorer_test::ExplorerWindowTest {
 protected:
     void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
+        ExplorerWindowTest::SetUp();
         freshWindow();
-        test_support::SteppedClock::install(5000);
-        // Off the grid, so no cell is framed as the one pointed at.
-        input.moveTo(1000, 300);
     }
 
     void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
         std::remove("room.txt");
-        assets_.reset();
+        ExplorerWindowTest::TearDown();
     }
 
     // As a page that has just started: a blank grid, nothing chosen.
@@ -99,8 +88,6 @@ protected:
         return explorer::decodeLesson(fragment, lesson, error) &&
                explorer::openExplorerLesson(explorerState, lesson, error);
     }
-
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
 };
 
 TEST_F(ExplorerLesson, TheLinkOfAWindowShowsTheSamePictureInAFreshOne) {

@@ -5,6 +5,7 @@
 #include "colour_equality.h"
 #include "grid_renderer.h"
 #include "surface_pixels.h"
+#include "surface_test.h"
 
 #include "draw.h"
 
@@ -28,20 +29,9 @@ constexpr std::int32_t kRows = 1000;
 constexpr int kAreaWidth = 768;
 constexpr int kAreaHeight = 480;
 
-class GridPictureTest : public ::testing::Test {
+class GridPictureTest : public test_support::SurfaceTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface_ = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 500, 32, 0x00FF0000, 0x0000FF00,
-                                        0x000000FF, 0);
-        ASSERT_NE(surface_, nullptr);
-    }
-    void TearDown() override {
-        SDL_FreeSurface(surface_);
-        SDL_Quit();
-    }
-
-    SDL_Surface* surface_ = nullptr;
+    GridPictureTest() : SurfaceTest(800, 500) {}
 };
 
 // A walk of king's moves near the top left corner, so that it shows at every zoom and keeps

@@ -8,6 +8,7 @@
 #include "grid_view.h"
 #include "step_state.h"
 #include "surface_pixels.h"
+#include "surface_test.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -61,18 +62,9 @@ GridView viewAt(int pixels) {
     return view;
 }
 
-class LinkMarks : public ::testing::Test {
+class LinkMarks : public test_support::SurfaceTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface_ = SDL_CreateRGBSurface(SDL_SWSURFACE, 400, 300, 32, 0x00FF0000, 0x0000FF00,
-                                        0x000000FF, 0);
-        ASSERT_NE(surface_, nullptr);
-    }
-    void TearDown() override {
-        SDL_FreeSurface(surface_);
-        SDL_Quit();
-    }
+    LinkMarks() : SurfaceTest(400, 300) {}
 
     void draw(const LinkedGrid& grid, const GridView& view) {
         explorer::GridPicture picture;
@@ -80,8 +72,6 @@ protected:
         picture.state = &grid.state;
         explorer::drawGridPicture(surface_, view, picture);
     }
-
-    SDL_Surface* surface_ = nullptr;
 };
 
 // The mark's pixels beside the link, one off its line either way: black near the parent's

@@ -11,6 +11,7 @@
 #include "ascii_setup.h"
 #include "demo_fixture.h"
 #include "demo_startup.h"
+#include "explorer_window_fixture.h"
 #include "file_bytes.h"
 #include "sdl_events.h"
 #include "stepped_clock.h"
@@ -28,12 +29,9 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using test_support::HeapLimit;
-
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
 
 // An open square of side cells, start and goal in opposite corners: its search closes them all.
 std::string squareText(int side) {
@@ -145,16 +143,10 @@ class OutOfMemoryInTheWindow : public OutOfMemory {
 protected:
     void SetUp() override {
         OutOfMemory::SetUp();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "big.txt");
-        explorer::attachWindowState(&explorerState);
-        test_support::SteppedClock::install(5000);
-        input.moveTo(1000, 300);
+        explorer_test::openWindow("big.txt");
     }
     void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
+        explorer_test::closeWindow();
         OutOfMemory::TearDown();
     }
 };

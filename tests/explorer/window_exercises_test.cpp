@@ -7,11 +7,13 @@
 #include "panel_text.h"
 
 #include "ascii_setup.h"
+#include "cell_centre.h"
 #include "colour_equality.h"
 #include "demo_fixture.h"
 #include "demo_grid.h"
 #include "demo_startup.h"
 #include "demo_view.h"
+#include "explorer_window_fixture.h"
 #include "screen.h"
 #include "stepped_clock.h"
 #include "surface_pixels.h"
@@ -30,44 +32,14 @@
 
 namespace {
 
-// The window's state, owned here as the application owns it.
-explorer::ExplorerState explorerState;
+explorer::ExplorerState& explorerState = explorer_test::windowState();
+const test_support::FrameDriver& input = explorer_test::windowInput();
 using explorer::SearchChoice;
 
-const test_support::FrameDriver input =
-    test_support::testFrameDriver([] { return explorer::explorerPass(explorerState); });
+using explorer_test::panelText;
+using test_support::centre;
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
-
-class WindowExercises : public ::testing::Test {
-protected:
-    void SetUp() override {
-        demo_test::resetProgramState();
-        assets_ = std::make_unique<demo_test::AssetDirectory>();
-        ASSERT_TRUE(explorer::startExplorerWindow("search_explorer"));
-        explorer::resetExplorerState(explorerState, "grid.txt");
-        explorer::attachWindowState(&explorerState);
-        test_support::SteppedClock::install(5000);
-        input.moveTo(1000, 300);
-    }
-    void TearDown() override {
-        demo::shutdownDemo();
-        explorer::resetExplorerState(explorerState, "");
-        explorer::attachWindowState(nullptr);
-        demo_test::resetProgramState();
-        assets_.reset();
-    }
-    static void load(const std::vector<std::string>& rows,
-                     const explorer::SearchSettings& settings) {
-        explorer::installDemoSetup(makeAsciiSetup(rows));
-        explorerState.settings = settings;
-        explorer::runSearch(explorerState, settings.choice);
-        input.idlePasses(1);
-    }
-    std::unique_ptr<demo_test::AssetDirectory> assets_;
-};
+using WindowExercises = explorer_test::ExplorerWindowTest;
 
 explorer::SearchSettings dijkstra() {
     explorer::SearchSettings settings;
@@ -126,30 +98,6 @@ TEST_F(WindowExercises, PredictionEndsWhenTheSearchChanges) {
     input.click(centre(0), centre(0));
     EXPECT_FALSE(explorerState.exercises.quiz.on);
     EXPECT_EQ(explorerState.message, "Prediction ended: the search changed");
-}
-
-// Keys as a learner presses them: characters typed, '\b' Backspace, '\n' Enter.
-void press(const std::string& keys) {
-    for (const char c : keys) {
-        if (c == '\b') {
-            input.key(SDLK_BACKSPACE, 8);
-        } else if (c == '\n') {
-            input.key(SDLK_RETURN, 13);
-        } else {
-            input.type(c);
-        }
-    }
-}
-
-std::string panelText() {
-    const explorer::PanelColumns columns = explorer::explorerPanelColumns(explorerState);
-    std::string text;
-    for (const auto* column : {&columns.first, &columns.second}) {
-        for (const explorer::PanelLine& line : *column) {
-            text += line.text + "\n";
-        }
-    }
-    return text;
 }
 
 bool contains(const std::string& text, const std::string& part) {

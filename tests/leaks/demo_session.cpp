@@ -4,6 +4,7 @@
 // program's own exit path with its atexit handlers. Built once per variant; the working
 // directory must hold the run folder's assets.
 #include "app_state.h"
+#include "cell_centre.h"
 #include "demo_app.h"
 #include "demo_grid.h"
 #include "demo_startup.h"
@@ -26,9 +27,7 @@ constexpr int kClearX = 400;
 // Steps per frame the playback is sped up to, so the session takes seconds, not minutes.
 constexpr std::int32_t kStepsPerFrame = 25;
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using test_support::centre;
 
 void playToTheEnd(const test_support::FrameDriver& input) {
     input.passesUntil([] { return appState.pathShown != 0; }, 100000, "the playback never ended");

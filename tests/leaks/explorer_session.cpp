@@ -4,6 +4,7 @@
 // program's own exit path.
 // The playback runs on a stepped clock.
 #include "app_state.h"
+#include "cell_centre.h"
 #include "demo_grid.h"
 #include "explorer_app.h"
 #include "explorer_startup.h"
@@ -26,9 +27,7 @@ using test_support::SteppedClock;
 constexpr int kButtonRowY = 560;
 constexpr int kKeyButtons[] = {10, 140, 270};
 
-int centre(int cell) {
-    return cell * kCellSize + kCellSize / 2;
-}
+using test_support::centre;
 
 // A pass one playback pace after the last: each takes the playback one record on.
 bool playFrame() {
