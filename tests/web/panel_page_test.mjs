@@ -167,6 +167,41 @@ await runTest(async ({ options, siteUrl }) => {
         document.getElementById('panel').innerText.includes(text), words, { timeout: 10000 })
         .catch(() => failures.push(`opening ${path}: the panel does not say "${words}"`));
     }
+
+    // A scenario opened alone names the map to open with it; the map chosen next opens it, and
+    // both chosen together open it at once; the problem buttons step through its problems.
+    const map = join(folder, 'small.map');
+    const scenario = join(folder, 'small.scen');
+    await writeFile(map, 'type octile\nheight 3\nwidth 4\nmap\n....\n.@..\n..T.\n');
+    await writeFile(scenario, 'version 1\n0\tsmall.map\t4\t3\t0\t0\t3\t0\t3\n' +
+                    '1\tsmall.map\t4\t3\t1\t0\t3\t1\t2.41421356\n');
+    const says = (selector, words) => page.waitForFunction(([where, text]) =>
+      document.querySelector(where).innerText.includes(text), [selector, words], { timeout: 10000 })
+      .then(() => true, () => false);
+    await page.setInputFiles('#open-grid', scenario);
+    if (!await says('#grid-file-message', 'Open the map "small.map" with "small.scen"')) {
+      failures.push('a scenario opened alone does not name the map to open with it');
+    }
+    await page.setInputFiles('#open-grid', map);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2, bucket 0') ||
+        !await says('#panel', 'Expected 3 by the file: the same')) {
+      failures.push('the map opened after its scenario does not show the first problem');
+    }
+    await page.setInputFiles('#open-grid', options.grid);
+    await page.setInputFiles('#open-grid', [scenario, map]);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2') ||
+        !await says('#grid-file-message', 'Opened "small.scen"')) {
+      failures.push('a scenario chosen with its map does not open');
+    }
+    await page.locator('button[aria-keyshortcuts=">"]').first().click();
+    if (!await says('#panel', 'problem 2 of 2, bucket 1') ||
+        !await says('#panel', 'Expected 2.414214 by the file: the same')) {
+      failures.push('the next problem button does not show the second problem');
+    }
+    await page.locator('button[aria-keyshortcuts="<"]').first().click();
+    if (!await says('#panel', 'problem 1 of 2, bucket 0')) {
+      failures.push('the previous problem button does not go back to the first problem');
+    }
     await rm(folder, { recursive: true, force: true });
   } finally {
     await files.close();
