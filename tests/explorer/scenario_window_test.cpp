@@ -1,7 +1,9 @@
 // A scenario file opened in the window: its map with each problem's start and goal in turn,
 // searched with the key in use, the panel naming the problem and the file's length; a file
 // that cannot be shown leaves the grid as it was and says why.
+#include "command_line.h"
 #include "explorer_app.h"
+#include "generate_options.h"
 #include "scenario_window.h"
 
 #include "explorer_window_fixture.h"
@@ -203,6 +205,26 @@ TEST(ScenarioStart, TheFirstProblemIsReadWithItsMapOrRefusedWithTheLine) {
     EXPECT_EQ(scenario.choices.format, explorer::GridFileFormat::BenchmarkMap);
     EXPECT_FALSE(explorer::readScenarioStart("none.scen", scenario, setup, message));
     EXPECT_EQ(message, "none.scen: cannot open it: No such file or directory");
+}
+
+// Without a window (--png, --link, --export) the first problem is the grid, or is refused.
+TEST(ScenarioStart, TheCommandsWithoutAWindowTakeTheFirstProblem) {
+    const test_support::ScratchDir dir;
+    ASSERT_TRUE(test_support::writeFileText("small.map", kSmallMap));
+    ASSERT_TRUE(test_support::writeFileText("small.scen", kSmallScenario));
+    ASSERT_TRUE(test_support::writeFileText(
+        "wall.scen", "version 1\n2\tsmall.map\t4\t3\t0\t0\t1\t1\t1\n"));
+    explorer::ExplorerOptions options;
+    options.gridPath = "small.scen";
+    explorer::GridSetup setup;
+    explorer::GridFileChoices choices;
+    std::string message;
+    ASSERT_TRUE(explorer::obtainGrid(options, setup, choices, message)) << message;
+    EXPECT_EQ(setup.goalX, 3);
+    EXPECT_EQ(choices.settings.diagonals, search::DiagonalRule::BothOpen);
+    options.gridPath = "wall.scen";
+    EXPECT_FALSE(explorer::obtainGrid(options, setup, choices, message));
+    EXPECT_EQ(message, "wall.scen:2: problem 1 of 1 is not searched: goal (1,1) is not passable");
 }
 
 }  // namespace
