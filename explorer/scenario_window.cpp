@@ -177,7 +177,14 @@ std::string scenarioExpectedLine(const ExplorerState& s) {
     if (s.scenario.path.empty() || !s.hasTrace || s.comparing) {
         return std::string();
     }
-    const double expected = s.scenario.problems[s.scenario.index].optimalLength;
+    const ScenarioProblem& problem = s.scenario.problems[s.scenario.index];
+    const GridSetup& searched = s.trace.setup;
+    // Once the markers are moved the search is of another problem than the file's.
+    if (searched.startX != problem.startX || searched.startY != problem.startY ||
+        searched.goalX != problem.goalX || searched.goalY != problem.goalY) {
+        return std::string();
+    }
+    const double expected = problem.optimalLength;
     const TraceSummary& summary = s.trace.summary;
     const bool same = summary.reached && lengthsAgree(expected, summary.exactPathCost);
     return "Expected " + readableCost(expected) + " by the file: " +

@@ -85,6 +85,14 @@ TEST_F(ScenarioWindow, OpensTheFirstProblemOnItsMapAndStepsThroughTheOthers) {
     EXPECT_NE(panelText().find("Expected 2.414214 by the file: differs\n"), std::string::npos)
         << panelText();
 
+    // Another goal is another problem than the file's: its length is not given beside it.
+    explorer_test::windowInput().typeAt(static_cast<int>(state.view.centreX(0)),
+                                        static_cast<int>(state.view.centreY(2)), 'g');
+    ASSERT_EQ(explorer::currentSetup(state).goalX, 0);
+    explorer_test::windowInput().key(SDLK_RETURN, '\r');
+    ASSERT_TRUE(state.hasTrace);
+    EXPECT_EQ(panelText().find("Expected"), std::string::npos) << panelText();
+
     // The third cannot be searched: its map is shown without markers, and the panel says why.
     explorer_test::windowInput().type('>');
     expectMarkers(-1, -1, -1, -1);
