@@ -4,12 +4,13 @@
 // across), sharp pixels only at one device pixel per picture pixel or more; and ?embed in a
 // 600 px frame shows the key, the step and the result with a row of controls that step the
 // search by touch. On a phone a tap reads a cell without painting over a search; a link's
-// brush marks its swatch; a file from the device opens as the grid file; the contrast box
-// ticks only where the palette can be kept.
+// brush marks its swatch; a file from the device opens as the grid file (a scenario with its
+// map, chosen or dropped together or one after the other); the contrast box ticks only where
+// the palette can be kept.
 //   node panel_page_test.mjs --site SITE --grid GRID_FILE --explorer BINARY --run-dir FOLDER
 //        [--shots FOLDER]   (a screenshot of each width, to look at)
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, runTest, waitForState } from './page_driver.mjs';
@@ -201,6 +202,19 @@ await runTest(async ({ options, siteUrl }) => {
     await page.locator('button[aria-keyshortcuts="<"]').first().click();
     if (!await says('#panel', 'problem 1 of 2, bucket 0')) {
       failures.push('the previous problem button does not go back to the first problem');
+    }
+    // Dropped together on the picture, the map first, as the picker gives them.
+    await page.setInputFiles('#open-grid', options.grid);
+    await says('#panel', 'Grid: room.txt');
+    await page.evaluate(([mapText, scenarioText]) => {
+      const files = new DataTransfer();
+      files.items.add(new File([mapText], 'small.map'));
+      files.items.add(new File([scenarioText], 'small.scen'));
+      document.getElementById('canvas').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, [await readFile(map, 'utf8'), await readFile(scenario, 'utf8')]);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2')) {
+      failures.push('a scenario dropped with its map does not open');
     }
     await rm(folder, { recursive: true, force: true });
   } finally {
