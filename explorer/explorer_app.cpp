@@ -476,6 +476,9 @@ bool gridUnsaved(const ExplorerState& s) {
 }
 
 bool openGrid(ExplorerState& s) {
+    if (isScenarioPath(s.gridPath)) {
+        return openScenario(s);
+    }
     s.redraw = true;
     GridSetup setup;
     GridFileChoices choices;
@@ -489,15 +492,17 @@ bool openGrid(ExplorerState& s) {
     s.sourceFormat = choices.format;
     s.fileComments = choices.comments;
     s.settings = chosenSettings(s.settings, choices);
+    s.scenario = ShownScenario{};
     s.message = "Opened " + shownPath(s.gridPath);
     return true;
 }
 
 bool saveGrid(ExplorerState& s) {
     s.redraw = true;
-    if (s.sourceFormat != GridFileFormat::Text) {
+    if (s.sourceFormat != GridFileFormat::Text || !s.scenario.path.empty()) {
         s.message = shownPath(s.gridPath) + " is " +
-                    (s.sourceFormat == GridFileFormat::BenchmarkMap ? "a benchmark map"
+                    (!s.scenario.path.empty() ? "a scenario file"
+                     : s.sourceFormat == GridFileFormat::BenchmarkMap ? "a benchmark map"
                                                                     : "the stealth demo's map") +
                     "; Save writes grid text only, so it stays as it is";
         return false;
@@ -614,6 +619,8 @@ PanelColumns explorerPanelColumns(const ExplorerState& s) {
     input.setup = &setup;
     input.fileName = s.gridPath;
     input.unsaved = setup != s.savedSetup;
+    input.scenario = scenarioPanelLine(s);
+    input.expectedLength = scenarioExpectedLine(s);
     const std::string searching = searchBesideNotice(readTicks());
     input.message = !s.message.empty()   ? s.message
                     : !searching.empty() ? searching

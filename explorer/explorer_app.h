@@ -9,6 +9,7 @@
 #include "lifelong_planning_search.h"
 #include "main_loop.h"
 #include "panel_text.h"
+#include "scenario_window.h"
 #include "search_settings.h"
 #include "side_by_side.h"
 #include "step_state.h"
@@ -73,6 +74,8 @@ struct ExplorerState {
     std::shared_ptr<const CheapestRoutes> cheapest;
     // After a replanning, the cells whose cost it changed, outlined; empty otherwise.
     std::vector<CellPosition> replanChanged;
+    // The scenario file opened as the grid file, and the problem of it shown.
+    ShownScenario scenario;
 };
 
 // The window's buttons act on the state attached here (their actions take no argument): the

@@ -5,6 +5,7 @@
 #include "explorer_key_actions.h"
 #include "pan_keys.h"
 #include "replan_key.h"
+#include "scenario_window.h"
 #include "window_exercises.h"
 
 #include <algorithm>
@@ -275,6 +276,23 @@ const std::vector<ExplorerKey> kExplorerKeys = {
      nullptr,
      {4, 3, HelpView::Both, "w save"},
      kNoControl},
+    {nextScenarioProblem,
+     {typed('>')},
+     false,
+     "`>` / `<`",
+     "with a scenario file open: its next / previous problem on its map, searched with the key "
+     "in use (side by side when the searches are shown so)",
+     kNoHelp,
+     {PageGroup::Rules, 20, "nextProblem", "Problem ▶", "the scenario's next problem", 190, 62,
+      ">"}},
+    {previousScenarioProblem,
+     {typed('<')},
+     false,
+     nullptr,
+     nullptr,
+     kNoHelp,
+     {PageGroup::Rules, 19, "previousProblem", "◀ Problem", "the scenario's previous problem", 188,
+      60, "<"}},
     {zoomIn,
      {sym(SDLK_z)},
      false,

@@ -375,10 +375,18 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     GridFileChoices choices;
     bool loaded = false;
     struct stat status {};
+    ShownScenario scenario;
+    std::string scenarioMessage;  // why its first problem is not searched
     // A grid file that is not there yet is a new grid; any other trouble with it is refused.
     if (options.generate) {
         std::string message;
         loaded = obtainGrid(options, setup, choices, message);
+    } else if (isScenarioPath(path)) {
+        if (!readScenarioStart(path, scenario, setup, scenarioMessage)) {
+            return failWith(programName, scenarioMessage);
+        }
+        choices = scenario.choices;
+        loaded = true;
     } else if (!options.gridPath.empty() && (stat(path.c_str(), &status) == 0 || errno != ENOENT)) {
         std::string message;
         if (!loadGridFile(path, setup, choices, message)) {
@@ -401,6 +409,8 @@ int runWindow(const char* programName, const ExplorerOptions& options) {
     }
     s.settings = settingsFor(options, choices);
     s.fileComments = choices.comments;
+    s.scenario = std::move(scenario);
+    s.message = scenarioMessage;
     if (!options.compareList.empty()) {
         std::string message;
         if (!parseCompareList(options.compareList, s.settings, s.sideBySide.searches, message)) {

@@ -5,6 +5,7 @@
 #include "grid_file_io.h"
 #include "output_file.h"
 #include "quoted_text.h"
+#include "scenario_window.h"
 
 namespace explorer {
 
@@ -72,6 +73,15 @@ bool checkGenerateCombination(const ExplorerOptions& options, std::string& error
 
 bool obtainGrid(const ExplorerOptions& options, GridSetup& setup, GridFileChoices& choices,
                 std::string& message) {
+    if (!options.generate && isScenarioPath(options.gridPath)) {
+        // A scenario's first problem on its map, as the window opens it.
+        ShownScenario scenario;
+        if (!readScenarioStart(options.gridPath, scenario, setup, message)) {
+            return false;
+        }
+        choices = scenario.choices;
+        return message.empty();
+    }
     if (!options.generate) {
         return loadGridFile(options.gridPath, setup, choices, message);
     }

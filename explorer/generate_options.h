@@ -20,7 +20,8 @@ bool applyDensity(const std::string& value, ExplorerOptions& options, std::strin
 // False, with one line, when the generating options do not go with the others.
 bool checkGenerateCombination(const ExplorerOptions& options, std::string& error);
 
-// The grid the options name: generated, or read from --grid with its comments and choices.
+// The grid the options name: generated, or read from --grid with its comments and choices
+// (a scenario file: its first problem on its map, or why that problem is not searched).
 bool obtainGrid(const ExplorerOptions& options, GridSetup& setup, GridFileChoices& choices,
                 std::string& message);
 

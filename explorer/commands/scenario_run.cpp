@@ -34,16 +34,8 @@ std::string mapPathOf(const ScenarioRunOptions& options, const ScenarioProblem& 
     return scenarioMapPath(options.scenarioPath, options.mapPath, problem);
 }
 
-// The map's path as messages show it: the scenario file's folder as the user gave it, the name
-// from the file's line as a word of the file.
 std::string shownMapPath(const ScenarioRunOptions& options, const ScenarioProblem& problem) {
-    if (!options.mapPath.empty()) {
-        return shownPath(options.mapPath);
-    }
-    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
-        return escapedWord(problem.mapPath);
-    }
-    return shownPath(folderOf(options.scenarioPath)) + escapedWord(problem.mapPath);
+    return shownScenarioMapPath(options.scenarioPath, options.mapPath, problem);
 }
 
 std::string cellText(std::int32_t x, std::int32_t y) {
@@ -59,26 +51,10 @@ std::string lengthText(double length) {
 
 // Why the problem cannot be searched on the map, or empty when it can.
 std::string refusalOf(const ScenarioProblem& problem, const LoadedMap& map) {
-    const std::string size = std::to_string(map.width) + " x " + std::to_string(map.height);
-    if (problem.mapWidth != map.width || problem.mapHeight != map.height) {
-        return "the line gives the map as " + std::to_string(problem.mapWidth) + " x " +
-               std::to_string(problem.mapHeight) + ", but it is " + size;
-    }
-    const struct {
-        const char* name;
-        std::int32_t x;
-        std::int32_t y;
-    } ends[] = {{"start", problem.startX, problem.startY}, {"goal", problem.goalX, problem.goalY}};
-    for (const auto& end : ends) {
-        if (!map.grid->contains(end.x, end.y)) {
-            return std::string(end.name) + " " + cellText(end.x, end.y) + " is off the map (" +
-                   size + ")";
-        }
-        if (map.grid->at(end.x, end.y).walkable != 1) {
-            return std::string(end.name) + " " + cellText(end.x, end.y) + " is not passable";
-        }
-    }
-    return std::string();
+    return scenarioProblemRefusal(problem, map.width, map.height,
+                                  [&map](std::int32_t x, std::int32_t y) {
+                                      return map.grid->at(x, y).walkable == 1;
+                                  });
 }
 
 struct ProblemResult {
@@ -138,10 +114,6 @@ SearchSettings scenarioSettings(const SearchSettings& base) {
     settings.diagonals = search::DiagonalRule::BothOpen;
     settings.heuristic = HeuristicChoice::Octile;
     return settings;
-}
-
-bool lengthsAgree(double expected, double found) {
-    return std::fabs(found - expected) <= kLengthTolerance * std::fabs(expected);
 }
 
 int runScenarioFile(const ScenarioRunOptions& options, std::ostream& out, std::ostream& err,

@@ -2,6 +2,7 @@
 // window, its length checked against the one the file gives.
 #pragma once
 
+#include "scenario_file.h"
 #include "search_settings.h"
 
 #include <cstddef>
@@ -30,10 +31,6 @@ SearchSettings scenarioSettings(const SearchSettings& base);
 // both on the thread that searched it (so a clock read from several threads at once must bear it).
 using MillisecondClock = double (*)();
 double steadyMilliseconds();
-
-// Two lengths agree when they differ by at most this much of the expected one.
-constexpr double kLengthTolerance = 1e-4;
-bool lengthsAgree(double expected, double found);
 
 // Writes one line a problem and then "N of M scenarios match" to out. The exit status: 0 when
 // every problem matches, 1 when any does not (a start or goal off the map or not passable

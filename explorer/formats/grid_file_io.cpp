@@ -23,7 +23,6 @@ constexpr std::size_t kLargestMapFile =
     static_cast<std::size_t>(kMaxMapSide) * (kMaxMapSide + 2) + (1 << 16);
 constexpr std::size_t kLargestGridFile = kLargestMapFile;
 
-// A benchmark map opens with the moves and the distance its scenarios assume.
 bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetup& setup,
                       GridFileChoices& choices, std::string& message) {
     BenchmarkMap map;
@@ -32,15 +31,7 @@ bool readBenchmarkMap(const std::string& path, const std::string& text, GridSetu
         message = placedMessage(path, error);
         return false;
     }
-    GridSetup read(map.width, map.height);
-    read.cells = std::move(map.cells);
-    setup = std::move(read);
-    choices = GridFileChoices{};
-    choices.format = GridFileFormat::BenchmarkMap;
-    choices.settings.diagonals = search::DiagonalRule::BothOpen;
-    choices.diagonalsGiven = true;
-    choices.settings.heuristic = HeuristicChoice::Octile;
-    choices.heuristicGiven = true;
+    benchmarkMapSetup(std::move(map), setup, choices);
     return true;
 }
 
@@ -60,6 +51,19 @@ GridFileError nulByteError(const std::string& text) {
 }
 
 }  // namespace
+
+// A benchmark map opens with the moves and the distance its scenarios assume.
+void benchmarkMapSetup(BenchmarkMap map, GridSetup& setup, GridFileChoices& choices) {
+    GridSetup read(map.width, map.height);
+    read.cells = std::move(map.cells);
+    setup = std::move(read);
+    choices = GridFileChoices{};
+    choices.format = GridFileFormat::BenchmarkMap;
+    choices.settings.diagonals = search::DiagonalRule::BothOpen;
+    choices.diagonalsGiven = true;
+    choices.settings.heuristic = HeuristicChoice::Octile;
+    choices.heuristicGiven = true;
+}
 
 bool readTextFile(const std::string& path, std::size_t largest, const char* what, std::string& text,
                   std::string& reason) {

@@ -43,6 +43,9 @@ bool saveGridFile(const std::string& path, const GridSetup& setup, const GridFil
 // only when there was an old file).
 std::string describeSaveFailure(const files::SaveFailure& failure);
 
+// The map as a grid without start or goal, with the moves and the distance its scenarios assume.
+void benchmarkMapSetup(BenchmarkMap map, GridSetup& setup, GridFileChoices& choices);
+
 // Fills map from a benchmark map file, or leaves it untouched and gives one line as for grids.
 bool loadBenchmarkMapFile(const std::string& path, BenchmarkMap& map, std::string& message);
 // The same, the messages naming the map as shownName (already escaped for a message).

@@ -169,6 +169,10 @@ bool loadScenarioFile(const std::string& path, std::vector<ScenarioProblem>& pro
     return true;
 }
 
+bool lengthsAgree(double expected, double found) {
+    return std::fabs(found - expected) <= kLengthTolerance * std::fabs(expected);
+}
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -183,6 +187,42 @@ std::string scenarioMapPath(const std::string& scenarioPath, const std::string& 
         return problem.mapPath;
     }
     return folderOf(scenarioPath) + problem.mapPath;
+}
+
+std::string shownScenarioMapPath(const std::string& scenarioPath, const std::string& givenMap,
+                                 const ScenarioProblem& problem) {
+    if (!givenMap.empty()) {
+        return shownPath(givenMap);
+    }
+    if (!problem.mapPath.empty() && problem.mapPath[0] == '/') {
+        return escapedWord(problem.mapPath);
+    }
+    return shownPath(folderOf(scenarioPath)) + escapedWord(problem.mapPath);
+}
+
+std::string scenarioProblemRefusal(
+    const ScenarioProblem& problem, std::int32_t width, std::int32_t height,
+    const std::function<bool(std::int32_t x, std::int32_t y)>& passable) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (problem.mapWidth != width || problem.mapHeight != height) {
+        return "the line gives the map as " + std::to_string(problem.mapWidth) + " x " +
+               std::to_string(problem.mapHeight) + ", but it is " + size;
+    }
+    const struct {
+        const char* name;
+        std::int32_t x;
+        std::int32_t y;
+    } ends[] = {{"start", problem.startX, problem.startY}, {"goal", problem.goalX, problem.goalY}};
+    for (const auto& end : ends) {
+        const std::string cell = "(" + std::to_string(end.x) + "," + std::to_string(end.y) + ")";
+        if (end.x < 0 || end.x >= width || end.y < 0 || end.y >= height) {
+            return std::string(end.name) + " " + cell + " is off the map (" + size + ")";
+        }
+        if (!passable(end.x, end.y)) {
+            return std::string(end.name) + " " + cell + " is not passable";
+        }
+    }
+    return std::string();
 }
 
 }  // namespace explorer

@@ -5,6 +5,7 @@
 #include "grid_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct ScenarioProblem {
     double optimalLength = 0.0;
     int line = 0;  // where the problem stands in the file
 };
+
+// Two lengths agree when they differ by at most this much of the expected one.
+constexpr double kLengthTolerance = 1e-4;
+bool lengthsAgree(double expected, double found);
 
 // Fills problems from text, or leaves them untouched and says where and why the text is
 // refused: no "version 1" line first, a line without nine fields, a field that is not a number
@@ -42,5 +47,16 @@ std::string folderOf(const std::string& path);
 // as it stands from the root or relative to the scenario file's folder.
 std::string scenarioMapPath(const std::string& scenarioPath, const std::string& givenMap,
                             const ScenarioProblem& problem);
+
+// The same map path as messages show it: the scenario file's folder as the user gave it, the
+// name from the file's line as a word of the file.
+std::string shownScenarioMapPath(const std::string& scenarioPath, const std::string& givenMap,
+                                 const ScenarioProblem& problem);
+
+// Why the problem cannot be searched on a map of that size with those passable cells ("the
+// line gives the map as 10 x 10, but it is 8 x 8", "start (3,4) is not passable"), or empty.
+std::string scenarioProblemRefusal(
+    const ScenarioProblem& problem, std::int32_t width, std::int32_t height,
+    const std::function<bool(std::int32_t x, std::int32_t y)>& passable);
 
 }  // namespace explorer

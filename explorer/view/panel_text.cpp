@@ -241,6 +241,9 @@ void addResultLines(const PanelInput& input, const Trace& trace, std::vector<Pan
                                    std::to_string(cells) + " cells), cost " +
                                    readableCost(summary.exactPathCost)});
     }
+    if (!input.expectedLength.empty()) {
+        lines.push_back({input.expectedLength});
+    }
     if (!summary.optimalKnown) {
         lines.push_back({"No route to the goal exists"});
         return;
@@ -314,6 +317,9 @@ std::vector<PanelLine> panelLines(const PanelInput& input) {
     addSettingsLines(input.settings, lines);
     lines.push_back(
         {"Grid: " + input.fileName + (input.unsaved ? " (not saved)" : ""), PanelTone::Quiet});
+    if (!input.scenario.empty()) {
+        lines.push_back({input.scenario, PanelTone::Quiet});
+    }
     lines.push_back({""});
     StepState state;
     const StepState* shown = nullptr;

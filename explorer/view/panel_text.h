@@ -45,6 +45,10 @@ struct PanelInput {
     const GridSetup* setup = nullptr;  // the grid as it is now
     std::string fileName;
     bool unsaved = false;
+    // The scenario's problem shown under the grid's name, and its expected length under the
+    // path's cost; empty without a scenario.
+    std::string scenario;
+    std::string expectedLength;
     std::string message;
     // A prediction is asked: the next record and the open list's order are not given away.
     bool answerHidden = false;

@@ -4,12 +4,13 @@
 // across), sharp pixels only at one device pixel per picture pixel or more; and ?embed in a
 // 600 px frame shows the key, the step and the result with a row of controls that step the
 // search by touch. On a phone a tap reads a cell without painting over a search; a link's
-// brush marks its swatch; a file from the device opens as the grid file; the contrast box
-// ticks only where the palette can be kept.
+// brush marks its swatch; a file from the device opens as the grid file (a scenario with its
+// map, chosen or dropped together or one after the other); the contrast box ticks only where
+// the palette can be kept.
 //   node panel_page_test.mjs --site SITE --grid GRID_FILE --explorer BINARY --run-dir FOLDER
 //        [--shots FOLDER]   (a screenshot of each width, to look at)
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, runTest, waitForState } from './page_driver.mjs';
@@ -166,6 +167,54 @@ await runTest(async ({ options, siteUrl }) => {
       await page.waitForFunction((text) =>
         document.getElementById('panel').innerText.includes(text), words, { timeout: 10000 })
         .catch(() => failures.push(`opening ${path}: the panel does not say "${words}"`));
+    }
+
+    // A scenario opened alone names the map to open with it; the map chosen next opens it, and
+    // both chosen together open it at once; the problem buttons step through its problems.
+    const map = join(folder, 'small.map');
+    const scenario = join(folder, 'small.scen');
+    await writeFile(map, 'type octile\nheight 3\nwidth 4\nmap\n....\n.@..\n..T.\n');
+    await writeFile(scenario, 'version 1\n0\tsmall.map\t4\t3\t0\t0\t3\t0\t3\n' +
+                    '1\tsmall.map\t4\t3\t1\t0\t3\t1\t2.41421356\n');
+    const says = (selector, words) => page.waitForFunction(([where, text]) =>
+      document.querySelector(where).innerText.includes(text), [selector, words], { timeout: 10000 })
+      .then(() => true, () => false);
+    await page.setInputFiles('#open-grid', scenario);
+    if (!await says('#grid-file-message', 'Open the map "small.map" with "small.scen"')) {
+      failures.push('a scenario opened alone does not name the map to open with it');
+    }
+    await page.setInputFiles('#open-grid', map);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2, bucket 0') ||
+        !await says('#panel', 'Expected 3 by the file: the same')) {
+      failures.push('the map opened after its scenario does not show the first problem');
+    }
+    await page.setInputFiles('#open-grid', options.grid);
+    await page.setInputFiles('#open-grid', [scenario, map]);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2') ||
+        !await says('#grid-file-message', 'Opened "small.scen"')) {
+      failures.push('a scenario chosen with its map does not open');
+    }
+    await page.locator('button[aria-keyshortcuts=">"]').first().click();
+    if (!await says('#panel', 'problem 2 of 2, bucket 1') ||
+        !await says('#panel', 'Expected 2.414214 by the file: the same')) {
+      failures.push('the next problem button does not show the second problem');
+    }
+    await page.locator('button[aria-keyshortcuts="<"]').first().click();
+    if (!await says('#panel', 'problem 1 of 2, bucket 0')) {
+      failures.push('the previous problem button does not go back to the first problem');
+    }
+    // Dropped together on the picture, the map first, as the picker gives them.
+    await page.setInputFiles('#open-grid', options.grid);
+    await says('#panel', 'Grid: room.txt');
+    await page.evaluate(([mapText, scenarioText]) => {
+      const files = new DataTransfer();
+      files.items.add(new File([mapText], 'small.map'));
+      files.items.add(new File([scenarioText], 'small.scen'));
+      document.getElementById('canvas').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, [await readFile(map, 'utf8'), await readFile(scenario, 'utf8')]);
+    if (!await says('#panel', 'Scenario small.scen: problem 1 of 2')) {
+      failures.push('a scenario dropped with its map does not open');
     }
     await rm(folder, { recursive: true, force: true });
   } finally {

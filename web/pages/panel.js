@@ -225,42 +225,18 @@
     across = now;
   });
 
-  // A file from the device, chosen or dropped on the picture, goes into the program's file
-  // system under its own name and opens as the grid file; what the window says of it (Opened,
-  // or why not) is the panel's message. Download gives the grid file as Save writes it.
+  // Files from the device, chosen or dropped on the picture, open as explorer_files.js says;
+  // what the window says of them (Opened, or why not) is the panel's message. Download gives
+  // the grid file as Save writes it.
   const fileMessage = document.getElementById('grid-file-message');
-  function openFile(file) {
-    const name = file.name.replace(/[\/\\]/g, '_').replace(/^\.+/, '_') || 'grid.txt';
-    file.arrayBuffer().then((buffer) => {
-      if (!Module._web_openGridFile) {
-        fileMessage.textContent = 'The program has not started yet.';
-        return;
-      }
-      Module.FS.writeFile(`/${name}`, new Uint8Array(buffer));
-      const path = Module._malloc(Module.lengthBytesUTF8(name) + 1);
-      Module.stringToUTF8(name, path, Module.lengthBytesUTF8(name) + 1);
-      const opened = Module._web_openGridFile(path);
-      Module._free(path);
-      fileMessage.textContent = opened ? `Opened "${file.name}".` : '';
-      if (Module.wakeLoop) {
-        Module.wakeLoop();
-      }
-    }, (error) => {
-      fileMessage.textContent = `"${file.name}" could not be read: ${error.message}`;
-    });
-  }
   document.getElementById('open-grid').addEventListener('change', (event) => {
-    if (event.target.files.length > 0) {
-      openFile(event.target.files[0]);
-    }
+    window.pathdemoExplorerFiles.open(event.target.files, fileMessage);
   });
   const host = canvas.parentElement;
   host.addEventListener('dragover', (event) => { event.preventDefault(); });
   host.addEventListener('drop', (event) => {
     event.preventDefault();
-    if (event.dataTransfer.files.length > 0) {
-      openFile(event.dataTransfer.files[0]);
-    }
+    window.pathdemoExplorerFiles.open(event.dataTransfer.files, fileMessage);
   });
   document.getElementById('download-grid').addEventListener('click', () => {
     if (!Module._web_gridPath) {

@@ -25,6 +25,13 @@ EMSCRIPTEN_KEEPALIVE int web_openGridFile(const char* path) {
     return 0;
 }
 
+// The map the last scenario refused for want of it looks for, where its rule looks (so the
+// page can ask for that file and put it there); empty when none is wanted.
+EMSCRIPTEN_KEEPALIVE const char* web_scenarioMapWanted() {
+    const explorer::ExplorerState* state = explorer::attachedWindowState();
+    return state != nullptr ? state->scenario.missingMap.c_str() : "";
+}
+
 // The grid file Open reads and Save writes, for the page's download.
 EMSCRIPTEN_KEEPALIVE const char* web_gridPath() {
     const explorer::ExplorerState* state = explorer::attachedWindowState();
