@@ -24,8 +24,14 @@ export const WAIT = 120000;
 export const WIDTH = 800;
 export const HEIGHT = 600;
 
-// A static server of the site folder on a free port of 127.0.0.1.
-export async function serveSite(folder) {
+// What scripts/serve-web sends so that a page of its own is cross-origin isolated (and the
+// explorer's page loads its threaded build).
+const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin',
+                    'Cross-Origin-Embedder-Policy': 'require-corp',
+                    'Cross-Origin-Resource-Policy': 'cross-origin' };
+
+// A static server of the site folder on a free port of 127.0.0.1, its pages isolated if asked.
+export async function serveSite(folder, { isolated = false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -37,7 +43,7 @@ export async function serveSite(folder) {
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-store' });
+                                'Cache-Control': 'no-store', ...(isolated ? ISOLATION : {}) });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -369,13 +375,27 @@ export async function openMapFile(page, bytes, name = 'map') {
 }
 
 // Runs a test body with a served site and a browser, reporting a failure as exit status 1.
+// With --isolated 1 the site is served isolated, and the test fails unless the explorer's
+// threaded build is what its pages ran.
 export async function runTest(body, contextOptions = {}) {
   const options = Object.fromEntries(process.argv.slice(2).map((argument, i, all) =>
     argument.startsWith('--') ? [argument.slice(2), all[i + 1]] : null).filter(Boolean));
-  const site = await serveSite(options.site);
+  const isolated = options.isolated === '1';
+  const site = await serveSite(options.site, { isolated });
   const browser = await launchBrowser(contextOptions);
+  const builds = new Set();
+  browser.context.on('request', (request) => {
+    const build = /\/(search_explorer\w*)\.js$/.exec(new URL(request.url()).pathname);
+    if (build) {
+      builds.add(build[1]);
+    }
+  });
   try {
     await body({ options, siteUrl: site.url, context: browser.context });
+    if (isolated && !builds.has('search_explorer_threads')) {
+      throw new Error(`isolated, the pages ran ${[...builds].join(', ') || 'no explorer'}, ` +
+                      'not search_explorer_threads');
+    }
     console.log('passed');
   } catch (error) {
     console.error(error.stack ?? error);
