@@ -33,8 +33,10 @@ const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin',
 // A static server of the site folder on a free port of 127.0.0.1, its pages isolated if asked.
 export async function serveSite(folder, { isolated = false } = {}) {
   const root = resolve(folder);
+  const served = new Set();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    served.add(path);
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
@@ -50,7 +52,7 @@ export async function serveSite(folder, { isolated = false } = {}) {
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`,
+  return { url: `http://127.0.0.1:${server.address().port}/`, served,
            close: () => new Promise((done) => server.close(done)) };
 }
 
@@ -383,18 +385,10 @@ export async function runTest(body, contextOptions = {}) {
   const isolated = options.isolated === '1';
   const site = await serveSite(options.site, { isolated });
   const browser = await launchBrowser(contextOptions);
-  const builds = new Set();
-  browser.context.on('request', (request) => {
-    const build = /\/(search_explorer\w*)\.js$/.exec(new URL(request.url()).pathname);
-    if (build) {
-      builds.add(build[1]);
-    }
-  });
   try {
     await body({ options, siteUrl: site.url, context: browser.context });
-    if (isolated && !builds.has('search_explorer_threads')) {
-      throw new Error(`isolated, the pages ran ${[...builds].join(', ') || 'no explorer'}, ` +
-                      'not search_explorer_threads');
+    if (isolated && !site.served.has('/search_explorer_threads.worker.js')) {
+      throw new Error('isolated, the explorer\'s pages never ran its threaded build');
     }
     console.log('passed');
   } catch (error) {
