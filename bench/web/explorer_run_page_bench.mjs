@@ -18,6 +18,9 @@ const ROUNDS = 4;
 const PER_ROUND = 2;
 const RATIO_LIMIT = 1.5;
 const SECTION = "## The explorer's run at 2048²";
+// Far longer than a run (about two seconds), far shorter than the wait for a broken page.
+const UNANSWERED_MS = 20000;
+let unanswered = 0;
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -68,10 +71,23 @@ async function watchRuns(page) {
 async function pageRound(page, done, panels) {
   const times = [];
   for (let i = 0; i < PER_ROUND; ++i) {
-    await page.focus('#canvas');
-    await page.keyboard.press('Enter');
     const count = done + times.length + 1;
-    await page.waitForFunction((n) => window.benchRuns.length >= n, count, { timeout: WAIT });
+    // Now and then a press brings no run at all (the panel stays as it was): it is pressed
+    // again, timed from the new press, and counted.
+    for (let tries = 0; ; ++tries) {
+      await page.focus('#canvas');
+      await page.keyboard.press('Enter');
+      const answered = await page.waitForFunction((n) => window.benchRuns.length >= n, count,
+                                                  { timeout: UNANSWERED_MS }).then(() => true,
+                                                                                  () => false);
+      if (answered) {
+        break;
+      }
+      if (tries * UNANSWERED_MS > WAIT) {
+        throw new Error('the page answers no press of Enter');
+      }
+      ++unanswered;
+    }
     const run = await page.evaluate((n) => window.benchRuns[n - 1], count);
     times.push({ shown: run.trace - run.pressed, run: run.done - run.pressed });
     panels.push(run.panel);
@@ -178,9 +194,10 @@ medians (lowest to highest), milliseconds.
 without cross-origin isolation: its build has no threads, so the trace is searched and shown
 on the pass of the key and the comparison's searches run on the pass after it, one after
 another. "threaded page" is the page served by \`scripts/serve-web\`, which isolates it, so it
-loads the build with threads (workers for ${workers} threads the browser offers, at most as many
-a search as the desktop's): the same order as the desktop's window. After each run the two
-pages' panels were the same text (${panels.plain.length} runs each, compared).
+loads the build with threads (the browser offers ${workers} threads; a run uses as many as the
+desktop's would): the chosen trace first, the comparison on threads beside the page. After each run the two
+pages' panels were the same text (${panels.plain.length} runs each, compared). Presses of Enter
+that brought no run (pressed again after ${UNANSWERED_MS / 1000} s, timed from the new press): ${unanswered}.
 
 | figure | median | spread |
 |---|---|---|
