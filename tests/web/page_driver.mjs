@@ -24,11 +24,19 @@ export const WAIT = 120000;
 export const WIDTH = 800;
 export const HEIGHT = 600;
 
-// A static server of the site folder on a free port of 127.0.0.1.
-export async function serveSite(folder) {
+// What scripts/serve-web sends so that a page of its own is cross-origin isolated (and the
+// explorer's page loads its threaded build).
+const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin',
+                    'Cross-Origin-Embedder-Policy': 'require-corp',
+                    'Cross-Origin-Resource-Policy': 'cross-origin' };
+
+// A static server of the site folder on a free port of 127.0.0.1, its pages isolated if asked.
+export async function serveSite(folder, { isolated = false } = {}) {
   const root = resolve(folder);
+  const served = new Set();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    served.add(path);
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
@@ -39,14 +47,14 @@ export async function serveSite(folder) {
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
                                 'Cache-Control': 'no-store',
                                 // As scripts/serve-web: a sandboxed frame's fetches come through.
-                                'Access-Control-Allow-Origin': '*' });
+                                'Access-Control-Allow-Origin': '*', ...(isolated ? ISOLATION : {}) });
       response.end(body);
     } catch {
       response.writeHead(404).end();
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`,
+  return { url: `http://127.0.0.1:${server.address().port}/`, served,
            close: () => new Promise((done) => server.close(done)) };
 }
 
@@ -420,13 +428,19 @@ export async function differenceFromPng(page, pngBytes) {
 }
 
 // Runs a test body with a served site and a browser, reporting a failure as exit status 1.
+// With --isolated 1 the site is served isolated, and the test fails unless the explorer's
+// threaded build is what its pages ran.
 export async function runTest(body, contextOptions = {}) {
   const options = Object.fromEntries(process.argv.slice(2).map((argument, i, all) =>
     argument.startsWith('--') ? [argument.slice(2), all[i + 1]] : null).filter(Boolean));
-  const site = await serveSite(options.site);
+  const isolated = options.isolated === '1';
+  const site = await serveSite(options.site, { isolated });
   const browser = await launchBrowser(contextOptions);
   try {
     await body({ options, siteUrl: site.url, context: browser.context });
+    if (isolated && !site.served.has('/search_explorer_threads.worker.js')) {
+      throw new Error('isolated, the explorer\'s pages never ran its threaded build');
+    }
     console.log('passed');
   } catch (error) {
     console.error(error.stack ?? error);

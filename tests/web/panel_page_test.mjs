@@ -264,6 +264,11 @@ await runTest(async ({ options, siteUrl }) => {
     const frame = await (await course.$('#lesson')).contentFrame();
     await frame.waitForFunction(() => document.body.dataset.state === 'running' &&
       document.querySelectorAll('#panel .panel-line').length > 3, null, { timeout: 60000 });
+    // A course page's frame is never isolated, however the site is served: one thread.
+    const frameBuild = await frame.evaluate(() => document.documentElement.dataset.code);
+    if (frameBuild !== 'search_explorer') {
+      failures.push(`in a course page's frame the page ran ${frameBuild}`);
+    }
     const framed = await frame.evaluate(measure);
     check(failures, '?embed in 600 px', framed,
           { minimumFont: 12, wantText: ['Key: A*', 'Step 40 of'] });

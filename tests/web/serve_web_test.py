@@ -1,6 +1,7 @@
 """scripts/serve-web against unlucky and hostile clients: bad paths and lengths, a GET that
 sends a body, paths that climb out of the assets, idle connections many at once, a port that
-is taken; and the header that lets a sandboxed frame load the site's files."""
+is taken; and the headers that let a sandboxed frame load the site's files and isolate a page
+of its own."""
 
 import argparse
 import http.client
@@ -171,6 +172,20 @@ CACHING = (
 )
 
 
+# What every answer says of sharing: readable by any origin (a sandboxed frame's), and a page of
+# its own isolated across origins, so that the browser lets it run threads.
+SHARING = (
+    ("Access-Control-Allow-Origin", "*"),
+    ("Cross-Origin-Resource-Policy", "cross-origin"),
+    ("Cross-Origin-Opener-Policy", "same-origin"),
+    ("Cross-Origin-Embedder-Policy", "require-corp"),
+)
+
+
+def sharing_differences(headers):
+    return [(name, headers.get(name)) for name, value in SHARING if headers.get(name) != value]
+
+
 def check_caching(failures, server):
     for path, name, caching in CACHING:
         status, headers, body = server.get(path)
@@ -178,13 +193,11 @@ def check_caching(failures, server):
                         headers.get("Cache-Control") == caching,
                         "%s: status %s, Cache-Control %r, not %r" % (
                             path, status, headers.get("Cache-Control"), caching))
-        # Every file may be read by a page of another origin, such as a sandboxed frame's.
-        failures.expect(headers.get("Access-Control-Allow-Origin") == "*",
-                        "%s: Access-Control-Allow-Origin %r" % (
-                            path, headers.get("Access-Control-Allow-Origin")))
+        failures.expect(not sharing_differences(headers),
+                        "%s: sharing headers %r" % (path, sharing_differences(headers)))
         again, headers, _ = server.get(path, {"If-Modified-Since": headers.get("Last-Modified")})
         failures.expect(again == 304 and headers.get("Cache-Control") == caching and
-                        headers.get("Access-Control-Allow-Origin") == "*",
+                        not sharing_differences(headers),
                         "%s asked again: status %s, headers %r" % (path, again, headers))
 
 

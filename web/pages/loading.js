@@ -99,7 +99,8 @@
     }
     const missing = packs.filter((name, i) => !arrived[i]).map((name) => `assets/${name}`);
     if (typeof Module._main !== 'function') {
-      missing.unshift(`${document.body.dataset.program}.js and .wasm`);
+      missing.unshift(`${document.documentElement.dataset.code ?? document.body.dataset.program}` +
+        '.js and .wasm');
     }
     document.body.dataset.state = 'failed';
     status.textContent = `The program has not loaded after ${WATCHDOG_MS / 1000} s` +
@@ -107,4 +108,12 @@
       '. In a frame of another site the server must allow the page\'s downloads ' +
       '(Access-Control-Allow-Origin). Reload the page to try again.';
   }, WATCHDOG_MS);
+
+  // The build the page chose in its head (the explorer's: with threads or without) starts last,
+  // where the other pages name their program's script.
+  const code = document.documentElement.dataset.code;
+  if (code) {
+    document.body.appendChild(Object.assign(document.createElement('script'),
+      { src: `${code}.js`, crossOrigin: '' }));
+  }
 })();

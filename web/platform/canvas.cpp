@@ -27,6 +27,10 @@ EM_JS(void, putPicture, (const unsigned char* rgba, int width, int height), {
         Module['webContext'] = canvas.getContext('2d');
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    // A picture is never made of shared memory (the threaded build's): it takes a copy there.
+    if (typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
+        bytes = new Uint8ClampedArray(bytes);
+    }
     if (Module['showPicture']) {
         Module['showPicture'](new ImageData(bytes, width, height));
         return;
