@@ -7,10 +7,11 @@
 // explorer's run at 2048²" of the report (added at its end the first time).
 //   PLAYWRIGHT_HOME=... node bench/web/explorer_run_page_bench.mjs EXPLORER_RUN_BENCH SITE REPORT.md
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { cpus, loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { WAIT, launchBrowser, openProgram, serveSite } from '../../tests/web/page_driver.mjs';
+import { replaceSection } from './report_section.mjs';
 import { serve } from './serve_site.mjs';
 
 const [runBench, site, report] = process.argv.slice(2);
@@ -213,12 +214,5 @@ The threaded page's run ÷ the desktop's: ${threadedRatio.toFixed(2)} (target: a
 The threaded page's chosen trace ÷ the desktop's: ${(t.shown.median / d.shown.median).toFixed(2)}.
 The page's run (no threads) ÷ the desktop's: ${ratio.toFixed(2)}; its chosen trace ÷ the desktop's: ${(b.shown.median / d.shown.median).toFixed(2)}.
 `;
-let text = await readFile(report, 'utf8').catch(() => '');
-const start = text.indexOf(SECTION);
-if (start >= 0) {
-  const next = text.indexOf('\n## ', start + SECTION.length);
-  text = text.slice(0, start) + (next >= 0 ? text.slice(next + 1) : '');
-}
-text = `${text.trimEnd()}\n\n${section}`;
-await writeFile(report, text);
+await replaceSection(report, SECTION, [section]);
 console.log(section);

@@ -214,16 +214,25 @@ async function idlePage(server, program) {
   }
 }
 
-// A blank page, then each program's page, IDLE_RUNS times over: each row's median and range.
+// A blank page, then each program's page, then the explorer's page served isolated (so that
+// it runs its threaded build, with its workers waiting), IDLE_RUNS times over: each row's
+// median and range.
 async function idlePages() {
-  const server = await serveSite(siteFolder);
+  const plain = await serveSite(siteFolder);
+  const isolated = await serveSite(siteFolder, { isolated: true });
   try {
-    const pages = [null, ...PROGRAMS];
+    const pages = [{ server: plain, program: null },
+                   ...PROGRAMS.map((program) => ({ server: plain, program })),
+                   { server: isolated, program: 'search_explorer', name: 'search_explorer, threaded build' }];
     const runs = pages.map(() => []);
     for (let run = 0; run < IDLE_RUNS; ++run) {
-      for (let i = 0; i < pages.length; ++i) {
-        runs[i].push(await idlePage(server, pages[i]));
+      for (const [i, { server, program, name }] of pages.entries()) {
+        const row = await idlePage(server, program);
+        runs[i].push(name ? { ...row, name } : row);
       }
+    }
+    if (!isolated.served.has('/search_explorer_threads.worker.js')) {
+      throw new Error('served isolated, the explorer\'s page never ran its threaded build');
     }
     return runs.map((rows) => {
       const shares = rows.map((row) => row.share);
@@ -231,7 +240,8 @@ async function idlePages() {
                high: Math.max(...shares), frames: Math.max(...rows.map((row) => row.frames)) };
     });
   } finally {
-    await server.close();
+    await plain.close();
+    await isolated.close();
   }
 }
 
