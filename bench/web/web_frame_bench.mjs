@@ -231,7 +231,7 @@ async function idlePages() {
         runs[i].push(name ? { ...row, name } : row);
       }
     }
-    if (!isolated.served.has('/search_explorer_threads.worker.js')) {
+    if (!isolated.served.has('/search_explorer_threads.wasm')) {
       throw new Error('served isolated, the explorer\'s page never ran its threaded build');
     }
     return runs.map((rows) => {

@@ -438,7 +438,7 @@ export async function runTest(body, contextOptions = {}) {
   const browser = await launchBrowser(contextOptions);
   try {
     await body({ options, siteUrl: site.url, context: browser.context });
-    if (isolated && !site.served.has('/search_explorer_threads.worker.js')) {
+    if (isolated && !site.served.has('/search_explorer_threads.wasm')) {
       throw new Error('isolated, the explorer\'s pages never ran its threaded build');
     }
     console.log('passed');

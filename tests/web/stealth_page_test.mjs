@@ -291,6 +291,9 @@ const scenarios = {
     await page.setViewportSize({ width: 1366, height: 768 });
     const saved = await readFile(join(native, 'stealth_paint', 'saved.map'));
     await openMapFile(page, saved.subarray(0, SHORT_MAP_BYTES), 'short-map');
+    // Choosing the file may scroll its input into view, and the page's reload may bring that
+    // scroll back: the layout is looked at from the top, as the page opens.
+    await page.evaluate(() => window.scrollTo(0, 0));
     const where = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return { message: box('map-message'), canvas: box('canvas'), height: innerHeight,
