@@ -2,7 +2,9 @@
 #include "any_angle_panel_text.h"
 
 #include "float_text.h"
+#include "pseudocode_lines.h"
 
+#include <iterator>
 #include <string>
 
 namespace explorer {
@@ -22,12 +24,7 @@ enum AnyAngleLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "push the start, its own parent"},
     {0, "while the open list is not empty:"},
     {1, "pop the cell of the smallest g + h"},
@@ -38,6 +35,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {3, "g' = g(p) + |p n|, parent p"},
     {2, "else g' = g + |cell n|, parent the cell"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 int lineOfRecord(const Trace& trace, std::size_t i) {
     const TraceRecord& r = trace.steps[i].record;
@@ -82,11 +80,8 @@ void addAnyAngleAlgorithmLines(const Trace& trace, std::int32_t step,
                              PanelTone::Quiet});
         }
     }
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = step > 0 ? lineOfRecord(trace, static_cast<std::size_t>(step - 1)) : NoLine;
-    for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
 }
 
 }  // namespace explorer

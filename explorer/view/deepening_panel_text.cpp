@@ -3,8 +3,10 @@
 #include "deepening_panel_text.h"
 
 #include "float_text.h"
+#include "pseudocode_lines.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace explorer {
@@ -25,17 +27,13 @@ enum DeepeningLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "threshold = h(start)"},       {0, "repeat, depth-first from the start:"},
     {1, "enter a cell: g, f = g + h"}, {1, "if f > threshold: note f, back up (cut)"},
     {1, "if it is the goal: stop"},    {1, "try each neighbour not on the path"},
     {1, "all tried: back up (close)"}, {0, "threshold = smallest f cut; none: no path"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 struct Entered {
     std::int32_t x;
@@ -127,10 +125,7 @@ std::vector<PanelLine> deepeningSidePanelLines(const Trace& trace, std::int32_t 
             {"and " + std::to_string(path.size() - kPathCellsShown) + " more", PanelTone::Quiet});
     }
     lines.push_back({""});
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
-    for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
     return lines;
 }
 

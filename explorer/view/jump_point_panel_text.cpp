@@ -1,6 +1,9 @@
 // Jump point search told line by line.
 #include "jump_point_panel_text.h"
 
+#include "pseudocode_lines.h"
+
+#include <iterator>
 #include <string>
 
 namespace explorer {
@@ -20,12 +23,7 @@ enum JumpLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "push the start"},
     {0, "while the open list is not empty:"},
     {1, "pop the jump point of the smallest key"},
@@ -36,6 +34,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {2, "stop at a wall, the goal, a forced cell"},
     {2, "push the jump point, g' = g + run x step"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 int lineOfRecord(const Trace& trace, std::size_t i) {
     const TraceRecord& r = trace.steps[i].record;
@@ -74,11 +73,8 @@ void addJumpPointAlgorithmLines(const Trace& trace, std::int32_t step,
                          std::to_string(marksBefore(trace.scans, step)) + ", pruned " +
                          std::to_string(marksBefore(trace.prunedNeighbours, step)),
                      PanelTone::Quiet});
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = step > 0 ? lineOfRecord(trace, static_cast<std::size_t>(step - 1)) : NoLine;
-    for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
 }
 
 }  // namespace explorer

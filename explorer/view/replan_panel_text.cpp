@@ -1,6 +1,9 @@
 // Lifelong planning A* told line by line.
 #include "replan_panel_text.h"
 
+#include "pseudocode_lines.h"
+
+#include <iterator>
 #include <string>
 
 namespace explorer {
@@ -17,16 +20,12 @@ enum ReplanLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "new rhs round each changed cell"},    {0, "while the smallest key is below the goal's:"},
     {1, "pop the cell of the smallest key"},   {1, "if g > rhs: g = rhs (closed)"},
     {1, "else: g = infinity, queue it again"}, {1, "neighbours' rhs = least g + move"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 int lineOfRecord(const Trace& trace, std::size_t i) {
     const TraceRecord& r = trace.steps[i].record;
@@ -58,11 +57,8 @@ void addReplanAlgorithmLines(const Trace& trace, std::int32_t step, std::int32_t
         lines.push_back(
             {"Closed " + std::to_string(closed) + "; paint, then r replans", PanelTone::Quiet});
     }
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = step > 0 ? lineOfRecord(trace, static_cast<std::size_t>(step - 1)) : NoLine;
-    for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
 }
 
 }  // namespace explorer

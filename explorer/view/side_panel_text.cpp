@@ -10,11 +10,13 @@
 #include "lifelong_planning_search.h"
 #include "open_list.h"
 #include "panel_text.h"
+#include "pseudocode_lines.h"
 #include "replan_panel_text.h"
 #include "two_frontier_panel_text.h"
 #include "two_frontier_search.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace explorer {
 
@@ -41,12 +43,7 @@ enum AlgorithmLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "push the start"},
     {0, "while the open list is not empty:"},
     {1, "pop the entry of the smallest key"},
@@ -61,6 +58,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {2, "else if g' < its g (before rounding): push it again"},
     {3, "the parent switches to this cell, g = g'"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 std::string cellName(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -125,17 +123,13 @@ bool tieDecides(const Trace& trace, std::int32_t step) {
 }
 
 void addAlgorithmLines(const Trace* trace, std::int32_t step, std::vector<PanelLine>& lines) {
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
     const int current = trace != nullptr && step > 0
                             ? lineOfRecord(*trace, static_cast<std::size_t>(step - 1))
                             : NoLine;
-    for (int i = 0; i < NoLine; ++i) {
-        // The step's factors as every text writes them, in the line that adds them.
-        const std::string text =
-            i == NewCost ? "g' = g + weight x (1 or " + diagonalStepText() + "); breadth: g + 1"
-                         : kAlgorithm[i].text;
-        lines.push_back({text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
+    // The step's factors as every text writes them, in the line that adds them.
+    lines[lines.size() - NoLine + NewCost].text =
+        "g' = g + weight x (1 or " + diagonalStepText() + "); breadth: g + 1";
 }
 
 }  // namespace

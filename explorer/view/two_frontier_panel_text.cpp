@@ -3,10 +3,12 @@
 
 #include "float_text.h"
 #include "open_list.h"
+#include "pseudocode_lines.h"
 #include "two_frontier_search.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace explorer {
@@ -30,12 +32,7 @@ enum TwoFrontierLine : int {
     NoLine,
 };
 
-struct AlgorithmText {
-    int indent;
-    const char* text;
-};
-
-constexpr AlgorithmText kAlgorithm[] = {
+constexpr PseudocodeLine kAlgorithm[] = {
     {0, "push the start on S, the goal on G"},
     {0, "while neither open list is empty:"},
     {1, "if meeting <= bound of smallest keys: stop"},
@@ -47,6 +44,7 @@ constexpr AlgorithmText kAlgorithm[] = {
     {2, "first reach or g' < its g: push, link"},
     {2, "other side has it: meeting = g' + its g"},
 };
+static_assert(std::size(kAlgorithm) == NoLine, "a line a name");
 
 std::string cellName(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -189,14 +187,11 @@ std::vector<PanelLine> twoFrontierSidePanelLines(const Trace& trace, std::int32_
                          PanelTone::Quiet});
     }
     lines.push_back({""});
-    lines.push_back({"The search, at the last record", PanelTone::Heading});
     int current = NoLine;
     if (step > 0) {
         current = ended ? StopWhenBound : lineOfRecord(trace, static_cast<std::size_t>(step - 1));
     }
-    for (int i = 0; i < NoLine; ++i) {
-        lines.push_back({kAlgorithm[i].text, PanelTone::Plain, i == current, kAlgorithm[i].indent});
-    }
+    addPseudocodeLines(kAlgorithm, current, lines);
     return lines;
 }
 
