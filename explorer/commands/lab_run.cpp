@@ -59,29 +59,12 @@ bool parseList(const char* option, const std::string& text, const std::string& c
     return true;
 }
 
-std::string cellText(std::int32_t x, std::int32_t y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-}
-
-// Why a scenario's problem cannot be searched on its map, or empty.
+// Why a scenario's problem cannot be searched on its map, or empty: as --scen says it.
 std::string refusalOf(const ScenarioProblem& problem, const GridSetup& map) {
-    if (problem.mapWidth != map.width || problem.mapHeight != map.height) {
-        return "the line gives the map as " + std::to_string(problem.mapWidth) + " x " +
-               std::to_string(problem.mapHeight) + ", but it is " + std::to_string(map.width) +
-               " x " + std::to_string(map.height);
-    }
-    const struct {
-        const char* name;
-        std::int32_t x;
-        std::int32_t y;
-    } ends[] = {{"start", problem.startX, problem.startY}, {"goal", problem.goalX, problem.goalY}};
-    for (const auto& end : ends) {
-        if (!map.contains(end.x, end.y) || map.at(end.x, end.y).walkable != 1) {
-            return std::string(end.name) + " " + cellText(end.x, end.y) +
-                   " is off the map or not passable";
-        }
-    }
-    return std::string();
+    return scenarioProblemRefusal(problem, map.width, map.height,
+                                  [&map](std::int32_t x, std::int32_t y) {
+                                      return map.at(x, y).walkable == 1;
+                                  });
 }
 
 // What the lab searches: the setups it owns and the problems that point into them.

@@ -253,6 +253,10 @@ TEST(Lab, TheCommandOverAScenarioFileAddsEachProblemsFigures) {
     ASSERT_EQ(run.status, 0) << run.err;
     // The third problem starts on a wall: one line says so and it has no row.
     EXPECT_NE(run.err.find("problem 3 not searched"), std::string::npos) << run.err;
+    // In the words --scen and the window use for the same problem.
+    EXPECT_NE(run.err.find("problem 3 not searched: start (1,1) is not passable"),
+              std::string::npos)
+        << run.err;
     std::string text;
     ASSERT_TRUE(test_support::readFileText("s.csv", text));
     const std::vector<std::string> lines = linesOf(text);
