@@ -8,6 +8,7 @@
 #include "explorer_frame.h"
 #include "path_check.h"
 #include "textbook_astar.h"
+#include "timings.h"
 
 #include "grid.h"
 #include "grid_search_engine.h"
@@ -32,14 +33,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::millisecondsOf;
+using bench::Spread;
+using bench::spreadOf;
 
 double bestMilliseconds(int runs, const std::function<void()>& work) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
-        const auto begin = Clock::now();
-        work();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        const double ms = millisecondsOf(work);
         best = ms < best ? ms : best;
     }
     return best;
@@ -58,31 +59,6 @@ void fillField(Grid& grid, std::uint64_t seed) {
     // The other two corners too, for the mirrored queries.
     clearAround(grid, grid.width - 2, 1, 1.0f);
     clearAround(grid, 1, grid.height - 2, 1.0f);
-}
-
-// Median and spread of repeated timings.
-struct Spread {
-    double median = 0.0;
-    double low = 0.0;
-    double high = 0.0;
-    // The spread as a share of the median, in per cent.
-    double percent() const { return median > 0.0 ? 100.0 * (high - low) / median : 0.0; }
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    Spread spread;
-    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-    spread.low = values.front();
-    spread.high = values.back();
-    return spread;
-}
-
-double millisecondsOf(const std::function<void()>& work) {
-    const auto begin = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
 // Runs each of the jobs `repetitions` times, the order turned each time so that a slow spell of

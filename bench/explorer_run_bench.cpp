@@ -5,6 +5,7 @@
 // one JSON line instead (for the browser's benchmark of the same run); with --write-maze PATH,
 // writes the maze as grid text for the browser's page to open.
 #include "explorer_frame.h"
+#include "timings.h"
 
 #include "grid_file_io.h"
 
@@ -26,29 +27,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsOf(const std::function<void()>& work) {
-    const auto begin = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
-
-struct Spread {
-    double median = 0.0;
-    double low = 0.0;
-    double high = 0.0;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    Spread spread;
-    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-    spread.low = values.front();
-    spread.high = values.back();
-    return spread;
-}
+using bench::millisecondsOf;
+using bench::Spread;
+using bench::spreadOf;
 
 // The peak resident memory, in MB, of a process that builds the setup and makes one run.
 double peakMegabytesOfRun() {
